@@ -1,0 +1,20 @@
+# Fails when a file under ROOT/LAYER includes something that its layer must not see.
+# VISIBLE is a pattern of the folders that it may include from.
+set(system_only "SDL|epoxy/|GL[A-Z0-9]*/|EGL/|sys/|(filesystem|fstream|chrono|ctime|thread|future|unistd\\.h|fcntl\\.h)>")
+set(world "scenes/(space|home|yellow|termite|spout|monks)")
+
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${LAYER}/*.h ${ROOT}/${LAYER}/*.cpp)
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^${world}/[^/]+/" own_scene ${file})
+    file(STRINGS ${ROOT}/${file} includes REGEX "^#include ")
+    foreach(line IN LISTS includes)
+        string(REGEX MATCH "${world}/[^/]+/" included_scene ${line})
+        if(line MATCHES "\"" AND NOT line MATCHES "\"(${VISIBLE})/")
+            message(SEND_ERROR "src/${file}: ${line}: not a layer that src/${LAYER} may use")
+        elseif(line MATCHES "<(${system_only})" AND NOT LAYER STREQUAL "platform")
+            message(SEND_ERROR "src/${file}: ${line}: only src/platform may use the system")
+        elseif(own_scene AND included_scene AND NOT included_scene STREQUAL own_scene)
+            message(SEND_ERROR "src/${file}: ${line}: no scene includes another")
+        endif()
+    endforeach()
+endforeach()
