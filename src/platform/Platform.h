@@ -2,8 +2,18 @@
 
 namespace q3 {
 
+class Clock;
+class Gpu;
+class Window;
+class Workers;
+
 /// Everything that the game takes from the machine, each behind an interface. Headless play swaps these
 /// and runs the same game. The owner keeps them alive for longer than the engine.
-struct Platform {};
+struct Platform {
+    Clock& clock;
+    Window& window;
+    Gpu& gpu;
+    Workers& workers;
+};
 
 } // namespace q3

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/RealClock.h"
+#include "platform/desktop/ThreadWorkers.h"
+
+#include <string>
+
+namespace q3 {
+
+struct DesktopOptions {
+    std::string title;
+};
+
+/// The player's machine. Making it throws a `PlatformError` that names the cause and the remedy when there is
+/// no display or no usable GL.
+class DesktopPlatform {
+public:
+    explicit DesktopPlatform(const DesktopOptions& options);
+
+    [[nodiscard]] Platform& platform() { return mPlatform; }
+
+private:
+    RealClock mClock;
+    /// Before anything that starts a thread: it forks.
+    DesktopWindow mWindow;
+    std::unique_ptr<Gpu> mGpu;
+    ThreadWorkers mWorkers;
+    Platform mPlatform{.clock = mClock, .window = mWindow, .gpu = *mGpu, .workers = mWorkers};
+};
+
+/// Writes why the game cannot start to stderr and, unless that is a terminal, shows it in a message box.
+void showStartupError(const std::string& title, const std::string& message);
+
+} // namespace q3

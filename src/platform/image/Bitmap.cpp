@@ -1,0 +1,55 @@
+#include "platform/image/Bitmap.h"
+
+#include "platform/PlatformError.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace q3 {
+namespace {
+
+constexpr std::uint32_t kAlphaMask = 0xFF000000;
+
+std::uint32_t scaleColor(std::uint32_t pixel, std::uint32_t numerator, std::uint32_t denominator) {
+    std::uint32_t result = pixel & kAlphaMask;
+    for (const int shift : {0, 8, 16}) {
+        const std::uint32_t channel = (pixel >> shift) & 0xFF;
+        result |= std::min((channel * numerator + denominator / 2) / denominator, 255U) << shift;
+    }
+    return result;
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, std::uint32_t pixel) : mSize{width, height} {
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide)
+        throw PlatformError(fmt::format("A picture cannot be {} x {} pixels", width, height));
+    mPixels.assign(mSize.area(), pixel);
+}
+
+void Bitmap::fill(std::uint32_t pixel) {
+    std::ranges::fill(mPixels, pixel);
+}
+
+bool Bitmap::opaque() const {
+    return std::ranges::all_of(mPixels, [](std::uint32_t pixel) { return pixel >= kAlphaMask; });
+}
+
+std::size_t Bitmap::indexOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        throw PlatformError(
+            fmt::format("No pixel ({}, {}) in a picture of {} x {}", x, y, width(), height()));
+    return std::size_t(y) * std::size_t(width()) + std::size_t(x);
+}
+
+std::uint32_t premultiplied(std::uint32_t pixel) {
+    return pixel >= kAlphaMask ? pixel : scaleColor(pixel, pixel >> 24, 255);
+}
+
+std::uint32_t unpremultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    return alpha == 0 || alpha == 255 ? pixel : scaleColor(pixel, 255, alpha);
+}
+
+} // namespace q3
