@@ -4,6 +4,8 @@
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/RealClock.h"
 #include "platform/desktop/ThreadWorkers.h"
+#include "platform/files/DiskFileSystem.h"
+#include "platform/files/StorageFolder.h"
 
 #include <string>
 
@@ -11,10 +13,14 @@ namespace q3 {
 
 struct DesktopOptions {
     std::string title;
+    /// Empty for the default.
+    std::string dataFolder;
+    /// Empty for the default.
+    std::string storageFolder;
 };
 
 /// The player's machine. Making it throws a `PlatformError` that names the cause and the remedy when there is
-/// no display or no usable GL.
+/// no data folder, no display or no usable GL.
 class DesktopPlatform {
 public:
     explicit DesktopPlatform(const DesktopOptions& options);
@@ -22,12 +28,20 @@ public:
     [[nodiscard]] Platform& platform() { return mPlatform; }
 
 private:
+    DiskFileSystem mDisk;
+    DataFolder mData;
+    StorageFolder mStorage;
     RealClock mClock;
     /// Before anything that starts a thread: it forks.
     DesktopWindow mWindow;
     std::unique_ptr<Gpu> mGpu;
     ThreadWorkers mWorkers;
-    Platform mPlatform{.clock = mClock, .window = mWindow, .gpu = *mGpu, .workers = mWorkers};
+    Platform mPlatform{.data = mData,
+                       .storage = mStorage,
+                       .clock = mClock,
+                       .window = mWindow,
+                       .gpu = *mGpu,
+                       .workers = mWorkers};
 };
 
 /// Writes why the game cannot start to stderr and, unless that is a terminal, shows it in a message box.

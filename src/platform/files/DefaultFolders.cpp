@@ -1,8 +1,7 @@
 #include "platform/files/DefaultFolders.h"
 
-#include "platform/files/FileSystem.h"
-
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,15 +35,25 @@ fs::path userDataFolder() {
     return homeFolder() / ".local/share";
 }
 
-} // namespace
-
 std::string defaultDataFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> program(SDL_GetBasePath(), SDL_free);
     return (fs::path(program ? program.get() : ".") / "Data").string();
 }
 
-std::string defaultStorageFolder() {
-    return (userDataFolder() / "Corvane Design/Quenlith 3").string();
+} // namespace
+
+DataFolder openDataFolder(FileSystem& files, std::string path) {
+    DataFolder folder(files, path.empty() ? defaultDataFolder() : std::move(path));
+    if (!folder.exists())
+        throw FileError(fmt::format(
+            "The game's data folder {} is missing. Make it with ./run, or name another with --data.",
+            folder.root()));
+    return folder;
+}
+
+StorageFolder openStorageFolder(FileSystem& files, std::string path) {
+    return {files,
+            path.empty() ? (userDataFolder() / "Corvane Design/Quenlith 3").string() : std::move(path)};
 }
 
 } // namespace q3

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <string>
+#include "platform/files/StorageFolder.h"
 
 namespace q3 {
 
-/// "Data" beside the running program.
-[[nodiscard]] std::string defaultDataFolder();
+/// The data folder at `path` or, when that is empty, "Data" beside the running program.
+/// A missing folder is an error that tells the player what to do.
+[[nodiscard]] DataFolder openDataFolder(FileSystem& files, std::string path = {});
 
-/// The game's folder within the user's data folder. It need not exist yet.
-[[nodiscard]] std::string defaultStorageFolder();
+/// The storage folder at `path` or, when that is empty, within the user's data folder. It need not exist yet.
+[[nodiscard]] StorageFolder openStorageFolder(FileSystem& files, std::string path = {});
 
 } // namespace q3

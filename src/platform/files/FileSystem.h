@@ -1,18 +1,18 @@
 #pragma once
 
 #include "platform/Bytes.h"
+#include "platform/PlatformError.h"
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace q3 {
 
 /// A file operation failed. The message names the file and the cause.
-class FileError : public std::runtime_error {
+class FileError : public PlatformError {
 public:
-    using std::runtime_error::runtime_error;
+    using PlatformError::PlatformError;
 };
 
 /// The single steps that the folders are built from, so that a test can fail or stop at each of them.

@@ -2,9 +2,13 @@
 
 #include "platform/Gpu.h"
 #include "platform/Platform.h"
+#include "platform/files/MemoryFileSystem.h"
+#include "platform/files/StorageFolder.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/headless/InlineWorkers.h"
 #include "platform/headless/VirtualClock.h"
+
+#include <optional>
 
 namespace q3 {
 
@@ -14,6 +18,9 @@ enum class Graphics { Null, Gl };
 struct HeadlessOptions {
     PixelSize size{1920, 1080};
     Graphics graphics = Graphics::Null;
+    /// A folder that is not given starts empty, in memory, and ends with the platform.
+    std::optional<DataFolder> data;
+    std::optional<StorageFolder> storage;
 };
 
 /// The machine that tests and the driver play on: nothing is shown or heard, and every run is the same.
@@ -26,12 +33,23 @@ public:
     [[nodiscard]] HeadlessWindow& window() { return mWindow; }
     [[nodiscard]] Gpu& gpu() { return *mGpu; }
 
+    /// Puts a file into the data folder, which must be the one in memory.
+    void addDataFile(std::string_view name, ByteView contents);
+
 private:
+    MemoryFileSystem mMemory;
+    DataFolder mData;
+    StorageFolder mStorage;
     VirtualClock mClock;
     HeadlessWindow mWindow;
     std::unique_ptr<Gpu> mGpu;
     InlineWorkers mWorkers;
-    Platform mPlatform{.clock = mClock, .window = mWindow, .gpu = *mGpu, .workers = mWorkers};
+    Platform mPlatform{.data = mData,
+                       .storage = mStorage,
+                       .clock = mClock,
+                       .window = mWindow,
+                       .gpu = *mGpu,
+                       .workers = mWorkers};
 };
 
 } // namespace q3
