@@ -49,14 +49,8 @@ Scope::~Scope() {
 }
 
 void Scope::cancelAll() {
-    while (mTasks.joined()) {
-        ScopeLink& link = *mTasks.mNext;
-        const Ref<Task> task(link.mTask);
-        task->cancel();
-        // A task that waits in a second scope without being active has not left by itself.
-        if (mTasks.mNext == &link)
-            link.leave();
-    }
+    while (!empty())
+        mTasks.mNext->mTask->cancel();
 }
 
 void Scope::close() {

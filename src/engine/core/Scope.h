@@ -61,6 +61,7 @@ public:
     /// Cancels everything; whatever is registered afterwards never runs.
     void close();
     [[nodiscard]] bool closed() const { return mClosed; }
+    [[nodiscard]] bool empty() const { return !mTasks.joined(); }
 
 private:
     friend class ScopeLink;

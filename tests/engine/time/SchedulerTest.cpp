@@ -1,0 +1,110 @@
+#include "engine/display/Quad.h"
+#include "engine/time/Delay.h"
+#include "engine/time/Tween.h"
+#include "support/EngineTest.h"
+
+namespace q3 {
+
+using Scheduling = EngineTest;
+
+TEST_F(Scheduling, MembersMayJoinAndLeaveDuringAStep) {
+    std::string order;
+    TaskHandle second;
+    delayCall(mScope, 0, [&] {
+        order += 'a';
+        second.cancel();
+        delayCall(mScope, 0, [&] { order += 'd'; });
+    });
+    second = delayCall(mScope, 0, [&] { order += 'b'; });
+    delayCall(mScope, 0, [&] { order += 'c'; });
+    step();
+    EXPECT_EQ(order, "ac");
+    step();
+    EXPECT_EQ(order, "acd");
+}
+
+TEST_F(Scheduling, CallsFallOnTheirFrameAndCanBeRearmed) {
+    std::int64_t delayed = 0;
+    std::int64_t timed = 0;
+    TaskHandle call = delayCall(mScope, 0.5, [&] { delayed = -1; });
+    call.replace(delayCall(mScope, 1, [&] { delayed += engine().frame(); }));
+    setTimeout(mScope, 17, [&] { timed = engine().frame(); });
+    step(100);
+    EXPECT_EQ(delayed, 60);
+    EXPECT_EQ(timed, 2);
+    EXPECT_FALSE(call.active());
+}
+
+TEST_F(Scheduling, OnlyTimersRunWhilePaused) {
+    std::string ran;
+    engine().clockFrame.connect(mScope, [&] { ran += 'f'; });
+    delayCall(mScope, 0, [&] { ran += 'd'; });
+    setTimeout(mScope, 0, [&] { ran += 't'; });
+    engine().setPaused(true);
+    engine().setStageRunning(false);
+    step();
+    engine().setPaused(false);
+    step();
+    engine().setStageRunning(true);
+    step();
+    EXPECT_EQ(ran, "tffd");
+}
+
+TEST_F(Scheduling, ATweenTakesItsStartWhenTheDelayIsOver) {
+    const auto quad = make<Quad>(1, 1, 0x0000FF);
+    int completions = 0;
+    tween(mScope, *quad, 1).x(110).color(0xC8649B).delay(0.5).then([&] { ++completions; });
+    step(30);
+    quad->setX(10);
+    step(30);
+    EXPECT_NEAR(quad->x(), 60, 1e-9);
+    EXPECT_EQ(quad->color(), 0x6432CDU);
+    step(30);
+    EXPECT_EQ(quad->x(), 110);
+    step(5);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Scheduling, RepeatsReverseAndRemovalSkipsTheCompletion) {
+    const auto quad = make<Quad>(1, 1);
+    double twice = 0;
+    tween(mScope, 1).to(twice, 60).repeat(2).reverse();
+    tween(mScope, *quad, 1).x(60).repeat(Tween::kForever).then([] { FAIL(); });
+    step(75);
+    EXPECT_NEAR(twice, 45, 1e-9);
+    step(600);
+    EXPECT_EQ(twice, 0);
+    EXPECT_NEAR(quad->x(), 15, 1e-6);
+    quad->removeTweens();
+    step(600);
+    EXPECT_NEAR(quad->x(), 15, 1e-6);
+}
+
+TEST_F(Scheduling, ATweenMayBeCancelledByItsOwnFunction) {
+    TaskHandle handle;
+    int calls = 0;
+    const auto cancelAndCount = [&, text = std::string(100, 'x')](double) {
+        handle.cancel();
+        calls += static_cast<int>(text.size());
+    };
+    handle = tween(mScope, 0).value(0, 1, cancelAndCount).then([] { FAIL(); });
+    step(2);
+    EXPECT_EQ(calls, 100);
+}
+
+TEST(Ease, CurvesRunFromZeroToOneThroughKnownPoints) {
+    for (int ease = 0; ease <= static_cast<int>(Ease::OutInBounce); ++ease) {
+        EXPECT_NEAR(eased(static_cast<Ease>(ease), 0), 0, 1e-12) << ease;
+        EXPECT_NEAR(eased(static_cast<Ease>(ease), 1), 1, 1e-12) << ease;
+    }
+    const std::tuple<Ease, double, double> points[] = {
+        {Ease::In, 0.5, 0.125},          {Ease::Out, 0.5, 0.875},
+        {Ease::InOut, 0.25, 0.0625},     {Ease::OutIn, 0.25, 0.4375},
+        {Ease::OutBack, 0.5, 1.0876975}, {Ease::OutElastic, 0.3, 0.875},
+        {Ease::OutBounce, 1 / 2.75, 1},  {Ease::OutBounce, 1.5 / 2.75, 0.75},
+    };
+    for (const auto& [ease, ratio, expected] : points)
+        EXPECT_NEAR(eased(ease, ratio), expected, 1e-9) << static_cast<int>(ease);
+}
+
+} // namespace q3
