@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/display/Container.h"
+
+namespace q3 {
+
+/// The top of the game's picture: the scene at the bottom, then the interface, the fade and the loading logo.
+class GameRoot : public Container {
+public:
+    /// Reads the level's packs, then builds and shows its scene.
+    virtual void loadLevel(std::string_view name) = 0;
+};
+
+} // namespace q3

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/core/Current.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Scope.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace q3 {
+
+class AtmoLoops;
+class Container;
+class Cursors;
+class FadeQuad;
+class GameRoot;
+class HelpPuzzle;
+class LoaderLogo;
+class MovieLoops;
+class Music;
+class Scene;
+class Screen;
+class Sensors;
+class Skritek;
+class Sounds;
+class SystemExtension;
+class TouchFeedback;
+
+enum class Fade { FromBlack, ToBlack };
+/// What a fade does to the atmosphere loops.
+enum class Atmo { Keep, Stop };
+/// An unforced autosave keeps its distance from the last one, and from fades.
+enum class Autosave { Unforced, Forced };
+
+/// The services that every scene calls, and the level, scene and gnome that are current.
+/// Include the header of each service that you use.
+class Global : public Current<Global> {
+public:
+    explicit Global(GameRoot& root);
+    ~Global();
+
+    [[nodiscard]] Music& music();
+    [[nodiscard]] Sounds& sounds();
+    [[nodiscard]] AtmoLoops& atmoLoops();
+    [[nodiscard]] MovieLoops& movieLoops();
+    [[nodiscard]] Sensors& sensors();
+    [[nodiscard]] Screen& screen();
+    [[nodiscard]] Cursors& cursors();
+    [[nodiscard]] TouchFeedback& touchFeedback();
+    [[nodiscard]] LoaderLogo& loaderLogo();
+    [[nodiscard]] HelpPuzzle& helpPuzzle();
+    [[nodiscard]] SystemExtension& systemExtension();
+    /// The black quad of `zatmeni` (zatmivacka: the darkener).
+    [[nodiscard]] FadeQuad& qZatmivacka();
+
+    [[nodiscard]] GameRoot& quenlithRoot() const { return mRoot; }
+    /// Lives for the whole run.
+    [[nodiscard]] Scope& scope() { return mScope; }
+
+    /// The level that is shown or being read; empty in between.
+    [[nodiscard]] const std::string& currentLevel() const { return mCurrentLevel; }
+    void setCurrentLevel(std::string_view name) { mCurrentLevel = name; }
+    /// Empty while a level loads.
+    [[nodiscard]] const Ref<Scene>& currentScene() const { return mCurrentScene; }
+    void setCurrentScene(const Ref<Scene>& scene);
+    /// The gnome; empty until a scene first asks for him.
+    [[nodiscard]] const Ref<Skritek>& skritek() const { return mSkritek; }
+    void setSkritek(const Ref<Skritek>& gnome);
+    /// The entry tag: the level or event that the gnome arrives from. Empty after a save was loaded.
+    [[nodiscard]] const std::string& lastScenePosition() const { return mLastScenePosition; }
+    void setLastScenePosition(std::string_view tag) { mLastScenePosition = tag; }
+
+    /// Fades to or from black (zatmeni: eclipse), in place of any running fade. At its end `level` is loaded
+    /// or, without one, the scene gets the label "onZatmeni"; a fade of no time has no such end.
+    /// An empty `tag` keeps the previous entry tag.
+    void zatmeni(Fade fade, double seconds = 2, std::string_view level = {}, std::string_view tag = {},
+                 Atmo atmo = Atmo::Keep);
+    /// Leaves the scene at once and asks the root for the level.
+    void loadScene(std::string_view level);
+    /// Releases the scene and its level's assets. Does nothing without a scene.
+    void unloadScene();
+
+    /// Writes the resume slot, unless the game is at a point from which it could not be resumed.
+    void autosave(Autosave mode = Autosave::Unforced);
+    /// The play time in milliseconds.
+    [[nodiscard]] double getCurrentGameTime() const;
+    /// Grants an achievement, whose badge flies from one point of `target` to another.
+    /// False when it was earned before.
+    bool addAchievement(std::string_view name, Container& target, Point from, Point to);
+
+    /// Fits everything to the stage's size.
+    void onResize();
+
+private:
+    struct Services;
+
+    GameRoot& mRoot;
+    std::string mCurrentLevel;
+    std::string mLastScenePosition;
+    Ref<Scene> mCurrentScene;
+    Ref<Skritek> mSkritek;
+    std::unique_ptr<Services> mServices;
+    Scope mScope;
+};
+
+[[nodiscard]] inline Global& global() {
+    return Global::instance();
+}
+
+} // namespace q3
