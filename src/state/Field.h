@@ -8,7 +8,7 @@
 
 namespace q3 {
 
-/// A flag, an integer, a real or a text. A value's index is its type code in a save.
+/// A flag, an integer, a real or a text.
 using FieldValue = std::variant<bool, int, double, std::string>;
 
 /// The values that a loaded field may take. By default, all.

@@ -2,11 +2,15 @@
 
 #include "state/Records.h"
 
+#include <array>
 #include <limits>
 #include <string>
 #include <vector>
 
 namespace q3 {
+
+/// The steps that the master volume can be set to.
+inline constexpr std::array kMasterVolumeLevels = {0.0, 0.2, 0.5, 1.0, 1.8};
 
 /// The part of `States` that saves carry, as a plain value. A default one is a new game.
 struct Progress : Records {
