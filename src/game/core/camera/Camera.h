@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/core/Scope.h"
+#include "game/core/camera/CameraFit.h"
+#include "game/core/camera/CameraSpring.h"
+#include "game/core/camera/Parallax.h"
+
+#include <optional>
+
+namespace q3 {
+
+/// A place for the camera: x and y from -1 to 1 across the pan range (positive looks left and up), and a
+/// zoom.
+struct Shot {
+    double x = 0;
+    double y = 0;
+    double zoom = 0;
+
+    friend bool operator==(const Shot&, const Shot&) = default;
+};
+
+enum class Motion { Animated, AtOnce };
+/// Whether a scripted move also gives the player's pan and zoom back.
+enum class Zoom { Keep, Enable };
+
+/// A scene's camera. It never moves the scene: it yields the `CameraView` by which the layers are placed.
+/// Scripted moves blend into the spring's targets and then hand them back to the player.
+class Camera {
+public:
+    Camera(Scope& owner, Point stageSize);
+
+    /// Scenes tune these directly.
+    CameraSpring spring;
+    CameraFit fit;
+    double zoomFactor = 0.5;          ///< the largest zoom
+    double focusOnPointStrange = 1.5; ///< how far ahead of a walk's goal the camera looks
+    bool enabledVFocus = true;        ///< whether it follows walk goals vertically
+
+    // Every frame.
+    void updateFocus();
+    [[nodiscard]] CameraView view() const;
+    /// Brings the bounds in line with the zoom, on the stages where they depend on it.
+    void updateBounds();
+    /// Keeps looking at the same place on a stage of another size.
+    void resize(Point stageSize);
+
+    // Scripted moves.
+    void focusTo(const Shot& shot, Motion motion = Motion::Animated, Zoom zoom = Zoom::Keep);
+    /// A weak move, which yields to a drag.
+    void weekFocusTo(const Shot& shot, double slowness = 8);
+    /// Sets the targets without blend or bounds.
+    void changeFocusTo(const Shot& shot);
+    void focusLeft(Motion motion = Motion::Animated) { focusOnEdge(edgeX(), spring.focusY, motion); }
+    void focusRight(Motion motion = Motion::Animated) { focusOnEdge(-edgeX(), spring.focusY, motion); }
+    void focusCenter(Motion motion = Motion::Animated);
+    void focusBottom(Motion motion = Motion::Animated) { focusOnEdge(spring.focusX, -fit.focusYMax, motion); }
+    /// Lets a scripted move run out near where the camera is now.
+    void stopCamera(double seconds = 1);
+    void setFocusAC(double slowness) { setFocusAC2(slowness, slowness); }
+    void setFocusAC2(double panSlowness, double zoomSlowness);
+
+    // Following. An offset is a layer's pivot less the point of it to look at.
+    /// Aims ahead of a walk's goal.
+    void follow(Point offset);
+    /// Slows the camera to a walking pace and restarts its ramp.
+    void slowToWalk();
+    void centerOn(Point offset);
+    void jumpToFocus();
+
+    // The player.
+    [[nodiscard]] bool zoomEnabled() const { return mZoomEnabled; }
+    /// Whether the player may pan and zoom, and the camera follows the gnome.
+    void setZoomEnabled(bool enabled);
+    /// Also ends a scripted move: the camera settles on its present targets.
+    void disableZoomImmediate();
+    void updateFocusZoom(double change);
+    [[nodiscard]] bool dragging() const { return mHands.dragging; }
+    [[nodiscard]] bool pinching() const { return mHands.pinching; }
+    /// The zoom that the last scripted move aimed at.
+    [[nodiscard]] double focusCamZoom() const { return mScripted.zoom; }
+
+private:
+    friend class CameraGestures;
+
+    /// What the player's fingers are doing.
+    struct Hands {
+        int touches = 0;
+        std::optional<Point> firstMove;
+        bool dragging = false;
+        bool pinching = false;
+    };
+
+    [[nodiscard]] Point boundsAt(double zoomShare) const;
+    [[nodiscard]] double edgeX() const { return boundsAt(spring.scalePercent / zoomFactor).x; }
+    void focusOnEdge(double x, double y, Motion motion);
+    void jumpTo(const Shot& shot);
+    void blendInto(const Shot& shot);
+    void release();
+    void handOver(double seconds);
+    void endScript();
+    void forgetGestures();
+    static double within(double value, double bound);
+    void clampFocus();
+
+    Scope mScope;
+    Hands mHands;
+    bool mZoomEnabled = true;
+    double mFocusUser = 1; ///< the weight of the player's gestures
+    double mFocusCam = 0;  ///< the blend of the scripted target into the spring's
+    Shot mScripted;        ///< that target, in pan units
+    std::optional<Shot> mRequest;
+    bool mBlendingIn = false;
+    TaskHandle mBlend;
+};
+
+} // namespace q3

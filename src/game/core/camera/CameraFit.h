@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace q3 {
+
+/// The design area in which every scene is laid out.
+inline constexpr double kGameWidth = 1920;
+inline constexpr double kGameHeight = 1080;
+inline constexpr Point kGameCenter{kGameWidth / 2, kGameHeight / 2};
+
+/// How the design area covers a stage of one size, and how far the camera may pan on it.
+struct CameraFit {
+    explicit CameraFit(Point stageSize);
+
+    /// On some stage sizes the pan bounds grow or shrink with the zoom.
+    [[nodiscard]] bool dependsOnZoom() const { return zoomExtension.y != 0; }
+    /// The pan bounds with this share of the zoom extension.
+    [[nodiscard]] Point boundsAt(double zoomShare) const;
+
+    double stageWidth;
+    double stageHeight;
+    double stageCenterX;
+    double stageCenterY;
+    double stageAspectRatio; ///< at most 16 : 9
+    bool isWide;             ///< wider than that
+    double minScale;         ///< the scene's own scale
+
+    // The pan runs from minus to plus these.
+    double focusXMax;
+    double focusYMax;
+    double focusXMaxOver; ///< while the player drags
+    Point zoomExtension;
+};
+
+} // namespace q3
