@@ -1,13 +1,14 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchRouter.h"
 
 namespace q3 {
 
 Engine::Engine(const Platform& platform, std::uint64_t seed)
-    : mPlatform(platform), mRandom(seed), mStage(make<Stage>()),
-      mTouches(std::make_unique<TouchRouter>(*mStage)) {}
+    : mPlatform(platform), mRandom(seed), mMixer(std::make_unique<Mixer>(platform.audio)),
+      mStage(make<Stage>()), mTouches(std::make_unique<TouchRouter>(*mStage)) {}
 
 Engine::~Engine() {
     // Handlers hold objects, which must go while the services they use are still there.
@@ -21,6 +22,7 @@ Engine::~Engine() {
 
 void Engine::step() {
     ++mFrame;
+    mMixer->advance(kFrameSeconds);
     mTimers.advance(kFrameSeconds);
     if (mPaused)
         return;

@@ -12,6 +12,7 @@
 
 namespace q3 {
 
+class Mixer;
 class Stage;
 class TouchRouter;
 
@@ -24,8 +25,8 @@ public:
     Engine(const Platform& platform, std::uint64_t seed);
     ~Engine();
 
-    /// One frame of logic: timers, `clockFrame`, and, while the stage runs, touches, `enterFrame` and the
-    /// scheduler.
+    /// One frame of logic: sounds, timers, `clockFrame`, and, while the stage runs, touches, `enterFrame` and
+    /// the scheduler.
     void step();
 
     [[nodiscard]] std::int64_t frame() const { return mFrame; }
@@ -35,7 +36,7 @@ public:
     /// A stopped stage takes no touches and does not move; timers and `clockFrame` go on.
     void setStageRunning(bool running) { mStageRunning = running; }
     [[nodiscard]] bool stageRunning() const { return mStageRunning; }
-    /// While paused only the timers go on.
+    /// While paused only the sounds and the timers go on.
     void setPaused(bool paused) { mPaused = paused; }
     [[nodiscard]] bool paused() const { return mPaused; }
 
@@ -44,6 +45,7 @@ public:
     [[nodiscard]] TouchRouter& touches() const { return *mTouches; }
     [[nodiscard]] Scheduler& scheduler() { return mScheduler; }
     [[nodiscard]] Scheduler& timers() { return mTimers; }
+    [[nodiscard]] Mixer& mixer() const { return *mMixer; }
     [[nodiscard]] Random& random() { return mRandom; }
     [[nodiscard]] ErrorLog& errors() { return mErrors; }
 
@@ -58,6 +60,7 @@ private:
     Random mRandom;
     Scheduler mScheduler;
     Scheduler mTimers;
+    std::unique_ptr<Mixer> mMixer;
     Ref<Stage> mStage;
     std::unique_ptr<TouchRouter> mTouches;
     std::int64_t mFrame = 0;

@@ -2,6 +2,7 @@
 
 namespace q3 {
 
+class AudioDevice;
 class Clock;
 class DataFolder;
 class Gpu;
@@ -18,6 +19,7 @@ struct Platform {
     Window& window;
     Gpu& gpu;
     Workers& workers;
+    AudioDevice& audio;
 };
 
 } // namespace q3

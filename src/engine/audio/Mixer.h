@@ -17,7 +17,7 @@ class Mixer {
 public:
     static constexpr std::size_t kMaxChannels = 64;
 
-    explicit Mixer(AudioDevice& device) : mDevice(device) {}
+    explicit Mixer(AudioDevice& device);
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();

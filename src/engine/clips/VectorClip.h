@@ -44,7 +44,8 @@ public:
     void gotoAndStop(int frame);
     /// Throws for a label that the clip lacks.
     void gotoAndStop(std::string_view label);
-    /// Makes the clip and all inside it as new: frame 1, no endless sound, the stored alphas and texts.
+    /// Makes the clip and all inside it as new: frame 1, no endless sound, full volume, the stored alphas and
+    /// texts.
     void reset();
 
     /// The child clip of that name, also while it is not on show; empty when there is none.
@@ -65,7 +66,7 @@ private:
     /// What can change of one child.
     struct ChildState {
         Ref<VectorClip> clip;
-        std::string text;
+        std::optional<std::string> text;
     };
 
     struct CueState {
@@ -75,6 +76,7 @@ private:
 
     [[nodiscard]] const clip::Symbol& symbolOf(const clip::Child& child) const;
     [[nodiscard]] std::size_t indexOfField(std::string_view name) const;
+    [[nodiscard]] const std::string& textOf(std::size_t index) const;
     void moveChildrenAlong();
     void updateCues();
     void leaveCue(std::size_t index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/RealClock.h"
 #include "platform/desktop/ThreadWorkers.h"
@@ -36,12 +37,14 @@ private:
     DesktopWindow mWindow;
     std::unique_ptr<Gpu> mGpu;
     ThreadWorkers mWorkers;
+    DesktopAudio mAudio;
     Platform mPlatform{.data = mData,
                        .storage = mStorage,
                        .clock = mClock,
                        .window = mWindow,
                        .gpu = *mGpu,
-                       .workers = mWorkers};
+                       .workers = mWorkers,
+                       .audio = mAudio};
 };
 
 /// Writes why the game cannot start to stderr and, unless that is a terminal, shows it in a message box.

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/files/MemoryFileSystem.h"
 #include "platform/files/StorageFolder.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/headless/InlineWorkers.h"
 #include "platform/headless/VirtualClock.h"
@@ -32,6 +33,7 @@ public:
     [[nodiscard]] VirtualClock& clock() { return mClock; }
     [[nodiscard]] HeadlessWindow& window() { return mWindow; }
     [[nodiscard]] Gpu& gpu() { return *mGpu; }
+    [[nodiscard]] HeadlessAudio& audio() { return mAudio; }
 
     /// Puts a file into the data folder, which must be the one in memory.
     void addDataFile(std::string_view name, ByteView contents);
@@ -44,12 +46,14 @@ private:
     HeadlessWindow mWindow;
     std::unique_ptr<Gpu> mGpu;
     InlineWorkers mWorkers;
+    HeadlessAudio mAudio;
     Platform mPlatform{.data = mData,
                        .storage = mStorage,
                        .clock = mClock,
                        .window = mWindow,
                        .gpu = *mGpu,
-                       .workers = mWorkers};
+                       .workers = mWorkers,
+                       .audio = mAudio};
 };
 
 } // namespace q3
