@@ -6,13 +6,17 @@
 #include "engine/core/Signal.h"
 #include "engine/time/Scheduler.h"
 #include "platform/Platform.h"
+#include "platform/WindowEvent.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace q3 {
 
+class Container;
+class FatalErrorScreen;
 class Mixer;
+class Renderer;
 class Stage;
 class TouchRouter;
 
@@ -25,15 +29,27 @@ public:
     Engine(const Platform& platform, std::uint64_t seed);
     ~Engine();
 
-    /// One frame of logic: sounds, timers, `clockFrame`, and, while the stage runs, touches, `enterFrame` and
-    /// the scheduler.
+    /// One frame of logic: the window's events, sounds, timers, finished background work, `clockFrame`, and,
+    /// while the stage runs, touches, `enterFrame` and the scheduler.
     void step();
+    /// Draws the stage unless it is stopped, then the overlay. `MainLoop` steps, draws and shows the result.
+    void draw();
+
+    /// Ends the main loop after this step.
+    void quit() { mQuitting = true; }
+    [[nodiscard]] bool quitting() const { return mQuitting; }
+    [[nodiscard]] bool minimized() const { return mMinimized; }
+
+    /// Stops the stage and shows the message instead of everything else, for the rest of the run.
+    void showFatalError(std::string_view message);
+    /// Empty unless that has happened.
+    [[nodiscard]] std::string_view fatalError() const;
 
     [[nodiscard]] std::int64_t frame() const { return mFrame; }
     /// The game's clock: milliseconds since the start, counted in steps.
     [[nodiscard]] double now() const { return static_cast<double>(mFrame) * 1000 / kFramesPerSecond; }
 
-    /// A stopped stage takes no touches and does not move; timers and `clockFrame` go on.
+    /// A stopped stage is not drawn, takes no touches and does not move; timers and `clockFrame` go on.
     void setStageRunning(bool running) { mStageRunning = running; }
     [[nodiscard]] bool stageRunning() const { return mStageRunning; }
     /// While paused only the sounds and the timers go on.
@@ -42,6 +58,9 @@ public:
 
     [[nodiscard]] const Platform& platform() const { return mPlatform; }
     [[nodiscard]] Stage& stage() const;
+    /// Drawn above the stage, in the same pixels, also while that is stopped. It takes no touches.
+    [[nodiscard]] Container& overlay() const;
+    [[nodiscard]] Renderer& renderer() const { return *mRenderer; }
     [[nodiscard]] TouchRouter& touches() const { return *mTouches; }
     [[nodiscard]] Scheduler& scheduler() { return mScheduler; }
     [[nodiscard]] Scheduler& timers() { return mTimers; }
@@ -54,18 +73,47 @@ public:
     /// Every frame of the stage, with the seconds passed.
     Signal<double> enterFrame;
 
+    // What the window reports, also while the engine is paused.
+    Signal<Key> keyPressed;
+    /// Lines, positive away from the player.
+    Signal<int> wheelTurned;
+    /// The stage has its new size already.
+    Signal<> resized;
+    /// The window was minimised, or has come back.
+    Signal<> deactivated;
+    Signal<> activated;
+    /// The window's close button or a signal; the engine quits once the listeners have run.
+    Signal<> closing;
+    Signal<Answer> dialogAnswered;
+    /// The GPU's context was lost and a new one stands. Textures restored `ByOwner` need their pixels again.
+    Signal<> contextCreated;
+
 private:
+    void pumpWindowEvents();
+    void handle(const PointerEvent& event);
+    void handle(const WheelEvent& event) { wheelTurned.emit(event.lines); }
+    void handle(const KeyEvent& event) { keyPressed.emit(event.key); }
+    void handle(const ResizeEvent& event);
+    void handle(Answer answer) { dialogAnswered.emit(answer); }
+    void handle(WindowNotice notice);
+    [[nodiscard]] PixelSize screenSize() const;
+
     Platform mPlatform;
     ErrorLog mErrors;
     Random mRandom;
     Scheduler mScheduler;
     Scheduler mTimers;
     std::unique_ptr<Mixer> mMixer;
+    std::unique_ptr<Renderer> mRenderer;
     Ref<Stage> mStage;
+    Ref<Container> mOverlay;
+    Ref<FatalErrorScreen> mFatalError;
     std::unique_ptr<TouchRouter> mTouches;
     std::int64_t mFrame = 0;
     bool mStageRunning = true;
     bool mPaused = false;
+    bool mMinimized = false;
+    bool mQuitting = false;
 };
 
 inline Engine& engine() {

@@ -24,7 +24,7 @@ struct PointerEvent {
 
 /// Three lines a notch, positive away from the player.
 struct WheelEvent {
-    double lines = 0;
+    int lines = 0;
 };
 
 /// A key went down or repeats.

@@ -11,6 +11,8 @@ namespace q3 {
 /// `engine().errors()`.
 class EngineTest : public testing::Test {
 protected:
+    explicit EngineTest(const HeadlessOptions& options = {}) : mHeadless(options) {}
+
     void TearDown() override { EXPECT_EQ(mEngine.errors().messages(), std::vector<std::string>{}); }
 
     void step(int frames = 1) {

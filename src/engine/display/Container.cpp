@@ -1,5 +1,7 @@
 #include "engine/display/Container.h"
 
+#include "engine/render/Renderer.h"
+
 #include <algorithm>
 
 namespace q3 {
@@ -104,7 +106,17 @@ DisplayObject* Container::hitTest(Point local) {
     return nullptr;
 }
 
-void Container::render(Renderer&) {}
+void Container::render(Renderer& renderer) {
+    // By index, since an object that draws itself might change its parent's children.
+    const auto drawChildren = [&] {
+        for (std::size_t index = 0; index < mChildren.size(); ++index)
+            renderer.draw(*mChildren[index]);
+    };
+    if (mClipRect)
+        renderer.drawClipped(*mClipRect, drawChildren);
+    else
+        drawChildren();
+}
 
 void Container::dispose() {
     const Ref<Container> keepAlive(this);

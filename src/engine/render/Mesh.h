@@ -12,6 +12,9 @@ namespace q3 {
 /// from a lost context unaided. Refilling it with no more than it has held allocates nothing.
 class Mesh final : public RefCounted {
 public:
+    /// As many as 16-bit indices can reach, less the highest index, which GL reserves.
+    static constexpr std::size_t kMaxQuads = 16383;
+
     explicit Mesh(VertexLayout layout, MeshUsage usage = MeshUsage::Static);
 
     /// The byte forms take stored little-endian data. An incomplete last vertex or index is dropped.

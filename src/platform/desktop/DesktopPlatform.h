@@ -2,15 +2,17 @@
 
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopAudio.h"
-#include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/RealClock.h"
 #include "platform/desktop/ThreadWorkers.h"
 #include "platform/files/DiskFileSystem.h"
 #include "platform/files/StorageFolder.h"
 
+#include <memory>
 #include <string>
 
 namespace q3 {
+
+class DesktopWindow;
 
 struct DesktopOptions {
     std::string title;
@@ -25,23 +27,26 @@ struct DesktopOptions {
 class DesktopPlatform {
 public:
     explicit DesktopPlatform(const DesktopOptions& options);
+    ~DesktopPlatform();
 
     [[nodiscard]] Platform& platform() { return mPlatform; }
 
 private:
+    [[nodiscard]] Window& window() const;
+
     DiskFileSystem mDisk;
     DataFolder mData;
     StorageFolder mStorage;
     RealClock mClock;
     /// Before anything that starts a thread: it forks.
-    DesktopWindow mWindow;
+    std::unique_ptr<DesktopWindow> mWindow;
     std::unique_ptr<Gpu> mGpu;
     ThreadWorkers mWorkers;
     DesktopAudio mAudio;
     Platform mPlatform{.data = mData,
                        .storage = mStorage,
                        .clock = mClock,
-                       .window = mWindow,
+                       .window = window(),
                        .gpu = *mGpu,
                        .workers = mWorkers,
                        .audio = mAudio};

@@ -14,7 +14,8 @@
 namespace q3 {
 
 /// `Gl` draws off screen, at whatever size the window has, and needs no display.
-enum class Graphics { Null, Gl };
+/// `GlWithoutDxt` is the same on a driver that has no compressed textures.
+enum class Graphics { Null, Gl, GlWithoutDxt };
 
 struct HeadlessOptions {
     PixelSize size{1920, 1080};

@@ -1,0 +1,30 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/files/DefaultFolders.h"
+#include "platform/gl/GlGpu.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace q3 {
+
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
+    : mData(openDataFolder(mDisk, options.dataFolder)),
+      mStorage(openStorageFolder(mDisk, options.storageFolder)),
+      mWindow(std::make_unique<DesktopWindow>(options.title)),
+      mGpu(std::make_unique<GlGpu>(mWindow->glWindow())) {}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+Window& DesktopPlatform::window() const {
+    return *mWindow;
+}
+
+void showStartupError(const std::string& title, const std::string& message) {
+    fmt::print(stderr, "{}: {}\n", title, message);
+    if (!isatty(STDERR_FILENO))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+} // namespace q3
