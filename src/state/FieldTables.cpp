@@ -6,6 +6,12 @@ namespace {
 
 using Fields = std::vector<Field>;
 
+// A loaded value outside its field's valid ones becomes the initial value. Give them to every field that
+// picks a clip, a frame or a table entry, and take in all that play can leave behind, or a true save will be
+// altered.
+constexpr auto between = ValidValues::between;
+constexpr auto oneOf = ValidValues::oneOf;
+
 /// A field's stored name and its place, from one spelling.
 #define FIELD(member) #member, &record.member
 
@@ -18,7 +24,7 @@ Fields fieldsOf(StatesDomek& record) {
         {FIELD(vzalVanu)},
         {FIELD(sviti)},
         {FIELD(spi)},
-        {FIELD(poziceDalekohledu)},
+        {FIELD(poziceDalekohledu), between(0, 4)},
         {FIELD(olizoval)},
         {FIELD(setrepanychKvetu)},
         {FIELD(tutorial)},
@@ -40,10 +46,10 @@ Fields fieldsOf(StatesHoubar& record) {
         {FIELD(pocetVyvolaniDuchu)},
         {FIELD(houbarNemaNuz)},
         {FIELD(kartyNaParezu)},
-        {FIELD(kartaVerzeLos)},
-        {FIELD(kartaVerzeRybar)},
-        {FIELD(kartaVerzePrase)},
-        {FIELD(kartaVerzeMamut)},
+        {FIELD(kartaVerzeLos), between(-1, 3)},
+        {FIELD(kartaVerzeRybar), between(-1, 4)},
+        {FIELD(kartaVerzePrase), between(-1, 2)},
+        {FIELD(kartaVerzeMamut), between(-1, 2)},
         {FIELD(utrhl)},
     };
 }
@@ -86,10 +92,10 @@ Fields fieldsOf(StatesMustek& record) {
     return {
         {FIELD(lavka)},
         {FIELD(vzalOvladac)},
-        {FIELD(hPaka)},
-        {FIELD(vPaka)},
-        {FIELD(hPozice)},
-        {FIELD(vPozice)},
+        {FIELD(hPaka), between(1, 3)},
+        {FIELD(vPaka), between(1, 5)},
+        {FIELD(hPozice), between(1, 3)},
+        {FIELD(vPozice), between(1, 5)},
         {FIELD(oblicej1)},
         {FIELD(oblicej2)},
         {FIELD(oblicej3)},
@@ -146,7 +152,7 @@ Fields fieldsOf(StatesNadoba& record) {
 
 Fields fieldsOf(StatesZelvak& record) {
     return {
-        {FIELD(zelva)},
+        {FIELD(zelva), between(0, 4)},
         {FIELD(vlezlDoDiry)},
         {FIELD(broucekVyplivnuty)},
         {FIELD(slyselDucha)},
@@ -155,11 +161,11 @@ Fields fieldsOf(StatesZelvak& record) {
 
 Fields fieldsOf(StatesSpodek1& record) {
     return {
-        {FIELD(spojeneLiany1)},
-        {FIELD(spojeneLiany2)},
-        {FIELD(spojeneLiany3)},
-        {FIELD(netopyr1)},
-        {FIELD(netopyr2)},
+        {FIELD(spojeneLiany1), between(-1, 1)},
+        {FIELD(spojeneLiany2), between(-1, 1)},
+        {FIELD(spojeneLiany3), between(-1, 1)},
+        {FIELD(netopyr1), between(-1, 7)},
+        {FIELD(netopyr2), between(-1, 7)},
         {FIELD(netopyr1Liana)},
         {FIELD(netopyr2Liana)},
         {FIELD(zatezLiana1)},
@@ -168,12 +174,12 @@ Fields fieldsOf(StatesSpodek1& record) {
         {FIELD(zatezLiana4)},
         {FIELD(zatezLiana5)},
         {FIELD(zatezLiana6)},
-        {FIELD(skretLiana)},
+        {FIELD(skretLiana), between(-1, 6)},
         {FIELD(skretLianaPrev)},
-        {FIELD(netopyrM1Pos)},
-        {FIELD(netopyrM2Pos)},
-        {FIELD(netopyrM3Pos)},
-        {FIELD(netopyrM4Pos)},
+        {FIELD(netopyrM1Pos), between(0, 17)},
+        {FIELD(netopyrM2Pos), between(0, 17)},
+        {FIELD(netopyrM3Pos), between(0, 17)},
+        {FIELD(netopyrM4Pos), between(0, 17)},
         {FIELD(radostVlevo)},
         {FIELD(dostalAch)},
     };
@@ -183,7 +189,7 @@ Fields fieldsOf(StatesSpodek2& record) {
     return {
         {FIELD(netopyrM1Pos)},
         {FIELD(netopyrM2Pos)},
-        {FIELD(trubka)},
+        {FIELD(trubka), between(0, 3)},
         {FIELD(cakanceKytky)},
         {FIELD(cakanceNadoba)},
         {FIELD(vodaHladina)},
@@ -193,9 +199,9 @@ Fields fieldsOf(StatesSpodek2& record) {
 
 Fields fieldsOf(StatesMloci& record) {
     return {
-        {FIELD(mlok1)},
-        {FIELD(mlok2)},
-        {FIELD(mlok3)},
+        {FIELD(mlok1), between(0, 11)},
+        {FIELD(mlok2), between(0, 11)},
+        {FIELD(mlok3), between(0, 11)},
         {FIELD(cepickaPryc)},
         {FIELD(slyselDucha)},
         {FIELD(vzalLepidlo)},
@@ -209,10 +215,10 @@ Fields fieldsOf(StatesMloci& record) {
 
 Fields fieldsOf(StatesSkluzavka& record) {
     return {
-        {FIELD(klapka1)},
-        {FIELD(klapka2)},
-        {FIELD(klapka3)},
-        {FIELD(klapka4)},
+        {FIELD(klapka1), between(1, 2)},
+        {FIELD(klapka2), between(1, 2)},
+        {FIELD(klapka3), between(1, 6)},
+        {FIELD(klapka4), between(1, 4)},
         {FIELD(spunt)},
         {FIELD(nasaty)},
         {FIELD(hudba)},
@@ -221,19 +227,20 @@ Fields fieldsOf(StatesSkluzavka& record) {
 
 Fields fieldsOf(StatesBrambory& record) {
     return {
-        {FIELD(A)},
-        {FIELD(B)},
-        {FIELD(C)},
-        {FIELD(D)},
-        {FIELD(E)},
-        {FIELD(F)},
-        {FIELD(G)},
-        {FIELD(H)},
-        {FIELD(cmelak)},
+        {FIELD(A), between(1, 2)},
+        {FIELD(B), between(1, 3)},
+        {FIELD(C), between(1, 3)},
+        {FIELD(D), between(1, 3)},
+        {FIELD(E), between(1, 2)},
+        {FIELD(F), between(1, 3)},
+        {FIELD(G), between(1, 2)},
+        {FIELD(H), between(1, 3)},
+        {FIELD(cmelak), between(1, 6)},
     };
 }
 
 Fields fieldsOf(StatesLouka& record) {
+    const ValidValues breeds = oneOf({"", "A", "B", "C", "AB", "AC", "BC"});
     return {
         {FIELD(kytka1)},
         {FIELD(kytka2)},
@@ -242,14 +249,14 @@ Fields fieldsOf(StatesLouka& record) {
         {FIELD(kytka5)},
         {FIELD(kytka6)},
         {FIELD(kytka7)},
-        {FIELD(kytka1t)},
-        {FIELD(kytka2t)},
-        {FIELD(kytka3t)},
-        {FIELD(kytka4t)},
-        {FIELD(kytka5t)},
-        {FIELD(kytka6t)},
-        {FIELD(kytka7t)},
-        {FIELD(cmelak)},
+        {FIELD(kytka1t), breeds},
+        {FIELD(kytka2t), breeds},
+        {FIELD(kytka3t), breeds},
+        {FIELD(kytka4t), breeds},
+        {FIELD(kytka5t), breeds},
+        {FIELD(kytka6t), breeds},
+        {FIELD(kytka7t), breeds},
+        {FIELD(cmelak), between(-1, 7)},
         {FIELD(volnyUfo)},
         {FIELD(intro)},
         {FIELD(slyselDucha)},
@@ -292,7 +299,7 @@ Fields fieldsOf(StatesKrater& record) {
     return {
         {FIELD(vJeskyni)},
         {FIELD(odstrelen)},
-        {FIELD(vybuch)},
+        {FIELD(vybuch), between(0, 3)},
         {FIELD(slyselDucha)},
         {FIELD(duchHudba)},
         {FIELD(kameny)},
@@ -309,9 +316,9 @@ Fields fieldsOf(StatesCerti& record) {
 
 Fields fieldsOf(StatesTotemy& record) {
     return {
-        {FIELD(totem1)},
-        {FIELD(totem2)},
-        {FIELD(totem3)},
+        {FIELD(totem1), between(0, 6)},
+        {FIELD(totem2), between(0, 6)},
+        {FIELD(totem3), between(0, 6)},
         {FIELD(slyselDucha1)},
         {FIELD(slyselDucha2)},
         {FIELD(slyselDucha3)},
@@ -345,25 +352,25 @@ Fields fieldsOf(StatesJezero& record) {
 Fields fieldsOf(StatesChram& record) {
     return {
         {FIELD(venku)},
-        {FIELD(drak)},
+        {FIELD(drak), oneOf({0, 1, 2, 10})},
         {FIELD(skret)},
         {FIELD(poklop1)},
         {FIELD(nuse)},
         {FIELD(bobky)},
-        {FIELD(ohen)},
-        {FIELD(fouka)},
-        {FIELD(pec)},
+        {FIELD(ohen), between(0, 1)},
+        {FIELD(fouka), between(0, 1)},
+        {FIELD(pec), oneOf({"C", "O"})},
         {FIELD(vzalSem)},
         {FIELD(destilat)},
         {FIELD(ufoPrsten)},
         {FIELD(ufoKruhyPryc)},
-        {FIELD(chodbou)},
+        {FIELD(chodbou), between(-1, 1)},
         {FIELD(hvezdy)},
         {FIELD(titulky)},
         {FIELD(doZahrad)},
-        {FIELD(hlavaA)},
-        {FIELD(hlavaB)},
-        {FIELD(hlavaC)},
+        {FIELD(hlavaA), between(0, 6)},
+        {FIELD(hlavaB), between(0, 6)},
+        {FIELD(hlavaC), between(0, 6)},
         {FIELD(hlavyVsude)},
     };
 }
@@ -379,7 +386,7 @@ Fields fieldsOf(StatesZahrady& record) {
 
 Fields fieldsOf(StatesMravenecnik& record) {
     return {
-        {FIELD(motyl)},
+        {FIELD(motyl), between(0, 2)},
         {FIELD(dyneZem)},
         {FIELD(nuseZem)},
         {FIELD(nusePlna)},
@@ -389,7 +396,7 @@ Fields fieldsOf(StatesMravenecnik& record) {
         {FIELD(nuse)},
         {FIELD(bobky)},
         {FIELD(slyselDucha)},
-        {FIELD(lod)},
+        {FIELD(lod), between(0, 3)},
         {FIELD(rimsa)},
     };
 }
@@ -402,7 +409,7 @@ Fields fieldsOf(StatesHlidac& record) {
 
 Fields fieldsOf(StatesRobot& record) {
     return {
-        {FIELD(robot)},
+        {FIELD(robot), oneOf({1, 2, 4, 5})},
         {FIELD(sem)},
     };
 }

@@ -1,6 +1,7 @@
 #include "game/saves/SlotStore.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "platform/files/Deflate.h"
 #include "platform/files/StorageFolder.h"
 #include "state/Progress.h"
@@ -17,6 +18,25 @@ namespace {
 constexpr int kHighestSaveNumber = std::numeric_limits<std::int16_t>::max();
 constexpr std::uint8_t kPlanetMarker[] = {66};
 
+void complain(std::string_view line, std::string_view reason) {
+    fmt::print(stderr, "{} ({})\n", line, reason);
+    log(line);
+}
+
+/// Runs a step that touches files, and tells `failure` with the reason if it did not happen.
+bool attempt(std::string_view failure, const auto& step) {
+    try {
+        step();
+    } catch (const UnconfirmedWrite& error) {
+        // The file has changed, so the slots must follow.
+        complain("[ERROR] a save may not outlast a power cut", error.what());
+    } catch (const std::runtime_error& error) {
+        complain(failure, error.what());
+        return false;
+    }
+    return true;
+}
+
 std::string saveFailure(int slot) {
     return fmt::format("[ERROR] statesToBinary - failed to save slot num: {}", slot);
 }
@@ -30,8 +50,7 @@ double volumeLevel(double stored) {
 
 } // namespace
 
-SlotStore::SlotStore(StorageFolder& storage, double gameTime, LogLine log)
-    : mStorage(storage), mFiles(storage), mLog(std::move(log)) {
+SlotStore::SlotStore(StorageFolder& storage, double gameTime) : mStorage(storage), mFiles(storage) {
     reloadSlots();
     completeTemplate(gameTime);
     for (int slot = kFirstPlayerSlot; slot <= kLastPlayerSlot; ++slot) {
@@ -165,24 +184,6 @@ bool SlotStore::store(int slot, const SaveGame& game) {
     if (written)
         mSlotsData[slot] = std::move(readBack);
     return written;
-}
-
-bool SlotStore::attempt(std::string_view failure, const std::function<void()>& step) const {
-    try {
-        step();
-    } catch (const UnconfirmedWrite& error) {
-        // The folder has changed, so the slots must follow.
-        complain("[ERROR] a change to the saves may not outlast a power cut", error.what());
-    } catch (const std::runtime_error& error) {
-        complain(failure, error.what());
-        return false;
-    }
-    return true;
-}
-
-void SlotStore::complain(std::string_view line, std::string_view reason) const {
-    fmt::print(stderr, "{} ({})\n", line, reason);
-    mLog(line);
 }
 
 } // namespace q3

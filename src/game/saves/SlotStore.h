@@ -4,7 +4,6 @@
 #include "state/save/SaveGame.h"
 
 #include <array>
-#include <functional>
 
 namespace q3 {
 
@@ -33,10 +32,8 @@ public:
         std::optional<double> masterVolume;
     };
 
-    using LogLine = std::function<void(std::string_view)>;
-
     /// A damaged slot counts as empty. A missing or damaged template is written anew, with `gameTime`.
-    SlotStore(StorageFolder& storage, double gameTime, LogLine log);
+    SlotStore(StorageFolder& storage, double gameTime);
 
     /// Null for an empty slot and for a number that is no slot's. Valid until that slot changes.
     [[nodiscard]] const SaveGame* find(int slot) const;
@@ -66,13 +63,9 @@ private:
 
     /// Puts the game into the slot's file and, if that works, into the slot.
     bool store(int slot, const SaveGame& game);
-    /// Runs a step, and tells `failure` with the reason if it fails.
-    bool attempt(std::string_view failure, const std::function<void()>& step) const;
-    void complain(std::string_view line, std::string_view reason) const;
 
     StorageFolder& mStorage;
     SlotFiles mFiles;
-    LogLine mLog;
     std::array<std::optional<SaveGame>, kBackupSlot + 1> mSlotsData;
     int mMaxSaveNumber = 0;
 };

@@ -21,10 +21,7 @@ void StorageFolder::replace(std::string_view name, ByteView contents) {
 }
 
 void StorageFolder::remove(std::string_view name) {
-    if (!contains(name))
-        return;
     files().remove(pathOf(name));
-    confirm();
 }
 
 void StorageFolder::discard(const std::string& path) {

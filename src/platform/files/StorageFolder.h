@@ -4,7 +4,8 @@
 
 namespace q3 {
 
-/// The change was made and can be read back, but the disk did not confirm that it would outlast a power cut.
+/// The file was replaced and can be read back, but the disk did not confirm that it would outlast a power
+/// cut.
 class UnconfirmedWrite : public FileError {
 public:
     using FileError::FileError;
