@@ -1,0 +1,44 @@
+#include "probe/AllocationCounter.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::int64_t tAllocations = 0;
+
+} // namespace
+
+std::int64_t q3::AllocationCounter::total() {
+    return tAllocations;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+
+// Replacing the sanitizer's own `operator new` would cost its checks, so we listen to it instead.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+
+[[maybe_unused]] static const int sInstalled = __sanitizer_install_malloc_and_free_hooks(
+    [](const volatile void*, std::size_t) { ++tAllocations; }, [](const volatile void*) {});
+
+#else
+
+// The standard library's array and no-throw forms call these.
+void* operator new(std::size_t size) {
+    ++tAllocations;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+#endif

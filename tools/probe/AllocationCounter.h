@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace q3 {
+
+/// Counts the heap allocations that this thread makes from now on. A program that uses it has its global
+/// `operator new` replaced, or, under the address sanitizer, that allocator watched.
+class AllocationCounter {
+public:
+    [[nodiscard]] std::int64_t count() const { return total() - mStart; }
+
+private:
+    static std::int64_t total();
+
+    std::int64_t mStart = total();
+};
+
+} // namespace q3
