@@ -1,0 +1,175 @@
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/input/TouchRouter.h"
+#include "game/core/camera/CameraGestures.h"
+#include "support/EngineTest.h"
+
+#include <cmath>
+
+namespace q3 {
+
+namespace {
+
+using enum TouchPhase;
+
+class CameraTest : public EngineTest {
+protected:
+    CameraTest() {
+        engine().stage().touched.connect(mScope,
+                                         [this](TouchEvent& event) { mGestures.onTouch(event, *mScene); });
+        engine().enterFrame.connect(mScope, [this](double) { mCamera.updateFocus(); });
+    }
+
+    void touch(int id, TouchPhase phase, double x) { engine().touches().enqueue(id, phase, {x, 500}); }
+
+    /// One finger through these places, a frame each, without lifting it.
+    void dragThrough(std::initializer_list<double> places) {
+        touch(1, Began, *places.begin());
+        for (const double x : places) {
+            touch(1, Moved, x);
+            step();
+        }
+    }
+
+    Ref<Quad> mScene = engine().stage().emplaceChild<Quad>(1920, 1080);
+    Camera mCamera{mScope, {1920, 1080}};
+    CameraGestures mGestures{mCamera};
+    CameraSpring& mSpring = mCamera.spring;
+};
+
+} // namespace
+
+TEST_F(CameraTest, FitsEachKindOfScreen) {
+    struct Case {
+        Point stage;
+        double scale;
+        Point extension;
+        double bound;
+        double dragBound;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 1, {0, 0}, 960, 1010},
+        {{1280, 720}, 2.0 / 3, {-320, -180}, 640, 640 + 100.0 / 3},
+        {{3840, 2160}, 2, {960, 540}, 960, 1010},
+        {{1024, 768}, 768.0 / 1080, {-160, -155}, 720, 720},
+        {{2560, 1600}, 1600.0 / 1080, {257, 83}, 864, 931.5},
+        {{2048, 1536}, 1536.0 / 1080, {160, 228}, 720, 790.3125},
+        {{3840, 1600}, 2, {960, 220}, 960, 1010},
+        {{1440, 1080}, 1, {0, 0}, 720, 770},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage.x);
+        const CameraFit fit(c.stage);
+        EXPECT_NEAR(fit.minScale, c.scale, 1e-9);
+        EXPECT_EQ(fit.zoomExtension, c.extension);
+        EXPECT_NEAR(fit.focusXMax, c.bound, 1e-9);
+        EXPECT_NEAR(fit.focusXMaxOver, c.dragBound, 1e-9);
+    }
+}
+
+TEST_F(CameraTest, BoundsAndShotsFollowTheZoomOnASmallStage) {
+    mCamera.resize({1280, 720});
+    mCamera.updateBounds();
+    EXPECT_NEAR(mCamera.fit.focusXMax, 960, 1e-9);
+    mCamera.focusTo({1, 0, 0.5}, Motion::AtOnce);
+    mCamera.updateBounds();
+    EXPECT_NEAR(mCamera.fit.focusXMax, 640, 1e-9);
+    EXPECT_NEAR(mSpring.positionX, 640, 1e-9);
+
+    mCamera.focusTo({-0.5, 0, 0.5});
+    stepSeconds(2);
+    EXPECT_NEAR(mSpring.focusX, -0.5 * (960 - 320 * 0.5), 1e-9);
+}
+
+TEST_F(CameraTest, LayersAtFullPanShowTheEdgeOfTheDesignArea) {
+    mCamera.focusTo({1, -1, 0.5}, Motion::AtOnce);
+    Quad layer(1920, 1080);
+    layer.setPivot(kGameCenter);
+    mCamera.view().place(layer, {});
+    EXPECT_EQ(layer.matrix().apply(Point{0, 1080}), (Point{-960, 540}));
+    mCamera.view().place(layer, {.zoom = 0.5});
+    EXPECT_EQ(layer.position(), (Point{240, -135}));
+}
+
+TEST_F(CameraTest, TheSpringCoversNinePerCentAFrameOnceItsRampIsOver) {
+    step(181);
+    mSpring.focusX = 900;
+    step(10);
+    const double before = 900 - mSpring.positionX;
+    step();
+    EXPECT_NEAR(1 - (900 - mSpring.positionX) / before, 0.09, 0.003);
+}
+
+TEST_F(CameraTest, ADragStartsBeyondFifteenAndEndsWithinTheBounds) {
+    dragThrough({100, 115});
+    EXPECT_EQ(mSpring.focusX, 0);
+    touch(1, Moved, 135);
+    step();
+    EXPECT_EQ(mSpring.focusX, 30);
+    touch(1, Moved, 1900);
+    stepSeconds(5);
+    EXPECT_EQ(mSpring.focusX, 1010);
+    touch(1, Ended, 1900);
+    step();
+    EXPECT_EQ(mSpring.focusX, 960);
+    EXPECT_FALSE(mCamera.dragging());
+}
+
+TEST_F(CameraTest, APinchZoomsUpToTheLimitAndBackAtOnce) {
+    touch(1, Began, 500);
+    touch(2, Began, 600);
+    const auto spread = [&](double x) {
+        touch(1, Moved, 500);
+        touch(2, Moved, x);
+        step();
+        return mSpring.focusZoom;
+    };
+    EXPECT_EQ(spread(600), 0);
+    EXPECT_NEAR(spread(650), 0.4, 1e-9);
+    EXPECT_EQ(spread(900), 0.5);
+    EXPECT_NEAR(spread(875), 0.3, 1e-9);
+}
+
+TEST_F(CameraTest, TheWheelZoomsOutTwiceAsFastAsIn) {
+    for (int notch = 0; notch < 3; ++notch)
+        mGestures.onMouseWheelEvent(3, mScene.get());
+    mGestures.onMouseWheelEvent(-3, mScene.get());
+    EXPECT_NEAR(mSpring.focusZoom, 0.1, 1e-9);
+}
+
+TEST_F(CameraTest, ADisabledZoomShutsOutThePlayerButNotTheScript) {
+    mCamera.disableZoomImmediate();
+    mGestures.onMouseWheelEvent(3, mScene.get());
+    dragThrough({100, 200, 300});
+    EXPECT_EQ(mSpring.focusX + mSpring.focusZoom, 0);
+    mCamera.focusTo({0.5, 0, 0.2});
+    stepSeconds(2);
+    EXPECT_EQ(mSpring.focusX, 480);
+}
+
+TEST_F(CameraTest, ADragTakesOverFromAScriptedMove) {
+    mCamera.focusTo({-1, 0, 0});
+    step();
+    dragThrough({100, 120, 700});
+    const double dragged = mSpring.focusX;
+    stepSeconds(2);
+    EXPECT_GT(dragged, 0);
+    EXPECT_EQ(mSpring.focusX, dragged);
+}
+
+TEST_F(CameraTest, AResizeKeepsTheViewAndStaysFiniteOnAnyStage) {
+    mCamera.focusTo({0.5, -1, 0.3}, Motion::AtOnce);
+    mCamera.resize({1440, 1080});
+    EXPECT_EQ(mSpring.positionX, 360);
+    EXPECT_EQ(mSpring.positionY, -540);
+
+    for (const Point stage : {Point{1, 1}, Point{1, 4000}, Point{4000, 1}, Point{16, 9}}) {
+        mCamera.resize(stage);
+        mCamera.updateBounds();
+        mCamera.centerOn({300, 300});
+        stepSeconds(30);
+        EXPECT_LT(std::abs(mSpring.positionX) + std::abs(mSpring.positionY), 1e4) << stage.x;
+    }
+}
+
+} // namespace q3
