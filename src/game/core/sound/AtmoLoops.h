@@ -30,6 +30,8 @@ private:
         double volume = 0; ///< as asked for, without the global volume
     };
 
+    bool startSilently(std::string_view name);
+
     const Sounds& mSounds;
     StringMap<Loop> mPlaying;
     StringMap<Loop> mStopping;

@@ -56,21 +56,21 @@ public:
     void cancelDelayMusicSound() { mDelayedSound.cancel(); }
 
 private:
-    struct Stopping {
+    struct Playing {
         Ref<SoundChannel> channel;
         std::string name;
     };
 
-    void revive(const std::string& name, double fadeOutTime);
+    void revive(const std::string& name);
     void crossFadeOut(double fadeTime);
     void makeCurrent(Ref<SoundChannel> channel, const std::string& name);
-    Stopping takeCurrent();
-    void finishStopping(const Stopping& music, MusicEnd end);
+    Playing takeCurrent();
+    void finishStopping(const Playing& music, MusicEnd end);
 
     Ref<SoundChannel> mCurrent;
     std::string mCurrentName;
     double mStoredVolume = 1;
-    std::vector<Stopping> mStopping; ///< oldest first
+    std::vector<Playing> mStopping; ///< oldest first
     int mCrossFading = 0;
     std::string mLevel;
     TaskHandle mEndListener;
