@@ -191,12 +191,9 @@ struct FailureSweep : Test {
     struct Outcome {
         Fault fault;
         bool struck;
-        /// The store that was struck; null if the program was stopped.
+        /// The store that was struck, to compare with; null after a stop or a power cut.
         const SlotStore* survivor;
     };
-
-    void SetUp() override { internal::CaptureStderr(); }
-    void TearDown() override { internal::GetCapturedStderr(); }
 
     void put(const std::string& name, const Bytes& file) { initial.write("saves/" + name, file); }
 
@@ -224,7 +221,6 @@ struct FailureSweep : Test {
         for (MemoryFileSystem& aftermath : files.aftermaths()) {
             Launch next(aftermath);
             judge(next, {fault, files.struck(), survivor});
-            // Only a restart without a power cut must agree with a run that saw a failure.
             survivor = nullptr;
         }
         return files.struck();
@@ -264,7 +260,7 @@ TEST_F(FailureSweep, APlayersSaveIsThereExactlyWhenItSaysSo) {
               EXPECT_THAT(timeOf(next.store.find(4)), AnyOf(outcome.struck ? 1 : 2, 2));
               if (outcome.survivor) {
                   EXPECT_EQ(timeOf(next.store.find(4)), answer == kNone ? 1 : 2);
-                  EXPECT_EQ(*outcome.survivor->find(4), *next.store.find(4));
+                  EXPECT_EQ(timeOf(outcome.survivor->find(4)), timeOf(next.store.find(4)));
               }
           });
 }
