@@ -1,0 +1,186 @@
+#include "scenes/kit/ScriptedScene.h"
+
+#include "assets/Assets.h"
+#include "engine/input/TouchEvent.h"
+#include "game/core/Sensors.h"
+#include "game/gnome/Skritek.h"
+#include "game/gui/IItem.h"
+#include "scenes/kit/Cues.h"
+#include "scenes/kit/Services.h"
+
+namespace q3 {
+
+ScriptedScene::ScriptedScene() : Feature(*this, Scene::scope()), mCues(std::make_unique<Cues>()) {}
+
+ScriptedScene::~ScriptedScene() = default;
+
+Container& ScriptedScene::addLayer(std::string_view timeline, const Parallax& weights) {
+    return addLayer(Ref<DisplayObject>(assets().getTimelineObject(timeline, Touchable::Yes)).cast<Container>(), weights);
+}
+
+Container& ScriptedScene::addLayer(const Ref<Container>& layer, const Parallax& weights) {
+    layer->setPivot(kGameCenter);
+    addChild(layer);
+    mLayers.push_back({layer, weights});
+    return *layer;
+}
+
+void ScriptedScene::setParallax(const Container& layer, const Parallax& weights) {
+    for (Layer& entry : mLayers)
+        if (entry.object == &layer)
+            entry.weights = weights;
+}
+
+void ScriptedScene::removeLayer(Container& layer) {
+    const Ref<Container> removed(layer);
+    std::erase_if(mLayers, [&](const Layer& entry) { return entry.object == removed; });
+    if (mFramedLayer == removed)
+        mFramedLayer = nullptr;
+    removed->removeAndDispose();
+}
+
+ISensor& ScriptedScene::addHotspot(Container& layer, const Hotspot& hotspot) {
+    ISensor& sensor = addQuadSensor(layer, hotspot.name, hotspot.area);
+    sensor.setEnabled(hotspot.state == Enabled);
+    sensor.setRotation(hotspot.rotation);
+    if (hotspot.cursor)
+        sensor.setCursor(*hotspot.cursor);
+    return sensor;
+}
+
+void ScriptedScene::addHotspots(Container& layer, std::span<const Hotspot> hotspots) {
+    for (const Hotspot& hotspot : hotspots)
+        addHotspot(layer, hotspot);
+}
+
+void ScriptedScene::setWalkHotspotsEnabled(bool enabled) {
+    for (const auto& hotspot : sensors().all())
+        if (isWalkCursor(hotspot->cursor()))
+            sensors().setSensorEnabled(hotspot->name(), enabled);
+}
+
+Skritek& ScriptedScene::takeGnome(Container& cameraLayer) {
+    Skritek& taken = gnome();
+    setAnimSkret(&taken);
+    setAnimSkretLayer(cameraLayer);
+    taken.init(
+        scope(), [this](std::string_view label) { mCues->enter.emit(label); },
+        [this](std::string_view label, int toWaypoint) { mCues->leave.emit(label, toWaypoint); });
+    taken.setOnWPActionCallback(scope(), [this](int waypoint, std::string_view action) { onWPAction(waypoint, action); });
+    return taken;
+}
+
+void ScriptedScene::finishInit(Container& framedLayer) {
+    frameLayer(framedLayer);
+    addBoky();
+    updateParalax(0);
+}
+
+void ScriptedScene::dispose() {
+    const Ref<Scene> keepAlive(this);
+    mCues->closing.emit();
+    Scene::dispose();
+}
+
+void ScriptedScene::startLevel() {
+    mCues->firstFrame.emit();
+    Scene::startLevel();
+}
+
+void ScriptedScene::onEnterFrame(double passedTime) {
+    updateFocus();
+    updateParalax(passedTime);
+    mCues->frame.emit(passedTime);
+}
+
+void ScriptedScene::onResize() {
+    Scene::onResize();
+    mCues->resized.emit();
+}
+
+void ScriptedScene::updateParalax(double passedTime) {
+    const CameraView view = camera().view();
+    for (const Layer& layer : mLayers)
+        view.place(*layer.object, layer.weights);
+    if (mFramedLayer)
+        covers().follow(*mFramedLayer);
+    mCues->layout.emit(view);
+    if (!mBoundsFixed)
+        Scene::updateParalax(passedTime);
+}
+
+void ScriptedScene::onTouchSensor(TouchEvent& event) {
+    const Ref<Scene> keepAlive(this);
+    const auto hotspot = Ref<DisplayObject>(event.currentTarget()).cast<ISensor>();
+    if (!hotspot->enabled())
+        return;
+    const Touch* began = event.find(*hotspot, TouchPhase::Began);
+    if (began)
+        mTapRule.press(event, *began);
+    mCues->touch.emit(hotspot->name(), event);
+    if (began)
+        mCues->press.emit(hotspot->name(), *began);
+    const Touch* ended = event.find(*hotspot, TouchPhase::Ended);
+    if (ended && !ended->cancelled && hotspot->enabled())
+        onTouchEnded(*hotspot, *ended);
+}
+
+void ScriptedScene::onTouchEnded(ISensor& hotspot, const Touch& touch) {
+    if (!isWalkCursor(hotspot.cursor()) || !mTapRule.canDetectWalkChange()) {
+        mCues->release.emit(hotspot.name(), touch);
+        if (mTapRule.isTap(touch))
+            mCues->tap.emit(hotspot.name(), touch);
+    } else if (mTapRule.isWalkTap(touch)) {
+        bool taken = false;
+        mCues->walkOrder.emit(hotspot.numId(), taken);
+        if (!taken)
+            gnome().onSensorPressed(hotspot.numId());
+    }
+}
+
+bool ScriptedScene::onItemReleased(IItem& item, ISensor& target) {
+    const Ref<Scene> keepAlive(this);
+    bool taken = false;
+    mCues->drop.emit(item.name(), Drop{item, target}, taken);
+    return taken;
+}
+
+void ScriptedScene::onItemDrag(IItem& item) {
+    mCues->pickUp.emit(item.name(), item);
+}
+
+void ScriptedScene::onAnimLabel(DisplayObject* anim, std::string_view label) {
+    const Ref<Scene> keepAlive(this);
+    mCues->label.emit(label, anim);
+}
+
+void ScriptedScene::onAddNamedObject(DisplayObject& object) {
+    mCues->placed.emit(object.name(), &object);
+}
+
+void ScriptedScene::onPlayFlueteComplete(int waypoint) {
+    Scene::onPlayFlueteComplete(waypoint);
+    mCues->playComplete.emit(waypoint);
+}
+
+void ScriptedScene::onListenFlueteEnding(int waypoint) {
+    mCues->listenEnding.emit(waypoint);
+}
+
+void ScriptedScene::onListenFlueteComplete(int waypoint) {
+    mCues->listenComplete.emit(waypoint);
+}
+
+void ScriptedScene::onWPAction(int wpId, std::string_view action) {
+    mCues->action.emit(action, wpId);
+}
+
+void ScriptedScene::onMusicEnded(std::string_view name) {
+    mCues->musicEnd.emit(name);
+}
+
+void ScriptedScene::onContinueMusic() {
+    mCues->musicDue.emit();
+}
+
+} // namespace q3
