@@ -79,7 +79,6 @@ protected:
 
 private:
     void initFocus();
-    void settleInventory();
     void resumeStoredMusic();
 
     Camera mCamera;
