@@ -44,14 +44,19 @@ void Ripples::removeKruh(std::string_view name) {
     if (!marker)
         return;
     marker->removeTweens();
-    tween(mScope, *marker, kFadeSeconds).scale(marker->scaleX() * kFadeSwell).alpha(0).ease(Ease::In).then([this, marker] {
-        std::erase(mKruhy, marker);
-        marker->removeAndDispose();
-    });
+    tween(mScope, *marker, kFadeSeconds)
+        .scale(marker->scaleX() * kFadeSwell)
+        .alpha(0)
+        .ease(Ease::In)
+        .then([this, marker] {
+            std::erase(mKruhy, marker);
+            marker->removeAndDispose();
+        });
 }
 
 TimelineMovie* Ripples::getKruh(std::string_view name) const {
-    const auto found = std::ranges::find_if(mKruhy, [&](const auto& marker) { return marker->name() == name; });
+    const auto found =
+        std::ranges::find_if(mKruhy, [&](const auto& marker) { return marker->name() == name; });
     return found == mKruhy.end() ? nullptr : found->get();
 }
 

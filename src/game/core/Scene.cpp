@@ -43,12 +43,15 @@ Scene::~Scene() = default;
 void Scene::onInit() {
     mInitialised = true;
     const Screen& screen = global().screen();
-    mCamera.zoomFactor = (0.5 + 0.5 * screen.scaleByDPIinPercent()) * (screen.fullHD() ? 1 : kNarrowScreenZoom);
+    mCamera.zoomFactor =
+        (0.5 + 0.5 * screen.scaleByDPIinPercent()) * (screen.fullHD() ? 1 : kNarrowScreenZoom);
     mCamera.spring.scalePercent = mCamera.spring.focusZoom = states().lastSceneZoom;
     initFocus();
 
-    Ref<Container>(parent())->touched.connect(scope(), [this](TouchEvent& event) { mGestures.onTouch(event, *this); });
-    engine().wheelTurned.connect(scope(), [this](int lines) { mGestures.onMouseWheelEvent(lines, animSkretLayer()); });
+    Ref<Container>(parent())->touched.connect(scope(),
+                                              [this](TouchEvent& event) { mGestures.onTouch(event, *this); });
+    engine().wheelTurned.connect(scope(),
+                                 [this](int lines) { mGestures.onMouseWheelEvent(lines, animSkretLayer()); });
     mFirstFrame = DisplayObject::onEnterFrame(scope(), [this](double) {
         mFirstFrame.cancel();
         startLevel();

@@ -16,7 +16,7 @@ TimelineObject& ClipSlot::showAny(std::string_view name, const Placement& placem
     // The name may be the very label or clip name that clearing frees.
     const std::string id(name);
     clear();
-    const auto timeline = Ref<DisplayObject>(assets().getTimelineObject(id)).cast<TimelineObject>();
+    const auto timeline = assets().getTimelineObject(id);
     timeline->setName(id);
     placement.applyTo(*timeline);
     addChildAt(timeline, 0);

@@ -48,7 +48,8 @@ protected:
     void onPlaced(const Names& names, const ObjectHandler& handler);
     void onAnyPlaced(std::function<void(std::string_view name, DisplayObject* object)> handler);
 
-    // Enabled hotspots. A tap on a walk hotspot sends the gnome there and reaches none of these but the first two.
+    // Enabled hotspots. A tap on a walk hotspot sends the gnome there and reaches none of these but the first
+    // two.
     /// Every event on the hotspot, hovering and moving included.
     void onTouch(const Names& hotspots, const std::function<void(TouchEvent&)>& handler);
     void onPress(const Names& hotspots, const Handler<const Touch&>& handler);

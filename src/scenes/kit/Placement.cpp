@@ -13,8 +13,8 @@ void Placement::applyTo(DisplayObject& object) const {
     object.setAlpha(alpha);
 }
 
-Ref<DisplayObject> addImage(Container& layer, std::string_view key, const Placement& placement) {
-    const Ref<DisplayObject> image = assets().getImage(key);
+Ref<Image> addImage(Container& layer, std::string_view key, const Placement& placement) {
+    const auto image = assets().getImage(key);
     placement.applyTo(*image);
     layer.addChild(image);
     return image;

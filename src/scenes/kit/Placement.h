@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Container.h"
+#include "engine/display/Image.h"
 
 #include <span>
 #include <string_view>
@@ -37,11 +38,12 @@ struct Picture {
 };
 
 /// The image of that key, on top of `layer`.
-Ref<DisplayObject> addImage(Container& layer, std::string_view key, const Placement& placement = {});
+Ref<Image> addImage(Container& layer, std::string_view key, const Placement& placement = {});
 /// The pictures, bottom first; `prefix` goes before each key.
 void addImages(Container& layer, std::string_view prefix, std::span<const Picture> pictures);
 
-/// Puts `object` into the parent of `anchor`, `steps` places above it, or as near to that as there are places.
+/// Puts `object` into the parent of `anchor`, `steps` places above it, or as near to that as there are
+/// places.
 void insertAbove(const DisplayObject& anchor, const Ref<DisplayObject>& object, int steps = 1);
 void insertBelow(const DisplayObject& anchor, const Ref<DisplayObject>& object);
 

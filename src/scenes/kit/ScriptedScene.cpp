@@ -15,7 +15,7 @@ ScriptedScene::ScriptedScene() : Feature(*this, Scene::scope()), mCues(std::make
 ScriptedScene::~ScriptedScene() = default;
 
 Container& ScriptedScene::addLayer(std::string_view timeline, const Parallax& weights) {
-    return addLayer(Ref<DisplayObject>(assets().getTimelineObject(timeline, Touchable::Yes)).cast<Container>(), weights);
+    return addLayer(assets().getTimelineObject(timeline, Touchable::Yes), weights);
 }
 
 Container& ScriptedScene::addLayer(const Ref<Container>& layer, const Parallax& weights) {
@@ -66,7 +66,8 @@ Skritek& ScriptedScene::takeGnome(Container& cameraLayer) {
     taken.init(
         scope(), [this](std::string_view label) { mCues->enter.emit(label); },
         [this](std::string_view label, int toWaypoint) { mCues->leave.emit(label, toWaypoint); });
-    taken.setOnWPActionCallback(scope(), [this](int waypoint, std::string_view action) { onWPAction(waypoint, action); });
+    taken.setOnWPActionCallback(
+        scope(), [this](int waypoint, std::string_view action) { onWPAction(waypoint, action); });
     return taken;
 }
 

@@ -12,7 +12,8 @@
 namespace q3 {
 
 /// The frame of a scene that is made of features. It turns the hooks of `Scene` into their cues, places the
-/// parallax layers and applies the tap rule. It is a feature itself, for what is too small for one of its own.
+/// parallax layers and applies the tap rule. It is a feature itself, for what is too small for one of its
+/// own.
 class ScriptedScene : public Scene, protected Feature {
 public:
     ScriptedScene();
@@ -50,8 +51,8 @@ public:
     void setWalkHotspotsEnabled(bool enabled);
     [[nodiscard]] const TapRule& tapRule() const { return mTapRule; }
 
-    /// Takes the gnome for this scene, with the camera aiming at points of `cameraLayer`. He is still to be put
-    /// into a layer, moved to a waypoint and shown.
+    /// Takes the gnome for this scene, with the camera aiming at points of `cameraLayer`. He is still to be
+    /// put into a layer, moved to a waypoint and shown.
     Skritek& takeGnome(Container& cameraLayer);
 
     void dispose() override;

@@ -1,0 +1,14 @@
+#include "scenes/kit/Services.h"
+
+#include "game/core/Sensors.h"
+
+namespace q3 {
+
+ISensor& hotspot(std::string_view name) {
+    const auto sensor = sensors().getSensor(name);
+    if (!sensor)
+        fail("There is no hotspot \"{}\"", name);
+    return *sensor;
+}
+
+} // namespace q3
