@@ -83,7 +83,7 @@ void Checker::operator()(const Shape& shape) {
 
 void Checker::operator()(const TextField& field) {
     checkNumbers({field.box.x, field.box.y, field.box.width, field.box.height});
-    require(field.size > 0 && field.size <= kMaxTextSize, "a text size is out of range");
+    require(field.size >= 1 && field.size <= kMaxTextSize, "a text size is out of range");
     mWeights.push_back({.points = field.text.size() * kPointsPerCharacter});
 }
 

@@ -18,6 +18,24 @@ cairo_surface_t* surfaceOver(Bitmap& bitmap) {
                                                bitmap.width() * 4);
 }
 
+using Path = std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)>;
+
+/// Letters become outlines at the field's own size, so no pose can ask the font for a size it cannot give.
+Path outlineOf(cairo_t* context, const clip::TextField& field, const std::string& text) {
+    cairo_select_font_face(context, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(context, field.size);
+    cairo_font_extents_t font;
+    cairo_font_extents(context, &font);
+    cairo_text_extents_t line;
+    cairo_text_extents(context, text.c_str(), &line);
+    const Point center = field.box.center();
+    cairo_move_to(context, center.x - line.x_advance / 2, center.y + (font.ascent - font.descent) / 2);
+    cairo_text_path(context, text.c_str());
+    Path outline(cairo_copy_path(context), cairo_path_destroy);
+    cairo_new_path(context);
+    return outline;
+}
+
 } // namespace
 
 ClipPainter::ClipPainter(Bitmap& bitmap)
@@ -38,22 +56,13 @@ void ClipPainter::paint(const clip::TextField& field, const std::string& text, c
     if (text.empty() || !m.invertible())
         return;
     cairo_t* context = mContext.get();
+    const Path letters = outlineOf(context, field, text);
     cairo_save(context);
     const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_set_matrix(context, &matrix);
     cairo_rectangle(context, field.box.x, field.box.y, field.box.width, field.box.height);
     cairo_clip(context);
-
-    cairo_select_font_face(context, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(context, field.size);
-    cairo_font_extents_t font;
-    cairo_font_extents(context, &font);
-    cairo_text_extents_t line;
-    cairo_text_extents(context, text.c_str(), &line);
-    const Point center = field.box.center();
-    cairo_move_to(context, center.x - line.x_advance / 2, center.y + (font.ascent - font.descent) / 2);
-    // As outlines, so that the desktop's own smoothing of letters leaves no coloured fringes.
-    cairo_text_path(context, text.c_str());
+    cairo_append_path(context, letters.get());
     setColor(field.color, pose.alpha);
     cairo_fill(context);
     cairo_restore(context);
