@@ -1,6 +1,7 @@
 #include "engine/MainLoop.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/Mixer.h"
 #include "platform/Clock.h"
 #include "platform/Gpu.h"
 
@@ -28,7 +29,12 @@ void MainLoop::runFrame() {
     clock.sleepUntil(mNextStepMs + napSteps * kStepMs);
 
     const double start = clock.nowMs();
-    mNextStepMs = std::max(mNextStepMs, start - (napSteps + kMaxStepsPerFrame - 1) * kStepMs);
+    const double oldestStepMs = start - (napSteps + kMaxStepsPerFrame - 1) * kStepMs;
+    if (mNextStepMs < oldestStepMs) {
+        // The game skips this time, but the speakers did not, and positions must stay with what is heard.
+        mEngine.mixer().advance((oldestStepMs - mNextStepMs) / 1000);
+        mNextStepMs = oldestStepMs;
+    }
     do {
         mEngine.step();
         mNextStepMs += kStepMs;

@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/MainLoop.h"
 #include "platform/audio/Recording.h"
 #include "support/TestSounds.h"
 
@@ -203,6 +204,15 @@ TEST_F(UnheardMixerTest, KeepsTimeAndMakesRequestsWithoutDecoding) {
     step(1);
     EXPECT_FALSE(music->playing());
     EXPECT_EQ(requests, 102) << "a hundred heard and two ahead";
+}
+
+TEST_F(UnheardMixerTest, APositionKeepsUpThroughAStallThatTheGameSkips) {
+    MainLoop loop(mEngine);
+    const auto music = steadySound(0, 3)->play();
+    mHeadless.clock().sleepUntil(2000);
+    loop.runFrame();
+    EXPECT_LT(mEngine.now(), 200);
+    EXPECT_NEAR(music->position(), 2000, 17);
 }
 
 } // namespace
