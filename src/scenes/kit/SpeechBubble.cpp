@@ -1,0 +1,35 @@
+#include "scenes/kit/SpeechBubble.h"
+
+#include "scenes/kit/Kit.h"
+
+namespace q3 {
+
+namespace {
+
+constexpr double kBubbleFps = 12;
+
+} // namespace
+
+ClipAnim& SpeechBubble::show(const BubbleClip& clip, Container& layer, Point position) {
+    remove();
+    mAnim =
+        layer.emplaceChild<ClipAnim>(mScene.scope(), assets().getClipMovie(clip.name), clip.area, kBubbleFps);
+    mAnim->onFrameLabel.set(mScene.scope(), [&scene = mScene](DisplayObject& sender, std::string_view label) {
+        scene.onAnimLabel(&sender, label);
+    });
+    mAnim->setPosition(position);
+    mAnim->gotoAndPlay(1);
+    sounds().playSound("Univerzal/BublinaKomunikaceVynoreni02");
+    return *mAnim;
+}
+
+void SpeechBubble::burst() {
+    sounds().playSound("Univerzal/BublinaKomunikaceRozplynuti01");
+}
+
+void SpeechBubble::remove() {
+    if (const auto anim = std::move(mAnim))
+        anim->removeAndDispose();
+}
+
+} // namespace q3
