@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/display/Container.h"
 #include "game/gnome/GnomeSettings.h"
 #include "game/gnome/WalkType.h"
