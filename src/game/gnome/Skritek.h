@@ -53,7 +53,7 @@ public:
     void setOnWPActionCallback(Scope& owner, WPAction onWPAction);
     /// Forgets the level and all that its scene left on him, and leaves the display tree.
     void release();
-    void dispose() override;
+    void dispose() override { release(); }
 
     // Being there.
     /// Puts him on a waypoint at once (a negative id means 1), facing `initDirection` unless that is 0,
@@ -99,8 +99,8 @@ public:
     /// One frame further the way he faces; `updateFrame` shows it.
     void alignFrame();
     /// Only remembers the label as `lastLabel`.
-    void gotoAndPlay(std::string_view label);
-    [[nodiscard]] const std::string& lastLabel() const;
+    void gotoAndPlay(std::string_view label) { mLastLabel = label; }
+    [[nodiscard]] const std::string& lastLabel() const { return mLastLabel; }
     /// The walk label before the current one.
     [[nodiscard]] const std::string& previousLabel() const;
 
@@ -202,6 +202,7 @@ public:
 
 private:
     std::unique_ptr<GnomeParts> mParts;
+    std::string mLastLabel;
 };
 
 } // namespace q3
