@@ -13,6 +13,8 @@ namespace {
 constexpr double kStepMs = kFrameSeconds * 1000;
 /// Keeps rounding from making a step that is just due look early.
 constexpr double kToleranceMs = 1e-3;
+/// A longer gap means that the whole process stood still, its audio included.
+constexpr double kLongestStallMs = 5000;
 
 } // namespace
 
@@ -29,12 +31,7 @@ void MainLoop::runFrame() {
     clock.sleepUntil(mNextStepMs + napSteps * kStepMs);
 
     const double start = clock.nowMs();
-    const double oldestStepMs = start - (napSteps + kMaxStepsPerFrame - 1) * kStepMs;
-    if (mNextStepMs < oldestStepMs) {
-        // The game skips this time, but the speakers did not, and positions must stay with what is heard.
-        mEngine.mixer().advance((oldestStepMs - mNextStepMs) / 1000);
-        mNextStepMs = oldestStepMs;
-    }
+    dropTimeBefore(start - (napSteps + kMaxStepsPerFrame - 1) * kStepMs);
     do {
         mEngine.step();
         mNextStepMs += kStepMs;
@@ -45,6 +42,16 @@ void MainLoop::runFrame() {
         return;
     mEngine.draw();
     mEngine.platform().gpu.present();
+}
+
+void MainLoop::dropTimeBefore(double timeMs) {
+    const double droppedMs = timeMs - mNextStepMs;
+    if (droppedMs <= 0)
+        return;
+    mNextStepMs = timeMs;
+    // The device has played on, and puzzles go by the position of what is heard.
+    if (droppedMs < kLongestStallMs)
+        mEngine.mixer().advance(droppedMs / 1000);
 }
 
 } // namespace q3

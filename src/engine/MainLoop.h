@@ -7,7 +7,7 @@ class Engine;
 /// Runs the engine by the platform's clock: sixty steps a second, whatever the display's rate.
 class MainLoop {
 public:
-    /// After a stall, no more steps than these are made up for; the rest of the time is lost.
+    /// After a stall, no more steps than these are made up for; for the rest only the sounds go on.
     static constexpr int kMaxStepsPerFrame = 4;
     /// A minimised game draws nothing and wakes only once for so many steps.
     static constexpr int kStepsPerNap = 12;
@@ -20,6 +20,8 @@ public:
     void runFrame();
 
 private:
+    void dropTimeBefore(double timeMs);
+
     Engine& mEngine;
     double mNextStepMs;
 };
