@@ -61,6 +61,7 @@ private:
 
     enum class Turn { AtOnce, Animated };
 
+    void dismantle();
     void deal(Turn turn);
     void darkenLamps();
     void turnRing(int ring, double angle, double seconds);
