@@ -11,6 +11,7 @@
 namespace q3 {
 
 class AtmoLoops;
+class Autosaver;
 class Container;
 class Cursors;
 class FadeQuad;
@@ -49,6 +50,7 @@ public:
     [[nodiscard]] Cursors& cursors();
     [[nodiscard]] TouchFeedback& touchFeedback();
     [[nodiscard]] LoaderLogo& loaderLogo();
+    [[nodiscard]] Autosaver& autosaver();
     [[nodiscard]] HelpPuzzle& helpPuzzle();
     [[nodiscard]] SystemExtension& systemExtension();
     /// The black quad of `zatmeni` (zatmivacka: the darkener).
@@ -60,13 +62,14 @@ public:
 
     /// The level that is shown or being read; empty in between.
     [[nodiscard]] const std::string& currentLevel() const { return mCurrentLevel; }
-    void setCurrentLevel(std::string_view name) { mCurrentLevel = name; }
+    void setCurrentLevel(std::string_view name);
     /// Empty while a level loads.
     [[nodiscard]] const Ref<Scene>& currentScene() const { return mCurrentScene; }
     void setCurrentScene(const Ref<Scene>& scene);
-    /// The gnome; empty until a scene first asks for him.
+    /// The gnome; empty until `getSkretAnim` has been called.
     [[nodiscard]] const Ref<Skritek>& skritek() const { return mSkritek; }
-    void setSkritek(const Ref<Skritek>& gnome);
+    /// The one gnome (skret) of the run, made at the first call.
+    Skritek& getSkretAnim();
     /// The entry tag: the level or event that the gnome arrives from. Empty after a save was loaded.
     [[nodiscard]] const std::string& lastScenePosition() const { return mLastScenePosition; }
     void setLastScenePosition(std::string_view tag) { mLastScenePosition = tag; }

@@ -6,6 +6,7 @@
 #include "engine/display/Stage.h"
 #include "engine/time/Tween.h"
 #include "game/core/Screen.h"
+#include "game/core/camera/CameraFit.h"
 
 namespace q3 {
 
@@ -63,7 +64,7 @@ void LoaderLogo::build() {
     addCentred(*mLogo, "Univerzal/Gui/LoaderLogoB");
     mLogo->setTouchable(false);
     mLogo->setAlpha(0);
-    mLogo->setScale(engine().stage().stageHeight() / kDesignSize.y + 0.8 * mScreen.scaleByDPIinPercent());
+    mLogo->setScale(engine().stage().stageHeight() / kGameHeight + 0.8 * mScreen.scaleByDPIinPercent());
     mLogo->onEnterFrame(mScope, [ring](double) { ring->setRotation(ring->rotation() + kTurnPerFrame); });
 }
 

@@ -68,7 +68,9 @@ void SceneSwitch::unloadScene() {
     log("UNLOAD SCENE: {}", mGlobal.currentLevel());
     mGlobal.sounds().stopLastLongChanels(kSoundFadeOut);
     mGlobal.helpPuzzle().rewind();
-    scene->releaseSharedObjects();
+    if (Skritek* gnome = scene->animSkret())
+        gnome->release();
+    scene->setAnimSkret(nullptr);
     mGlobal.sensors().removeAllSensors();
     guarded([&] { scene->dispose(); });
     scene->removeFromParent();

@@ -1,19 +1,21 @@
 #include "game/core/Screen.h"
 
+#include "game/core/camera/CameraFit.h"
+
 #include <algorithm>
 
 namespace q3 {
 
 namespace {
 
+constexpr Point kDesignSize{kGameWidth, kGameHeight};
 constexpr double kPlainDpi = 96;
 constexpr double kDpiPerScaleStep = 480;
 constexpr double kMaxEnlargement = 0.8;
 
 } // namespace
 
-Screen::Screen(Point stageSize, std::string_view operatingSystem)
-    : mFullHD(stageSize.x / stageSize.y >= 1.6),
+Screen::Screen(std::string_view operatingSystem) :
       mMobile(operatingSystem.substr(0, operatingSystem.find(' ')) != "Windows") {}
 
 void Screen::resize(Point stageSize, double dpi) {
@@ -21,7 +23,10 @@ void Screen::resize(Point stageSize, double dpi) {
     const double enlargement =
         kDesignSize.length() / stageSize.length() * (dpi - kPlainDpi) / kDpiPerScaleStep;
     mScaleByDPI = 1 + std::clamp(enlargement, 0.0, kMaxEnlargement);
-    if (stageSize.x / stageSize.y > 2)
+    const double aspect = stageSize.x / stageSize.y;
+    if (!mFullHD)
+        mFullHD = aspect >= 1.6;
+    if (aspect > 2)
         mUltraWide = true;
 }
 

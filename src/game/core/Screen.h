@@ -2,19 +2,17 @@
 
 #include "engine/core/Geometry.h"
 
+#include <optional>
 #include <string_view>
 
 namespace q3 {
 
-/// Every scene is laid out in this space and scaled to cover the stage.
-inline constexpr Point kDesignSize{1920, 1080};
-
 /// What follows from the size and density of the screen.
 class Screen {
 public:
-    /// The stage's size at start-up decides `fullHD` for good.
-    Screen(Point stageSize, std::string_view operatingSystem);
+    explicit Screen(std::string_view operatingSystem);
 
+    /// The first size decides `fullHD` for good.
     void resize(Point stageSize, double dpi);
 
     /// The scale at which the design space covers the stage.
@@ -24,7 +22,7 @@ public:
     /// The same from 0 to 1.
     [[nodiscard]] double scaleByDPIinPercent() const;
     /// The stage was at least 1.6 times as wide as high at start-up.
-    [[nodiscard]] bool fullHD() const { return mFullHD; }
+    [[nodiscard]] bool fullHD() const { return mFullHD.value_or(true); }
     /// The stage has at some time been more than twice as wide as high.
     [[nodiscard]] bool ultraWide() const { return mUltraWide; }
     /// Every system but Windows counts as mobile.
@@ -33,7 +31,7 @@ public:
 private:
     double mScale = 1;
     double mScaleByDPI = 1;
-    bool mFullHD;
+    std::optional<bool> mFullHD;
     bool mUltraWide = false;
     bool mMobile;
 };

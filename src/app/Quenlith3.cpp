@@ -1,0 +1,90 @@
+#include "app/Quenlith3.h"
+
+#include "assets/Assets.h"
+#include "engine/core/Log.h"
+#include "game/core/FadeQuad.h"
+#include "game/core/Scene.h"
+#include "game/core/SceneSwitch.h"
+#include "game/core/TouchFeedback.h"
+#include "state/Levels.h"
+
+namespace q3 {
+
+void Quenlith3::onAddedToStage() {
+    atNextFrame([this] {
+        assets().addAssetFileToPreload("Univerzal");
+        if (mScenes.knows(kSpaceLevel))
+            assets().addAssetFileToPreload(kSpaceLevel);
+        assets().preloadFiles(scope(), [] {});
+    });
+}
+
+void Quenlith3::startGame() {
+    if (std::exchange(mStarted, true))
+        return;
+    global().touchFeedback().onAssetsLoaded();
+    mScenes.require(kSpaceLevel);
+    global().setCurrentLevel(kSpaceLevel);
+    const Ref<Scene> title = placeScene();
+    title->onInit();
+}
+
+void Quenlith3::loadLevel(std::string_view name) {
+    const std::string level(canonicalLevelName(name));
+    mScenes.require(level);
+    if (!mWantedLevel.empty()) {
+        mWantedLevel = level;
+        return;
+    }
+    if (level == global().currentLevel())
+        return;
+    if (global().currentScene()) {
+        global().unloadScene();
+        log("UNLOAD DONE");
+    }
+    mWantedLevel = level;
+    global().setCurrentLevel(level);
+    atNextFrame([this] { loadLevelAssets(); });
+}
+
+DisplayObject* Quenlith3::hitTest(Point local) {
+    DisplayObject* hit = GameRoot::hitTest(local);
+    const Ref<Scene>& scene = global().currentScene();
+    if (hit && scene && global().qZatmivacka().darkening() && scene->contains(*hit))
+        return nullptr;
+    return hit;
+}
+
+void Quenlith3::atNextFrame(std::function<void()> action) {
+    mNextFrame.replace(onEnterFrame(scope(), [this, action = std::move(action)](double) {
+        mNextFrame.cancel();
+        action();
+    }));
+}
+
+void Quenlith3::loadLevelAssets() {
+    for (const std::string_view pack : preloadGroup(levelNamed(global().currentLevel())))
+        assets().addAssetFileToPreload(pack);
+    assets().preloadFiles(scope(), [this] { onLevelRead(); });
+}
+
+void Quenlith3::onLevelRead() {
+    const std::string level = global().currentLevel();
+    const std::string wanted = std::exchange(mWantedLevel, {});
+    if (wanted != level) {
+        leavePlanet(level, wanted);
+        assets().unloadLevel(level);
+        return loadLevel(wanted);
+    }
+    log("[Q3] loadScene start: {}", level);
+    placeScene()->onInit();
+}
+
+Ref<Scene> Quenlith3::placeScene() {
+    Ref<Scene> scene = mScenes.build(global().currentLevel());
+    global().setCurrentScene(scene);
+    addChildAt(scene, 0);
+    return scene;
+}
+
+} // namespace q3

@@ -1,0 +1,57 @@
+#include "game/core/GlobalHooks.h"
+
+#include "assets/timeline/TimelineMovie.h"
+#include "game/core/Global.h"
+#include "game/core/Scene.h"
+#include "game/core/help/HelpPuzzle.h"
+#include "state/States.h"
+
+namespace q3 {
+
+namespace {
+
+Ref<TimelineMovie> outerMovie(const DisplayObject& anim) {
+    return Ref(anim.parent()).cast<TimelineMovie>();
+}
+
+/// Shows the monks' ring (prsten) on the vessel once it wears it. False for any other object.
+bool fitVesselRing(DisplayObject& part) {
+    const bool worn = states().Chram.ufoPrsten;
+    if (part.name() == "UfoPr") {
+        if (worn)
+            Ref(part).cast<TimelineMovie>()->gotoAndStop(2);
+        return true;
+    }
+    if (part.name() == "UfoPrDraty") {
+        part.setVisible(worn);
+        return true;
+    }
+    return part.name() == "UfoStin";
+}
+
+} // namespace
+
+void onGlobalAnimLabel(DisplayObject& anim, std::string_view label) {
+    if (label == "Zon")
+        return outerMovie(anim)->nextFrame();
+    if (label == "Zoff")
+        return outerMovie(anim)->jumpToFrame(1);
+    if (global().helpPuzzle().onLabel(label))
+        return;
+    if (const Ref<Scene> scene = global().currentScene())
+        scene->onAnimLabel(&anim, label);
+}
+
+void onGlobalAddNamedObject(DisplayObject& object) {
+    if (object.name() == "ADDeff")
+        return object.setBlendMode(BlendMode::Add);
+    if (global().helpPuzzle().onNamedObject(object))
+        return;
+    // In the gardens the ring is being fitted, which the scene shows itself.
+    if (global().currentLevel() != "Zahrady" && fitVesselRing(object))
+        return;
+    if (const Ref<Scene> scene = global().currentScene())
+        scene->onAddNamedObject(object);
+}
+
+} // namespace q3
