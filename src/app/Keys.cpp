@@ -46,7 +46,7 @@ void steerCamera(Scene& scene, Key key) {
 } // namespace
 
 Keys::Keys() {
-    engine().keyDown.connect(mScope, [this](Key key) { onKey(key); });
+    engine().keyPressed.connect(mScope, [this](Key key) { onKey(key); });
     global().systemExtension().onAlertDialog.connect(mScope, [this](std::string_view answer) {
         if (answer == "yes")
             quit();

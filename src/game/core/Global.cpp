@@ -46,7 +46,7 @@ struct Global::Services {
     SceneSwitch sceneSwitch{global};
     Autosaver autosaver{};
     HelpPuzzle helpPuzzle{};
-    SystemExtension systemExtension{window, engine().answered};
+    SystemExtension systemExtension{window, engine().dialogAnswered};
 };
 
 Global::Global(GameRoot& root) : mRoot(root), mServices(std::make_unique<Services>(*this)) {
@@ -129,6 +129,10 @@ bool Global::addAchievement(std::string_view name, Container& /*target*/, Point 
     assets().getSoundByName("Univerzal/AchievementPrilet")->play();
     autosave(Autosave::Forced);
     return true;
+}
+
+bool Global::achSounds() const {
+    return mServices->window.deviceFacts().operatingSystem.find("iPhone7,") == std::string::npos;
 }
 
 void Global::onResize() {

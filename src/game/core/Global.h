@@ -92,6 +92,9 @@ public:
     /// False when it was earned before.
     bool addAchievement(std::string_view name, Container& target, Point from, Point to);
 
+    /// False on the one device that has too little memory for the achievements' music loops.
+    [[nodiscard]] bool achSounds() const;
+
     /// Fits everything to the stage's size.
     void onResize();
 

@@ -47,6 +47,8 @@ void TouchFeedback::onAssetsLoaded() {
         mImages[i]->centerPivot();
         mImages[i]->setAlpha(0);
         mImages[i]->setTouchable(false);
+        // An image without a parent would be free for the pool to hand out again.
+        engine().stage().addChild(mImages[i]);
     }
 }
 

@@ -1,0 +1,97 @@
+#include "drive/Monkey.h"
+
+#include "drive/Player.h"
+#include "drive/Sight.h"
+#include "engine/Engine.h"
+#include "engine/display/Stage.h"
+#include "game/core/SensorQuad.h"
+#include "state/Items.h"
+#include "state/States.h"
+
+namespace q3 {
+
+namespace {
+
+constexpr Key kKeys[] = {Key::Escape,   Key::Back, Key::Zero, Key::F,     Key::Space, Key::PageUp,
+                         Key::PageDown, Key::Left, Key::Up,   Key::Right, Key::Down};
+constexpr PixelSize kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2560, 1080}, {3840, 2160}, {600, 900}, {320, 40}};
+
+} // namespace
+
+void Monkey::play(int frames) {
+    const std::int64_t end = engine().frame() + frames;
+    while (engine().frame() < end && engine().fatalError().empty()) {
+        act();
+        if (HeadlessWindow& window = mPlayer.game().window(); window.question())
+            window.answer(Answer::No);
+        // Mostly hasty, to catch things half done; sometimes patient, to let them finish.
+        const std::int64_t pause = mRandom.below(mRandom.chance(0.2) ? 240 : 20);
+        mPlayer.waitFrames(static_cast<int>(std::min(pause, end - engine().frame())));
+    }
+}
+
+void Monkey::act() {
+    struct Habit {
+        int percent;
+        void (Monkey::*action)();
+    };
+    static constexpr Habit kHabits[] = {
+        {48, &Monkey::tapHotspot}, {12, &Monkey::tapAnywhere}, {12, &Monkey::drag},    {3, &Monkey::pinch},
+        {3, &Monkey::turnWheel},   {14, &Monkey::dropItem},    {6, &Monkey::pressKey}, {2, &Monkey::resize},
+    };
+    int roll = mRandom.below(100);
+    for (const Habit& habit : kHabits)
+        if ((roll -= habit.percent) < 0)
+            return (this->*habit.action)();
+}
+
+void Monkey::tapHotspot() {
+    mPlayer.hand().tap(onHotspot());
+}
+
+void Monkey::tapAnywhere() {
+    mPlayer.hand().tap(anywhere());
+}
+
+void Monkey::drag() {
+    mPlayer.hand().drag({onHotspot(), anywhere(), anywhere()}, mRandom.between(0.05, 0.6));
+}
+
+void Monkey::pinch() {
+    const Point centre = onHotspot();
+    const double from = mRandom.between(20, 500);
+    mPlayer.hand().pinch(centre, from, mRandom.between(20, 500));
+}
+
+void Monkey::turnWheel() {
+    mPlayer.hand().wheel(3 * (mRandom.below(7) - 3));
+}
+
+void Monkey::dropItem() {
+    std::vector<std::string> items = states().items;
+    items.emplace_back(Items::fletna);
+    const DisplayObject* icon = findObject(pick(items));
+    const std::optional<Point> handle = icon ? findTouchPoint(*icon) : std::nullopt;
+    mPlayer.hand().drag({handle.value_or(anywhere()), onHotspot()}, 0.15);
+}
+
+void Monkey::pressKey() {
+    mPlayer.key(pick(kKeys));
+}
+
+void Monkey::resize() {
+    mPlayer.resize(pick(kSizes));
+}
+
+Point Monkey::anywhere() {
+    const Point size = engine().stage().size();
+    return {mRandom.between(0, size.x), mRandom.between(0, size.y)};
+}
+
+Point Monkey::onHotspot() {
+    const std::vector<std::string> names = enabledHotspots();
+    const std::optional<Point> point = names.empty() ? std::nullopt : findTouchPoint(mPlayer.hotspot(pick(names)));
+    return point.value_or(anywhere());
+}
+
+} // namespace q3

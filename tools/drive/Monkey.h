@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Random.h"
+
+#include <iterator>
+
+namespace q3 {
+
+class Player;
+
+/// Plays at random, favouring the hotspots that are live. It never agrees to quit.
+class Monkey {
+public:
+    Monkey(Player& player, std::uint64_t seed) : mPlayer(player), mRandom(seed) {}
+
+    /// For at least that many frames: the last action is finished.
+    void play(int frames);
+
+private:
+    void act();
+    void tapHotspot();
+    void tapAnywhere();
+    void drag();
+    void pinch();
+    void turnWheel();
+    void dropItem();
+    void pressKey();
+    void resize();
+
+    [[nodiscard]] Point anywhere();
+    /// A point of some enabled hotspot, or anywhere when that one is out of reach.
+    [[nodiscard]] Point onHotspot();
+    template <class Range>
+    [[nodiscard]] const auto& pick(const Range& range) {
+        return range[static_cast<std::size_t>(mRandom.below(static_cast<int>(std::size(range))))];
+    }
+
+    Player& mPlayer;
+    /// Its own, so that the game's chances stay what the seed makes them.
+    Random mRandom;
+};
+
+} // namespace q3

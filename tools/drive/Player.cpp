@@ -1,0 +1,280 @@
+#include "drive/Player.h"
+
+#include "app/Application.h"
+#include "drive/Sight.h"
+#include "engine/display/Stage.h"
+#include "game/core/FadeQuad.h"
+#include "game/core/Scene.h"
+#include "game/core/Sensors.h"
+#include "game/gnome/Skritek.h"
+#include "platform/image/ImageCodec.h"
+#include "state/Items.h"
+#include "state/Levels.h"
+#include "state/RecordValues.h"
+
+#include <algorithm>
+
+namespace q3 {
+
+namespace {
+
+constexpr double kSwitchSeconds = 0.5;
+constexpr int kPanAttempts = 8;
+constexpr double kCameraSettlingSeconds = 0.75;
+/// The name of the container that `show` puts on the stage.
+constexpr std::string_view kShown = "shown timeline";
+
+} // namespace
+
+Player::Player(PlayerOptions options) : mGame(std::move(options)) {}
+
+void Player::start() {
+    waitUntil("the title screen is built", [this] { return mGame.application().root().started(); });
+}
+
+void Player::restart() {
+    mGame.relaunch();
+    start();
+}
+
+void Player::set(std::string_view assignment) {
+    assignField(states(), assignment);
+}
+
+void Player::addItem(std::string_view id) {
+    if (std::ranges::count(Items::kCarried, id) == 0)
+        fail("\"{}\" is not an item that the inventory can hold", id);
+    states().items.emplace_back(id);
+}
+
+void Player::goTo(std::string_view level, std::string_view tag) {
+    mGame.options().scenes.require(levelNamed(level).name);
+    global().zatmeni(Fade::ToBlack, kSwitchSeconds, level, tag);
+    waitForNextScene();
+    if (global().currentLevel() != canonicalLevelName(level))
+        giveUp(fmt::format("The game went elsewhere than to {}", level));
+}
+
+void Player::resume() {
+    const auto sensors = global().sensors().all();
+    const auto planet = std::ranges::find_if(sensors, [](const Ref<SensorQuad>& sensor) {
+        return sensor->enabled() && sensor->cursor() == Cursor::Down;
+    });
+    if (global().currentLevel() != kSpaceLevel || planet == sensors.end())
+        giveUp("There is no title screen with a planet to touch");
+    tap(**planet);
+    waitForNextScene();
+}
+
+void Player::show(std::string_view pack, std::string_view timeline) {
+    global().qZatmivacka().stop();
+    global().unloadScene();
+    global().quenlithRoot().setVisible(false);
+
+    const Level* level = findLevel(pack);
+    for (const std::string_view name : level ? preloadGroup(*level) : std::vector{pack})
+        assets().addAssetFileToPreload(name);
+    bool read = false;
+    Scope reading;
+    assets().preloadFiles(reading, [&] { read = true; });
+    waitUntil(fmt::format("the pack {} is read", pack), [&] { return read; });
+
+    if (DisplayObject* earlier = findObject(kShown))
+        earlier->removeAndDispose();
+    const Ref<Container> holder = engine().stage().emplaceChild<Container>();
+    holder->setName(kShown);
+    holder->addChild(assets().getTimelineObject(timeline));
+}
+
+void Player::wait(double seconds) {
+    waitFrames(framesIn(seconds));
+}
+
+void Player::waitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
+    for (int framesLeft = framesIn(seconds); !condition(); --framesLeft) {
+        if (!engine().fatalError().empty())
+            giveUp(fmt::format("The game broke down before {}", what));
+        if (framesLeft <= 0)
+            giveUp(fmt::format("Waited {} s in vain until {}", seconds, what));
+        mGame.step();
+    }
+}
+
+void Player::waitForLevel(std::string_view level, double seconds) {
+    const auto built = [&] { return global().currentScene() && global().currentLevel() == canonicalLevelName(level); };
+    waitUntil(fmt::format("the level is {}", level), built, seconds);
+}
+
+void Player::waitForNextScene() {
+    // Holding the scene would keep it from being freed; every switch has frames without one.
+    waitUntil("the scene is left", [] { return !global().currentScene(); });
+    waitUntil("the next scene is built", [] { return static_cast<bool>(global().currentScene()); });
+}
+
+void Player::waitForFade(double seconds) {
+    const FadeQuad& black = global().qZatmivacka();
+    waitUntil("the fade is over", [&] { return !black.visible() && !black.darkening(); }, seconds);
+}
+
+void Player::waitForHotspot(std::string_view name, double seconds) {
+    waitUntil(fmt::format("the hotspot \"{}\" is enabled", name), [&] { return isEnabled(name); }, seconds);
+}
+
+void Player::waitForControl(double seconds) {
+    waitUntil("the gnome stands and takes orders", [this] { return hasControl(); }, seconds);
+}
+
+void Player::waitForArrival(int waypoint, double seconds) {
+    const auto arrived = [&] { return hasControl() && gnome().WPCurrentId() == waypoint; };
+    waitUntil(fmt::format("the gnome stands at waypoint {} and takes orders", waypoint), arrived, seconds);
+}
+
+void Player::waitForItem(std::string_view id, double seconds) {
+    waitUntil(fmt::format("the inventory holds {}", id), [&] { return hasItem(id); }, seconds);
+}
+
+void Player::tap(std::string_view hotspot) {
+    mHand.tap(reach(hotspot));
+}
+
+void Player::tapWhenReady(std::string_view hotspot, double seconds) {
+    const auto ready = [&] { return isEnabled(hotspot) && (!scene().animSkret() || hasControl()); };
+    waitUntil(fmt::format("the hotspot \"{}\" is enabled and the gnome takes orders", hotspot), ready, seconds);
+    tap(hotspot);
+}
+
+void Player::walkTo(int waypoint, double seconds) {
+    waitForControl(seconds);
+    if (gnome().WPCurrentId() != waypoint)
+        tapWhenReady(fmt::format("P{}", waypoint), seconds);
+    waitForArrival(waypoint, seconds);
+}
+
+void Player::drop(std::string_view item, std::string_view hotspot) {
+    const Ref<SensorQuad> target = enabledHotspot(hotspot);
+    const auto findTarget = [&] { return findDropPoint(*target); };
+    const Point aim = bringIntoReach(*target, findTarget);
+
+    std::optional<Point> handle;
+    const auto graspable = [&] {
+        const DisplayObject* icon = findObject(item);
+        return icon && (handle = findTouchPoint(*icon));
+    };
+    constexpr double kBarSlidingSeconds = 5;
+    waitUntil(fmt::format("{} can be taken from the bar", item), graspable, kBarSlidingSeconds);
+    mHand.press(*handle);
+    mHand.glide({*handle, aim});
+    // The camera may have moved meanwhile.
+    const Point end = findTarget().value_or(aim);
+    mHand.move(end);
+    mHand.release(findTarget().value_or(end));
+}
+
+Point Player::reach(std::string_view hotspot) {
+    return reach(enabledHotspot(hotspot));
+}
+
+Point Player::reach(const DisplayObject& object) {
+    return bringIntoReach(object, [&] { return findTouchPoint(object); });
+}
+
+Point Player::bringIntoReach(const DisplayObject& object, const std::function<std::optional<Point>()>& find) {
+    const Ref<const DisplayObject> keepAlive(object);
+    for (int attempt = 0;; ++attempt) {
+        if (const std::optional<Point> point = find())
+            return *point;
+        const Ref<Scene>& scene = global().currentScene();
+        const bool cameraMayHelp = scene && scene->contains(object) && !global().qZatmivacka().darkening();
+        if (!cameraMayHelp || attempt == kPanAttempts)
+            giveUp(fmt::format("Cannot reach \"{}\": {}", object.name(), whyUntouchable(object)));
+        panToward(object);
+        wait(kCameraSettlingSeconds);
+    }
+}
+
+/// Does nothing while a script has the camera, which may yet bring the object in by itself.
+void Player::panToward(const DisplayObject& object) {
+    const std::optional<Point> start = findPanPoint();
+    if (!start || !scene().camera().zoomEnabled())
+        return;
+    // Any shorter, and the drag might count as a tap.
+    constexpr double kShortestDrag = 60;
+    const Point way = engine().stage().size() * 0.5 - object.bounds(nullptr).center();
+    if (way.length() >= kShortestDrag)
+        mHand.drag({*start, *start + way});
+}
+
+DisplayObject& Player::object(std::string_view name) const {
+    DisplayObject* found = findObject(name);
+    if (!found)
+        giveUp(fmt::format("Nothing on the stage is named \"{}\"", name));
+    return *found;
+}
+
+void Player::resize(PixelSize size) {
+    mGame.window().post(ResizeEvent{size});
+    mGame.step();
+}
+
+void Player::loseContext() {
+    mGame.window().post(WindowNotice::ContextLost);
+    mGame.step();
+    waitUntil("the textures are back", [] { return engine().stageRunning(); });
+}
+
+void Player::screenshot(const std::string& pngPath) {
+    savePng(screenshot(), pngPath);
+}
+
+Scene& Player::scene() const {
+    if (!global().currentScene())
+        giveUp("There is no scene");
+    return *global().currentScene();
+}
+
+Skritek& Player::gnome() const {
+    if (!scene().animSkret())
+        giveUp("The scene has no gnome");
+    return *scene().animSkret();
+}
+
+SensorQuad& Player::hotspot(std::string_view name) const {
+    const Ref<SensorQuad> sensor = global().sensors().getSensor(name);
+    if (!sensor)
+        giveUp(fmt::format("There is no hotspot \"{}\"", name));
+    return *sensor;
+}
+
+SensorQuad& Player::enabledHotspot(std::string_view name) const {
+    SensorQuad& sensor = hotspot(name);
+    if (!sensor.enabled())
+        giveUp(fmt::format("The hotspot \"{}\" is disabled", name));
+    return sensor;
+}
+
+bool Player::isEnabled(std::string_view hotspot) const {
+    const Ref<SensorQuad> sensor = global().sensors().getSensor(hotspot);
+    return sensor && sensor->enabled();
+}
+
+bool Player::hasItem(std::string_view id) const {
+    return std::ranges::count(states().items, id) > 0;
+}
+
+bool Player::hasAchievement(std::string_view name) const {
+    return std::ranges::count(states().achievements, name) > 0;
+}
+
+bool Player::hasControl() const {
+    const Ref<Scene>& scene = global().currentScene();
+    const Skritek* gnome = scene ? scene->animSkret() : nullptr;
+    return gnome && !gnome->cannotWalk() && gnome->walkType() == WalkType::Standing && !gnome->firstWaypoint() &&
+           !global().qZatmivacka().darkening();
+}
+
+void Player::giveUp(std::string_view problem) const {
+    const std::vector<std::string> errors = mGame.errors();
+    fail("{}\n{}{}", problem, describeGame(), errors.empty() ? "" : "\n  first error: " + errors.front());
+}
+
+} // namespace q3

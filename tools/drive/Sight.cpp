@@ -1,0 +1,117 @@
+#include "drive/Sight.h"
+
+#include "engine/Engine.h"
+#include "engine/display/Stage.h"
+#include "game/core/FadeQuad.h"
+#include "game/core/Scene.h"
+#include "game/core/Sensors.h"
+#include "game/gnome/Skritek.h"
+#include "state/States.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace q3 {
+
+namespace {
+
+/// An item let go this near the top goes back to the bar.
+constexpr double kBarHeight = 100;
+
+Rect stageArea() {
+    return {0, 0, engine().stage().stageWidth(), engine().stage().stageHeight()};
+}
+
+/// Tries ever finer grids over the area, each from the middle outward.
+std::optional<Point> search(const Rect& area, const std::function<bool(Point)>& suits) {
+    if (area.empty())
+        return std::nullopt;
+    for (const int cells : {1, 5, 17, 61}) {
+        std::vector<Point> found;
+        for (int row = 0; row < cells; ++row)
+            for (int column = 0; column < cells; ++column)
+                if (const Point point{area.x + area.width * (column + 0.5) / cells, area.y + area.height * (row + 0.5) / cells}; suits(point))
+                    found.push_back(point);
+        if (!found.empty())
+            return std::ranges::min(found, {}, [&](Point point) { return (point - area.center()).length(); });
+    }
+    return std::nullopt;
+}
+
+DisplayObject* findIn(DisplayObject& object, std::string_view name) {
+    if (const auto* container = dynamic_cast<Container*>(&object))
+        for (auto child = container->children().rbegin(); child != container->children().rend(); ++child)
+            if (DisplayObject* found = findIn(**child, name))
+                return found;
+    return object.name() == name ? &object : nullptr;
+}
+
+std::string nearestName(const DisplayObject* object) {
+    while (object && object->name().empty())
+        object = object->parent();
+    return object ? fmt::format("\"{}\"", object->name()) : "something without a name";
+}
+
+} // namespace
+
+std::optional<Point> findTouchPoint(const DisplayObject& object) {
+    return search(object.bounds(nullptr).intersected(stageArea()),
+                  [&](Point point) { return engine().stage().hitTest(point)->isInside(object); });
+}
+
+std::optional<Point> findDropPoint(const SensorQuad& hotspot) {
+    return search(hotspot.bounds(nullptr).intersected(stageArea()), [&](Point point) {
+        return point.y > kBarHeight && global().sensors().hitTestSensor(point) == &hotspot;
+    });
+}
+
+std::optional<Point> findPanPoint() {
+    return search(stageArea(), [](Point point) {
+        const DisplayObject& hit = *engine().stage().hitTest(point);
+        const bool reacts = dynamic_cast<const SensorQuad*>(&hit) && hit.name() != "BG" && !isWalkCursor(hit.cursor());
+        return !reacts && global().currentScene() && global().currentScene()->contains(hit);
+    });
+}
+
+std::string whyUntouchable(const DisplayObject& object) {
+    if (!object.onStage())
+        return "it is not on the stage";
+    for (const DisplayObject* holder = &object; holder; holder = holder->parent())
+        if (!holder->visible() || !holder->touchable())
+            return fmt::format("{} is {}", holder == &object ? "it" : "a container within " + nearestName(holder),
+                               holder->visible() ? "not touchable" : "invisible");
+    if (global().qZatmivacka().darkening())
+        return "the scene is fading to black";
+    const Rect bounds = object.bounds(nullptr);
+    const Rect shown = bounds.intersected(stageArea());
+    if (shown.empty())
+        return fmt::format("it is off the screen, at ({:.0f}, {:.0f})", bounds.center().x, bounds.center().y);
+    return "it is covered by " + nearestName(engine().stage().hitTest(shown.center()));
+}
+
+DisplayObject* findObject(std::string_view name) {
+    return findIn(engine().stage(), name);
+}
+
+std::vector<std::string> enabledHotspots() {
+    std::vector<std::string> names;
+    for (const Ref<SensorQuad>& sensor : global().sensors().all())
+        if (sensor->enabled())
+            names.push_back(sensor->name());
+    return names;
+}
+
+std::string describeGame() {
+    const Ref<Scene>& scene = global().currentScene();
+    const Skritek* gnome = scene ? scene->animSkret() : nullptr;
+    return fmt::format("  level: \"{}\"{}, entry tag \"{}\", frame {}, fade {:.2f}\n"
+                       "  gnome: {}\n"
+                       "  enabled hotspots: {}\n"
+                       "  items: {}",
+                       global().currentLevel(), scene ? "" : " (no scene)", global().lastScenePosition(),
+                       engine().frame(), global().qZatmivacka().alpha(), gnome ? gnome->describe() : "none",
+                       fmt::join(enabledHotspots(), " "), fmt::join(states().items, " "));
+}
+
+} // namespace q3

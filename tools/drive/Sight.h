@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a player can tell by looking at the stage.
+namespace q3 {
+
+class DisplayObject;
+class SensorQuad;
+
+/// A point of the stage, as central as can be, at which a touch lands on the object or inside it.
+[[nodiscard]] std::optional<Point> findTouchPoint(const DisplayObject& object);
+/// The same for letting go of an item over the hotspot.
+[[nodiscard]] std::optional<Point> findDropPoint(const SensorQuad& hotspot);
+/// A point from which a drag moves the camera and nothing else.
+[[nodiscard]] std::optional<Point> findPanPoint();
+/// Why `findTouchPoint` finds nothing.
+[[nodiscard]] std::string whyUntouchable(const DisplayObject& object);
+
+/// The top-most object of that name, or null.
+[[nodiscard]] DisplayObject* findObject(std::string_view name);
+[[nodiscard]] std::vector<std::string> enabledHotspots();
+/// The level, the gnome, the hotspots and the items, for a person to read.
+[[nodiscard]] std::string describeGame();
+
+} // namespace q3
