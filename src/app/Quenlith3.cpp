@@ -23,10 +23,14 @@ void Quenlith3::startGame() {
     if (std::exchange(mStarted, true))
         return;
     global().touchFeedback().onAssetsLoaded();
-    mScenes.require(kSpaceLevel);
-    global().setCurrentLevel(kSpaceLevel);
-    const Ref<Scene> title = placeScene();
-    title->onInit();
+    // Without its title the game can still load a save.
+    guarded([this] {
+        mScenes.require(kSpaceLevel);
+        global().setCurrentLevel(kSpaceLevel);
+        placeScene();
+    });
+    if (const Ref<Scene> title = global().currentScene())
+        title->onInit();
 }
 
 void Quenlith3::loadLevel(std::string_view name) {

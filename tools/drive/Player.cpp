@@ -30,6 +30,9 @@ Player::Player(PlayerOptions options) : mGame(std::move(options)) {}
 
 void Player::start() {
     waitUntil("the title screen is built", [this] { return mGame.application().root().started(); });
+    // A level can be played from here even with a scene table that lacks the title.
+    if (!mGame.options().scenes.knows(kSpaceLevel) && mGame.errors().size() == 1)
+        std::ignore = mGame.takeErrors();
 }
 
 void Player::restart() {
@@ -268,7 +271,7 @@ bool Player::hasAchievement(std::string_view name) const {
 bool Player::hasControl() const {
     const Ref<Scene>& scene = global().currentScene();
     const Skritek* gnome = scene ? scene->animSkret() : nullptr;
-    return gnome && !gnome->cannotWalk() && gnome->walkType() == WalkType::Standing && !gnome->firstWaypoint() &&
+    return gnome && !gnome->cannotWalk() && gnome->walkType() == WalkType::Idle && !gnome->firstWaypoint() &&
            !global().qZatmivacka().darkening();
 }
 
