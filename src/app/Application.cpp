@@ -21,7 +21,8 @@ void Application::plugIntoAssets() {
     hooks.playSoundVariation.set(mScope, [&sounds](std::string_view name, int variants, double volume) {
         sounds.playSoundVariation(name, variants, volume);
     });
-    hooks.playSoundLong.set(mScope, [&sounds](std::string_view name, double volume) { sounds.playSoundLong(name, volume); });
+    hooks.playSoundLong.set(
+        mScope, [&sounds](std::string_view name, double volume) { sounds.playSoundLong(name, volume); });
     hooks.globalVolume = [] { return global().sounds().globalVolume(); };
     hooks.onWalkData.set(mScope, [](const WalkData& data) { global().getSkretAnim().load(data); });
 }

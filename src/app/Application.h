@@ -10,7 +10,8 @@
 
 namespace q3 {
 
-/// One run of the game. It owns everything, and only one may exist at a time. Whoever has it steps its engine.
+/// One run of the game. It owns everything, and only one may exist at a time. Whoever has it steps its
+/// engine.
 class Application {
 public:
     /// Throws when the cover cannot be read.

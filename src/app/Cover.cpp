@@ -15,7 +15,8 @@ Bitmap readCover(const DataFolder& data) {
     try {
         return decodeImage(data.read(kFile));
     } catch (const std::exception& error) {
-        fail("Cannot read {} in the data folder {} ({}). Reinstall the game, or name another folder with --data.",
+        fail("Cannot read {} in the data folder {} ({}). Reinstall the game, or name another folder with "
+             "--data.",
              kFile, data.root(), error.what());
     }
 }

@@ -5,7 +5,8 @@
 
 namespace q3 {
 
-/// The keyboard and the device's back key: the menu, full screen, the camera and the question whether to quit.
+/// The keyboard and the device's back key: the menu, full screen, the camera and the question whether to
+/// quit.
 class Keys {
 public:
     Keys();

@@ -13,7 +13,8 @@ namespace {
 
 constexpr Point kBarPosition{133, 88};
 constexpr PixelSize kBarSize{160, 16};
-constexpr Point kFramePositions[] = {{38, 59}, {38, 51}, {34, 44}, {27, 51}, {30, 50}, {36, 61}, {38, 50}, {34, 53}};
+constexpr Point kFramePositions[] = {{38, 59}, {38, 51}, {34, 44}, {27, 51},
+                                     {30, 50}, {36, 61}, {38, 50}, {34, 53}};
 constexpr PixelSize kFrameSize{80, 64};
 constexpr double kFrameMs = 50;
 constexpr double kBottomMargin = 60;
@@ -41,7 +42,8 @@ Bitmap barPicture(Color color, double radius) {
 Bitmap mushroomPicture(double lean) {
     constexpr Stroke kStem[] = {{{0, 0}, {0, -22}, 7, 5}};
     constexpr Stroke kCap[] = {{{-20, -26}, {0, -34}, 5, 13}, {{20, -26}, {0, -34}, 5, 13}};
-    constexpr Stroke kSpots[] = {{{-10, -31}, {-10, -31}, 3}, {{2, -39}, {2, -39}, 3.5}, {{12, -29}, {12, -29}, 2.5}};
+    constexpr Stroke kSpots[] = {
+        {{-10, -31}, {-10, -31}, 3}, {{2, -39}, {2, -39}, 3.5}, {{12, -29}, {12, -29}, 2.5}};
     Bitmap picture(kFrameSize.width, kFrameSize.height);
     const Brush brush(picture, Matrix::rotation(lean).then(Matrix::translation(40, 54)));
     brush.paint(kStem, kCream);

@@ -28,7 +28,8 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::launch() {
     mApplication = std::make_unique<Application>(mMachine.platform(), mOptions.seed, mOptions.scenes);
-    mApplication->debug().logged.connect(mScope, [this](std::string_view line) { mLogLines.emplace_back(line); });
+    mApplication->debug().logged.connect(mScope,
+                                         [this](std::string_view line) { mLogLines.emplace_back(line); });
 }
 
 void HeadlessGame::relaunch() {

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Key kKeys[] = {Key::Escape,   Key::Back, Key::Zero, Key::F,     Key::Space, Key::PageUp,
                          Key::PageDown, Key::Left, Key::Up,   Key::Right, Key::Down};
-constexpr PixelSize kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2560, 1080}, {3840, 2160}, {600, 900}, {320, 40}};
+constexpr PixelSize kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2560, 1080},
+                                {3840, 2160}, {600, 900},  {320, 40}};
 
 } // namespace
 
@@ -90,7 +91,8 @@ Point Monkey::anywhere() {
 
 Point Monkey::onHotspot() {
     const std::vector<std::string> names = enabledHotspots();
-    const std::optional<Point> point = names.empty() ? std::nullopt : findTouchPoint(mPlayer.hotspot(pick(names)));
+    const std::optional<Point> point =
+        names.empty() ? std::nullopt : findTouchPoint(mPlayer.hotspot(pick(names)));
     return point.value_or(anywhere());
 }
 

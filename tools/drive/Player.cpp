@@ -104,7 +104,9 @@ void Player::waitUntil(std::string_view what, const std::function<bool()>& condi
 }
 
 void Player::waitForLevel(std::string_view level, double seconds) {
-    const auto built = [&] { return global().currentScene() && global().currentLevel() == canonicalLevelName(level); };
+    const auto built = [&] {
+        return global().currentScene() && global().currentLevel() == canonicalLevelName(level);
+    };
     waitUntil(fmt::format("the level is {}", level), built, seconds);
 }
 
@@ -116,15 +118,18 @@ void Player::waitForNextScene() {
 
 void Player::waitForFade(double seconds) {
     const FadeQuad& black = global().qZatmivacka();
-    waitUntil("the fade is over", [&] { return !black.visible() && !black.darkening(); }, seconds);
+    waitUntil(
+        "the fade is over", [&] { return !black.visible() && !black.darkening(); }, seconds);
 }
 
 void Player::waitForHotspot(std::string_view name, double seconds) {
-    waitUntil(fmt::format("the hotspot \"{}\" is enabled", name), [&] { return isEnabled(name); }, seconds);
+    waitUntil(
+        fmt::format("the hotspot \"{}\" is enabled", name), [&] { return isEnabled(name); }, seconds);
 }
 
 void Player::waitForControl(double seconds) {
-    waitUntil("the gnome stands and takes orders", [this] { return hasControl(); }, seconds);
+    waitUntil(
+        "the gnome stands and takes orders", [this] { return hasControl(); }, seconds);
 }
 
 void Player::waitForArrival(int waypoint, double seconds) {
@@ -133,7 +138,8 @@ void Player::waitForArrival(int waypoint, double seconds) {
 }
 
 void Player::waitForItem(std::string_view id, double seconds) {
-    waitUntil(fmt::format("the inventory holds {}", id), [&] { return hasItem(id); }, seconds);
+    waitUntil(
+        fmt::format("the inventory holds {}", id), [&] { return hasItem(id); }, seconds);
 }
 
 void Player::tap(std::string_view hotspot) {
@@ -142,7 +148,8 @@ void Player::tap(std::string_view hotspot) {
 
 void Player::tapWhenReady(std::string_view hotspot, double seconds) {
     const auto ready = [&] { return isEnabled(hotspot) && (!scene().animSkret() || hasControl()); };
-    waitUntil(fmt::format("the hotspot \"{}\" is enabled and the gnome takes orders", hotspot), ready, seconds);
+    waitUntil(fmt::format("the hotspot \"{}\" is enabled and the gnome takes orders", hotspot), ready,
+              seconds);
     tap(hotspot);
 }
 

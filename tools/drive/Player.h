@@ -75,7 +75,9 @@ public:
 
     // Any display object, touched where it or something inside it is top-most.
     void tap(const DisplayObject& object) { mHand.tap(reach(object)); }
-    void drag(const DisplayObject& object, Point to, double seconds = 0.3) { mHand.drag({reach(object), to}, seconds); }
+    void drag(const DisplayObject& object, Point to, double seconds = 0.3) {
+        mHand.drag({reach(object), to}, seconds);
+    }
     [[nodiscard]] Point reach(const DisplayObject& object);
     /// The top-most object of that name on the stage; throws when there is none.
     [[nodiscard]] DisplayObject& object(std::string_view name) const;

@@ -44,7 +44,8 @@ std::string text(const Json& json) {
 
 } // namespace
 
-std::string jsonReport(const std::vector<std::string>& errors, const std::vector<std::string>& fallbacks, const FrameCost& cost) {
+std::string jsonReport(const std::vector<std::string>& errors, const std::vector<std::string>& fallbacks,
+                       const FrameCost& cost) {
     return text({
         {"level", global().currentLevel()},
         {"frame", engine().frame()},

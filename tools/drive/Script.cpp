@@ -15,9 +15,17 @@ namespace {
 using Text = std::string_view;
 
 constexpr std::pair<Text, Key> kKeyNames[] = {
-    {"escape", Key::Escape}, {"back", Key::Back},     {"0", Key::Zero},            {"f", Key::F},
-    {"space", Key::Space},   {"pageup", Key::PageUp}, {"pagedown", Key::PageDown}, {"left", Key::Left},
-    {"up", Key::Up},         {"right", Key::Right},   {"down", Key::Down},
+    {"escape", Key::Escape},
+    {"back", Key::Back},
+    {"0", Key::Zero},
+    {"f", Key::F},
+    {"space", Key::Space},
+    {"pageup", Key::PageUp},
+    {"pagedown", Key::PageDown},
+    {"left", Key::Left},
+    {"up", Key::Up},
+    {"right", Key::Right},
+    {"down", Key::Down},
 };
 
 /// What stands before the first colon, and all that follows it.
@@ -58,7 +66,8 @@ std::span<const Script::Verb> Script::verbs() {
         {"item:ID", "adds an item", [](Script& s, Text a) { s.mPlayer.addItem(a); }},
         {"level:NAME[:TAG]", "goes there by the normal scene switch",
          [](Script& s, Text a) { s.mPlayer.goTo(split(a).first, split(a).second); }},
-        {"resume", "touches the title's planet and waits for the next scene", [](Script& s, Text) { s.mPlayer.resume(); }},
+        {"resume", "touches the title's planet and waits for the next scene",
+         [](Script& s, Text) { s.mPlayer.resume(); }},
         {"show:PACK:TIMELINE", "shows that timeline alone, over black",
          [](Script& s, Text a) { s.mPlayer.show(split(a).first, split(a).second); }},
         {"tap:HOTSPOT", "taps it where it is top-most", [](Script& s, Text a) { s.mPlayer.tap(a); }},
@@ -69,7 +78,8 @@ std::span<const Script::Verb> Script::verbs() {
         {"wait:FRAMES", "lets time pass, and measures its cost",
          [](Script& s, Text a) { s.mCost = measureFrames(s.mPlayer.game(), parseFrames(a)); }},
         {"monkey:FRAMES", "plays at random", [](Script& s, Text a) { s.mMonkey.play(parseFrames(a)); }},
-        {"lose-context", "destroys and re-creates the GPU context", [](Script& s, Text) { s.mPlayer.loseContext(); }},
+        {"lose-context", "destroys and re-creates the GPU context",
+         [](Script& s, Text) { s.mPlayer.loseContext(); }},
         {"shot:FILE.png", "draws the frame with GL and saves it",
          [](Script& s, Text a) { s.mPlayer.screenshot(std::string(a)); }},
     };

@@ -31,7 +31,9 @@ std::optional<Point> search(const Rect& area, const std::function<bool(Point)>& 
         std::vector<Point> found;
         for (int row = 0; row < cells; ++row)
             for (int column = 0; column < cells; ++column)
-                if (const Point point{area.x + area.width * (column + 0.5) / cells, area.y + area.height * (row + 0.5) / cells}; suits(point))
+                if (const Point point{area.x + area.width * (column + 0.5) / cells,
+                                      area.y + area.height * (row + 0.5) / cells};
+                    suits(point))
                     found.push_back(point);
         if (!found.empty())
             return std::ranges::min(found, {}, [&](Point point) { return (point - area.center()).length(); });
@@ -69,7 +71,8 @@ std::optional<Point> findDropPoint(const SensorQuad& hotspot) {
 std::optional<Point> findPanPoint() {
     return search(stageArea(), [](Point point) {
         const DisplayObject& hit = *engine().stage().hitTest(point);
-        const bool reacts = dynamic_cast<const SensorQuad*>(&hit) && hit.name() != "BG" && !isWalkCursor(hit.cursor());
+        const bool reacts =
+            dynamic_cast<const SensorQuad*>(&hit) && hit.name() != "BG" && !isWalkCursor(hit.cursor());
         return !reacts && global().currentScene() && global().currentScene()->contains(hit);
     });
 }
@@ -79,7 +82,8 @@ std::string whyUntouchable(const DisplayObject& object) {
         return "it is not on the stage";
     for (const DisplayObject* holder = &object; holder; holder = holder->parent())
         if (!holder->visible() || !holder->touchable())
-            return fmt::format("{} is {}", holder == &object ? "it" : "a container within " + nearestName(holder),
+            return fmt::format("{} is {}",
+                               holder == &object ? "it" : "a container within " + nearestName(holder),
                                holder->visible() ? "not touchable" : "invisible");
     if (global().qZatmivacka().darkening())
         return "the scene is fading to black";

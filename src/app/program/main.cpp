@@ -9,8 +9,12 @@
 int main(int argc, char** argv) {
     q3::DesktopOptions options{.title = "Quenlith 3"};
     CLI::App commandLine(options.title);
-    commandLine.add_option("--data", options.dataFolder, "The game's data; by default Data beside the program")->type_name("DIR");
-    commandLine.add_option("--storage", options.storageFolder, "Where saves go; by default within your data folder")->type_name("DIR");
+    commandLine
+        .add_option("--data", options.dataFolder, "The game's data; by default Data beside the program")
+        ->type_name("DIR");
+    commandLine
+        .add_option("--storage", options.storageFolder, "Where saves go; by default within your data folder")
+        ->type_name("DIR");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {

@@ -10,7 +10,8 @@
 
 namespace q3 {
 
-FadeQuad::FadeQuad(Container& root, const LoaderLogo& logo) : mRoot(root), mLogo(logo), mQuad(make<Quad>(1, 1, kBlack)) {
+FadeQuad::FadeQuad(Container& root, const LoaderLogo& logo)
+    : mRoot(root), mLogo(logo), mQuad(make<Quad>(1, 1, kBlack)) {
     mQuad->setTouchable(false);
     mQuad->setAlpha(0);
 }

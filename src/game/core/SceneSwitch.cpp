@@ -25,7 +25,8 @@ constexpr double kSoundFadeOut = 0.5;
 
 } // namespace
 
-void SceneSwitch::zatmeni(Fade fade, double seconds, std::string_view level, std::string_view tag, Atmo atmo) {
+void SceneSwitch::zatmeni(Fade fade, double seconds, std::string_view level, std::string_view tag,
+                          Atmo atmo) {
     mGlobal.qZatmivacka().start(fade, seconds, [this, level = std::string(level)] { onZatmeni(level); });
     if (!tag.empty())
         mGlobal.setLastScenePosition(tag);
@@ -58,7 +59,8 @@ void SceneSwitch::loadScene(std::string_view name) {
 
     leavePlanet(mGlobal.currentLevel(), level);
     unloadScene();
-    mLevelRequest.replace(setTimeout(mScope, kLevelRequestDelayMs, [this, level] { mGlobal.quenlithRoot().loadLevel(level); }));
+    mLevelRequest.replace(
+        setTimeout(mScope, kLevelRequestDelayMs, [this, level] { mGlobal.quenlithRoot().loadLevel(level); }));
 }
 
 void SceneSwitch::unloadScene() {

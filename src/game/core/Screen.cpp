@@ -15,8 +15,8 @@ constexpr double kMaxEnlargement = 0.8;
 
 } // namespace
 
-Screen::Screen(std::string_view operatingSystem) :
-      mMobile(operatingSystem.substr(0, operatingSystem.find(' ')) != "Windows") {}
+Screen::Screen(std::string_view operatingSystem)
+    : mMobile(operatingSystem.substr(0, operatingSystem.find(' ')) != "Windows") {}
 
 void Screen::resize(Point stageSize, double dpi) {
     mScale = std::max(stageSize.x / kDesignSize.x, stageSize.y / kDesignSize.y);

@@ -28,7 +28,8 @@ void Sensors::addSensor(SensorQuad& sensor) {
 }
 
 void Sensors::removeSensor(SensorQuad& sensor) {
-    const auto found = std::ranges::find_if(mEntries, [&](const Entry& entry) { return entry.sensor == &sensor; });
+    const auto found =
+        std::ranges::find_if(mEntries, [&](const Entry& entry) { return entry.sensor == &sensor; });
     if (found == mEntries.end())
         return;
     found->listener.cancel();
@@ -50,7 +51,8 @@ Ref<SensorQuad> Sensors::getSensor(std::string_view name) const {
 
 Ref<SensorQuad> Sensors::hitTestSensor(Point globalPoint) const {
     for (auto entry = mEntries.rbegin(); entry != mEntries.rend(); ++entry)
-        if (SensorQuad& sensor = *entry->sensor; sensor.enabled() && sensor.hitTest(sensor.globalToLocal(globalPoint)))
+        if (SensorQuad& sensor = *entry->sensor;
+            sensor.enabled() && sensor.hitTest(sensor.globalToLocal(globalPoint)))
             return sensor;
     return nullptr;
 }

@@ -12,7 +12,8 @@ double coverage(const Stroke& stroke, Point point) {
     const Point line = stroke.to - stroke.from;
     const Point offset = point - stroke.from;
     const double squaredLength = line.x * line.x + line.y * line.y;
-    const double along = squaredLength > 0 ? std::clamp((offset.x * line.x + offset.y * line.y) / squaredLength, 0.0, 1.0) : 0;
+    const double along =
+        squaredLength > 0 ? std::clamp((offset.x * line.x + offset.y * line.y) / squaredLength, 0.0, 1.0) : 0;
     const double radius = std::lerp(stroke.fromRadius, stroke.toRadius, along);
     return std::clamp(radius - (offset - line * along).length() + 0.5, 0.0, 1.0);
 }
@@ -31,8 +32,8 @@ std::uint32_t mixed(std::uint32_t under, std::uint32_t over, double share) {
 void Brush::paint(std::span<const Stroke> strokes, Color color, double swell) const {
     const double scale = Point{mToPixels.a, mToPixels.b}.length();
     for (const Stroke& stroke : strokes)
-        paintPixels({mToPixels.apply(stroke.from), mToPixels.apply(stroke.to), stroke.fromRadius * scale + swell,
-                     stroke.toRadius * scale + swell},
+        paintPixels({mToPixels.apply(stroke.from), mToPixels.apply(stroke.to),
+                     stroke.fromRadius * scale + swell, stroke.toRadius * scale + swell},
                     color);
 }
 
@@ -41,7 +42,8 @@ void Brush::paintPixels(const Stroke& stroke, Color color) const {
     const auto [left, right] = std::minmax(stroke.from.x, stroke.to.x);
     const auto [top, bottom] = std::minmax(stroke.from.y, stroke.to.y);
     for (int y = std::max(0, static_cast<int>(top - reach)); y < mCanvas.height() && y < bottom + reach; ++y)
-        for (int x = std::max(0, static_cast<int>(left - reach)); x < mCanvas.width() && x < right + reach; ++x)
+        for (int x = std::max(0, static_cast<int>(left - reach)); x < mCanvas.width() && x < right + reach;
+             ++x)
             if (const double share = coverage(stroke, {x + 0.5, y + 0.5}); share > 0)
                 mCanvas.setPixel(x, y, mixed(mCanvas.pixel(x, y), 0xFF000000 | color, share));
 }

@@ -21,12 +21,13 @@ struct Arguments {
 bool drive(const Arguments& arguments) {
     DiskFileSystem disk;
     const TemporaryFolder scratch;
-    Player player({.data = openDataFolder(disk, arguments.data),
-                   .storage = openStorageFolder(disk, arguments.storage.empty() ? scratch.path() : arguments.storage),
-                   .seed = arguments.seed,
-                   .size = {arguments.size.first, arguments.size.second},
-                   .graphics = Script::needsPixels(arguments.steps) ? Graphics::Gl : Graphics::Null,
-                   .framesPerDraw = 1});
+    Player player(
+        {.data = openDataFolder(disk, arguments.data),
+         .storage = openStorageFolder(disk, arguments.storage.empty() ? scratch.path() : arguments.storage),
+         .seed = arguments.seed,
+         .size = {arguments.size.first, arguments.size.second},
+         .graphics = Script::needsPixels(arguments.steps) ? Graphics::Gl : Graphics::Null,
+         .framesPerDraw = 1});
     Script script(player);
     script.run(arguments.steps);
     fmt::print("{}\n", script.report());
@@ -40,8 +41,10 @@ int main(int argc, char** argv) {
     q3::Arguments arguments;
     CLI::App commandLine("Plays Quenlith 3 without a window and prints, as JSON, how it stands afterwards.");
     commandLine.add_option("--data", arguments.data, "By default Data beside the program")->type_name("DIR");
-    commandLine.add_option("--storage", arguments.storage, "By default a fresh temporary folder")->type_name("DIR");
-    commandLine.add_option("--seed", arguments.seed, "The same seed and steps give the same run")->type_name("N");
+    commandLine.add_option("--storage", arguments.storage, "By default a fresh temporary folder")
+        ->type_name("DIR");
+    commandLine.add_option("--seed", arguments.seed, "The same seed and steps give the same run")
+        ->type_name("N");
     commandLine.add_option("--size", arguments.size, "By default 1920x1080")
         ->delimiter('x')
         ->allow_extra_args(false)

@@ -175,7 +175,8 @@ void HelpPuzzle::turnRing(int ring, double angle, double seconds) {
     const double start = picture->rotation();
     picture->removeTweens();
     tween(mShowing, *picture, seconds)
-        .value(start, start + normalizeAngle(angle - start), [picture](double now) { picture->setRotation(now); })
+        .value(start, start + normalizeAngle(angle - start),
+               [picture](double now) { picture->setRotation(now); })
         .ease(Ease::Out);
 }
 

@@ -65,7 +65,8 @@ bool RingLock::solved() const {
     const auto patternSector = [](const Ring& ring) {
         return (ring.sector + kSectorsPerLamp * ring.shift + kSectors) % kSectors;
     };
-    return std::ranges::all_of(mRings, [&](const Ring& ring) { return patternSector(ring) == patternSector(mRings[0]); });
+    return std::ranges::all_of(
+        mRings, [&](const Ring& ring) { return patternSector(ring) == patternSector(mRings[0]); });
 }
 
 } // namespace q3
