@@ -69,6 +69,8 @@ private:
     /// Seen from the front, looking up moves the features and not the whole head.
     [[nodiscard]] double raised() const { return -mPose.gaze * 0.09 * std::abs(facing(0)); }
 
+    [[nodiscard]] bool laughs() const { return mPose.glee > 0.5; }
+
     void hair() {
         for (int degrees = 108; degrees <= 252; degrees += 12) {
             if (facing(degrees) > -0.1) {
@@ -86,7 +88,7 @@ private:
         const double y = raised() - 1;
         mPen.oval(kCoat.faded(0.28), across(round + side * 18, kHeadRadius - 2), y + 7.5, 3.6, 2.6);
         if (mPose.eyes < 0.4) {
-            mPen.at(x, y, 1, 0, [&] { mPen.stroke(kInk, 1.4, "M-2.6 0 Q0 2.6 2.6 0"); });
+            mPen.at(x, y, 1, 0, [&] { mPen.stroke(kInk, 1.4, laughs() ? "M-2.8 1 Q0 -4 2.8 1" : "M-2.6 0 Q0 2.6 2.6 0"); });
         } else {
             mPen.oval(kInk, x, y, 2.2, 3.2 * mPose.eyes);
             mPen.disc(kWhite, x - 0.6, y - 1.1, 0.85);
@@ -98,7 +100,9 @@ private:
             return;
         }
         mPen.at(across(10 * std::cos(mYaw), kHeadRadius - 5), 10.5 + raised(), 1, 0, [&] {
-            if (mPose.mouth > 0.15) {
+            if (laughs()) {
+                mPen.fill(kCoat.darker(0.55), "M-5.5 -1.5 5.5 -1.5 C5 6 -5 6 -5.5 -1.5");
+            } else if (mPose.mouth > 0.15) {
                 mPen.oval(kCoat.darker(0.55), 0, 0.8, 3.6, 3.8 * mPose.mouth);
             } else {
                 mPen.stroke(kCoat.darker(0.5), 1.3, "M-4 -0.5 Q0 3 4 -0.5");
@@ -204,7 +208,7 @@ private:
             if (mSin > 0) {
                 mPen.dots(kScarf, {-12 * mCos, -12, 1.9, -14 * mCos, -4, 1.9});
             }
-            mPen.at(9 * mCos, -23, 1, (mPose.sprig * -1.2 - 28) * mCos,
+            mPen.at(9 * mCos, -23, 1, -mPose.sprig - 28 * mCos,
                     [&] { mPen.box(kScarf.darker(0.12), -3.5, 0, 7, 17, 2); });
             mPen.box(kScarf, -13.5, -28, 27, 9, 4.5);
         });

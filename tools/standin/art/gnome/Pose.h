@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <type_traits>
 
 namespace q3::art {
 
@@ -32,7 +33,7 @@ struct Pose {
     /// Of the head: up, and round towards the viewer.
     double gaze = 0;
     double headTurn = 0;
-    /// Of the leaf on his cap.
+    /// Of the leaf on his cap: clockwise.
     double sprig = 0;
     /// The hands are measured from the chest, the feet from the ground. The left side is the near one.
     Place leftHand{0, -21, 17};
@@ -42,14 +43,26 @@ struct Pose {
     /// From 0 (shut) to 1.
     double eyes = 1;
     double mouth = 0;
+    /// Above a half, shut eyes and an open mouth laugh.
+    double glee = 0;
     /// The share of the flute that is out of his coat, and how brightly it shines.
     double flute = 0;
     double shine = 0;
+
+    template <class Value>
+    [[nodiscard]] constexpr Pose with(Value Pose::*part, std::type_identity_t<Value> value) const {
+        Pose changed = *this;
+        changed.*part = value;
+        return changed;
+    }
 
     friend constexpr auto operator<=>(const Pose&, const Pose&) = default;
 };
 
 /// The pose that lies the share `t` of the way from one to the other.
 Pose blend(const Pose& from, const Pose& to, double t);
+
+/// The pose that looks like this one's mirror image. A turn ends in it, and the game then mirrors the sprite.
+Pose turnedAbout(Pose pose);
 
 } // namespace q3::art

@@ -158,9 +158,7 @@ Pose playing(double gaze) {
 }
 
 Pose portraitPose(int index) {
-    Pose asleep = sitting();
-    asleep.gaze = -22;
-    asleep.eyes = 0;
+    const Pose asleep = sitting().with(&Pose::gaze, -22).with(&Pose::eyes, 0);
     const Pose poses[kPortraitPoses] = {{},     walking(0),   cheering(), reaching(),  sitting(),
                                         asleep, listening(0), playing(0), climbing(0), {.yaw = kToViewer}};
     return poses[index];

@@ -22,7 +22,7 @@ void tab(Sketch& s) {
 }
 
 void panel(Sketch& s) {
-    const Colour colour = s.main(s.world.haze);
+    const Colour colour = s.main(s.world.ink.lighter(0.15));
     s.box(colour, 0, 0, s.w, s.h, 16);
     s.frame(s.trim(colour.lighter(0.25)), {6, 6, s.w - 12, s.h - 12}, 11, 2);
     s.words(s.world.paper, {18, 14, s.w - 36, s.h - 28});
