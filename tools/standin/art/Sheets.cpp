@@ -18,9 +18,21 @@ struct SheetPlan {
 
 Sheet drawSheet(std::string_view name) {
     const SheetPlan plans[] = {
-        {"Skritek", 140, 150, {80.95, 139.5}, {filmIdling, filmAnswers, filmWalking, filmRunning, filmTurns, filmJumps}},
-        {"Skritek2", 128, 160, {63.7, 150.1}, {filmLooks, filmJoy, filmDance, filmChores, filmClimbing, filmCrawling}},
-        {"Fletna", 140, 128, {94, 118}, {filmYawn, filmListening, filmStairs, [](Reel& reel) { filmPlaying(reel, 0); }}},
+        {"Skritek",
+         140,
+         150,
+         {80.95, 139.5},
+         {filmIdling, filmAnswers, filmWalking, filmRunning, filmTurns, filmJumps}},
+        {"Skritek2",
+         128,
+         160,
+         {63.7, 150.1},
+         {filmLooks, filmJoy, filmDance, filmChores, filmClimbing, filmCrawling}},
+        {"Fletna",
+         140,
+         128,
+         {94, 118},
+         {filmYawn, filmListening, filmStairs, [](Reel& reel) { filmPlaying(reel, 0); }}},
         {"FletnaZare", 164, 138, {117, 128}, {[](Reel& reel) { filmPlaying(reel, 1); }, filmJoiningIn}},
     };
     const SheetPlan& plan = rowNamed(plans, name, "sheet");

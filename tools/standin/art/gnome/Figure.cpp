@@ -88,7 +88,9 @@ private:
         const double y = raised() - 1;
         mPen.oval(kCoat.faded(0.28), across(round + side * 18, kHeadRadius - 2), y + 7.5, 3.6, 2.6);
         if (mPose.eyes < 0.4) {
-            mPen.at(x, y, 1, 0, [&] { mPen.stroke(kInk, 1.4, laughs() ? "M-2.8 1 Q0 -4 2.8 1" : "M-2.6 0 Q0 2.6 2.6 0"); });
+            mPen.at(x, y, 1, 0, [&] {
+                mPen.stroke(kInk, 1.4, laughs() ? "M-2.8 1 Q0 -4 2.8 1" : "M-2.6 0 Q0 2.6 2.6 0");
+            });
         } else {
             mPen.oval(kInk, x, y, 2.2, 3.2 * mPose.eyes);
             mPen.disc(kWhite, x - 0.6, y - 1.1, 0.85);

@@ -21,7 +21,11 @@ Pose dipped(Pose pose) {
 void loops(Reel& reel, std::string_view activity, const std::function<Pose(double)>& poseAt) {
     for (const auto [suffix, gaze] : kBearings) {
         const std::string name = std::string(activity).append(suffix);
-        reel.start(name, poseAt(0)).to(poseAt(gaze), 2).rock(dipped(poseAt(gaze)), poseAt(gaze), 2, 2).to(poseAt(0), 2).end('_' + name);
+        reel.start(name, poseAt(0))
+            .to(poseAt(gaze), 2)
+            .rock(dipped(poseAt(gaze)), poseAt(gaze), 2, 2)
+            .to(poseAt(0), 2)
+            .end('_' + name);
     }
 }
 
@@ -42,13 +46,21 @@ void filmListening(Reel& reel) {
 
 void filmPlaying(Reel& reel, double shine) {
     const auto poseAt = [shine](double gaze) { return playing(gaze).with(&Pose::shine, shine); };
-    reel.start("FletnaStart").to(kFetching, 3).to(poseAt(0), 4).label("_PlayStart").hold(2).end("_FletnaStart");
+    reel.start("FletnaStart")
+        .to(kFetching, 3)
+        .to(poseAt(0), 4)
+        .label("_PlayStart")
+        .hold(2)
+        .end("_FletnaStart");
     loops(reel, "Hraje", poseAt);
     reel.start("FletnaKonec", poseAt(0)).to(kFetching, 4).rest(3, "_FletnaKonec");
 }
 
 void filmJoiningIn(Reel& reel) {
-    reel.start("NaslouchaHraje", listening(0)).to(kFetching, 6).to(playing(0).with(&Pose::shine, 1), 8).end("_Hraje");
+    reel.start("NaslouchaHraje", listening(0))
+        .to(kFetching, 6)
+        .to(playing(0).with(&Pose::shine, 1), 8)
+        .end("_Hraje");
     // A walk order can still end the listening while he joins in.
     stopListening(reel);
 }

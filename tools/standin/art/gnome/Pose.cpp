@@ -9,10 +9,12 @@ Pose blend(const Pose& from, const Pose& to, double t) {
     // Rounding makes the way there and the way back pass through equal poses, which then share a picture.
     const auto mix = [t](double a, double b) { return std::round((a + (b - a) * t) * 61) / 61; };
     Pose pose;
-    for (const auto number : {&Pose::yaw, &Pose::lean, &Pose::gaze, &Pose::headTurn, &Pose::sprig, &Pose::eyes, &Pose::mouth, &Pose::glee, &Pose::flute, &Pose::shine}) {
+    for (const auto number : {&Pose::yaw, &Pose::lean, &Pose::gaze, &Pose::headTurn, &Pose::sprig,
+                              &Pose::eyes, &Pose::mouth, &Pose::glee, &Pose::flute, &Pose::shine}) {
         pose.*number = mix(from.*number, to.*number);
     }
-    for (const auto place : {&Pose::hips, &Pose::leftHand, &Pose::rightHand, &Pose::leftFoot, &Pose::rightFoot}) {
+    for (const auto place :
+         {&Pose::hips, &Pose::leftHand, &Pose::rightHand, &Pose::leftFoot, &Pose::rightFoot}) {
         for (const auto axis : {&Place::ahead, &Place::up, &Place::aside}) {
             pose.*place.*axis = mix(from.*place.*axis, to.*place.*axis);
         }

@@ -9,7 +9,8 @@ constexpr int kRunFrames = 8;
 constexpr double kThreeQuarters = 48;
 
 /// A cycle that the game sends back to its start at the label `last`.
-void loop(Reel& reel, std::string_view first, std::string_view last, int frames, const std::function<Pose(double)>& poseAt) {
+void loop(Reel& reel, std::string_view first, std::string_view last, int frames,
+          const std::function<Pose(double)>& poseAt) {
     reel.label(first).cycle(frames, poseAt).end(last);
 }
 
@@ -65,20 +66,42 @@ void filmTurns(Reel& reel) {
         reel.start(name, walking(0.25)).to(midTurn, 3).to(turnedAbout(walking(0.9)), 3).end(name + "End");
     }
     for (const std::string name : {"BehOtocka", "BehOtocka2"}) {
-        reel.start(name, walking(0).with(&Pose::lean, -14)).to(midTurn, 3).to(turnedAbout(running(0)), 3).end(name + "B");
+        reel.start(name, walking(0).with(&Pose::lean, -14))
+            .to(midTurn, 3)
+            .to(turnedAbout(running(0)), 3)
+            .end(name + "B");
     }
-    reel.start("OtocSibrVpred").to(midTurn, 3).to(turnedAbout(walking(0, kThreeQuarters)), 3).end("OtocSibrVpredEnd");
+    reel.start("OtocSibrVpred")
+        .to(midTurn, 3)
+        .to(turnedAbout(walking(0, kThreeQuarters)), 3)
+        .end("OtocSibrVpredEnd");
     // The game mirrors him before the turn away from the viewer, not after it.
-    reel.start("OtocSibrVzad", {.yaw = kProfile - 180}).to(walking(0, -kThreeQuarters), 5).end("OtocSibrVzadEnd");
+    reel.start("OtocSibrVzad", {.yaw = kProfile - 180})
+        .to(walking(0, -kThreeQuarters), 5)
+        .end("OtocSibrVzadEnd");
 }
 
 void filmJumps(Reel& reel) {
-    const Pose falling = leaping().with(&Pose::leftHand, {-4, 12, 24}).with(&Pose::rightFoot, {4, 6, -6}).with(&Pose::sprig, -10);
-    reel.start("Skok", crouching()).label("sndHop1").to(leaping(), 3).hold(6).to(falling, 4).hold(4).to(crouching(), 2);
+    const Pose falling = leaping()
+                             .with(&Pose::leftHand, {-4, 12, 24})
+                             .with(&Pose::rightFoot, {4, 6, -6})
+                             .with(&Pose::sprig, -10);
+    reel.start("Skok", crouching())
+        .label("sndHop1")
+        .to(leaping(), 3)
+        .hold(6)
+        .to(falling, 4)
+        .hold(4)
+        .to(crouching(), 2);
     // The walk ends the jump, however long its stretch is; until then he waits in a loop.
     reel.label("sndSkokDopad1").hold(1).end("_Skok").label("SkokDopad").hold(8).end("_SkokDopad");
 
-    const Pose hopping{.hips = {0, 32, 0}, .sprig = 25, .leftHand = {0, -8, 25}, .rightHand = {3, -8, -25}, .leftFoot = {0, 9, 7}, .rightFoot = {1, 9, -7}};
+    const Pose hopping{.hips = {0, 32, 0},
+                       .sprig = 25,
+                       .leftHand = {0, -8, 25},
+                       .rightHand = {3, -8, -25},
+                       .leftFoot = {0, 9, 7},
+                       .rightFoot = {1, 9, -7}};
     reel.start("Poskok").to(hopping, 3).hold(1).to(crouching(), 3).rest(3, "PoskokEnd");
 }
 
@@ -101,7 +124,12 @@ void filmCrawling(Reel& reel) {
     reel.start("Plazeni", down).end("PlazeniB");
     loop(reel, "PlazeniA", "PlazeniB", 14, crawling);
     reel.start("PlazeniOtocka", down).to(turnedAbout(down), 8).end("PlazeniOtockaEnd");
-    reel.start("PlazeniIdle", down).hold(6).to(down.with(&Pose::headTurn, 45), 3).hold(6).to(down, 3).end("_Nuda");
+    reel.start("PlazeniIdle", down)
+        .hold(6)
+        .to(down.with(&Pose::headTurn, 45), 3)
+        .hold(6)
+        .to(down, 3)
+        .end("_Nuda");
 }
 
 } // namespace q3::art
