@@ -22,7 +22,8 @@ double shadowDepth(Size size) {
     return std::clamp(std::sqrt(std::min(size.width, size.height)) * 0.28, 1.0, 7.0);
 }
 
-/// A tag centred under `foot`, overlapping it a little.
+} // namespace
+
 Drawing drawCaption(std::string_view words, Point foot, const Palette& palette) {
     const double width = labelWidth(words, kCaptionSize) + kCaptionSize;
     const Rect tag{foot.x - width / 2, foot.y - kCaptionSize * 0.4, width, kCaptionSize * 1.5};
@@ -31,8 +32,6 @@ Drawing drawCaption(std::string_view words, Point foot, const Palette& palette) 
     pen.text(palette.ink, words, tag, kCaptionSize);
     return pen.finish();
 }
-
-} // namespace
 
 const std::vector<Shape>& allShapes() {
     static const std::vector<Shape> kShapes = [] {

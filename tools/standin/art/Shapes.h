@@ -46,6 +46,9 @@ Size shapeSize(std::string_view name, const ShapeOptions& options = {});
 /// An unknown name is an `Error` that lists the nearest ones.
 Drawing drawShape(std::string_view name, const Palette& palette, const ShapeOptions& options = {});
 
+/// A tag centred under `foot`, overlapping it a little.
+Drawing drawCaption(std::string_view words, Point foot, const Palette& palette);
+
 std::vector<std::string_view> shapeNames();
 
 /// Writes a PNG file that shows every shape and variant above its name.

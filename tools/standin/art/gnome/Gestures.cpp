@@ -21,12 +21,12 @@ Pose swaying(double side) {
             .leftFoot = {0, 4 - 4 * side, 10},
             .rightFoot = {0, 4 + 4 * side, -10},
             .eyes = 0,
-            .mouth = 0.6};
+            .glee = 1};
 }
 
-constexpr Pose kHandsApart{.yaw = 55, .leftHand = {13, -5, 19}, .rightHand = {13, -5, -19}, .mouth = 0.6};
+constexpr Pose kHandsApart{.yaw = 55, .leftHand = {13, -5, 19}, .rightHand = {13, -5, -19}, .glee = 1};
 constexpr Pose kHandsTogether{
-    .yaw = 55, .sprig = 15, .leftHand = {17, -3, 3}, .rightHand = {17, -3, -3}, .eyes = 0, .mouth = 0.6};
+    .yaw = 55, .sprig = 15, .leftHand = {17, -3, 3}, .rightHand = {17, -3, -3}, .eyes = 0, .glee = 1};
 
 } // namespace
 
@@ -67,11 +67,11 @@ void filmJoy(Reel& reel) {
         .rest(3, "_Nuda");
 
     const Pose laughing{
-        .lean = -10, .gaze = 20, .leftHand = {12, -16, 8}, .rightHand = {14, -16, -8}, .eyes = 0, .mouth = 1};
+        .lean = -10, .gaze = 20, .leftHand = {12, -16, 8}, .rightHand = {14, -16, -8}, .eyes = 0, .glee = 1};
     reel.start("Smich")
         .to(laughing, 3)
         .label("sndSmich")
-        .rock(laughing.with(&Pose::lean, -2).with(&Pose::mouth, 0.5), laughing, 2, 6)
+        .rock(laughing.with(&Pose::lean, -2), laughing, 2, 6)
         .rest(3, "_Nuda");
 
     reel.start("Tleskani").to(kHandsApart, 3);

@@ -93,7 +93,7 @@ void ponder(Reel& reel) {
         .hold(6)
         .rest(2, "_Nuda12");
 
-    const Pose waving{.yaw = 70, .leftHand = {3, 12, 28}, .mouth = 0.6};
+    const Pose waving{.yaw = 70, .leftHand = {3, 12, 28}, .glee = 1};
     reel.start("Nuda13")
         .to(waving, 3)
         .rock(waving.with(&Pose::leftHand, {3, 16, 21}), waving, 2, 3)

@@ -45,7 +45,7 @@ Pose running(double phase, double yaw) {
             .rightHand = {2 + 16 * forth, -12 + 3 * forth, -16},
             .leftFoot = foot(phase, 18, 11, 6) + flight,
             .rightFoot = foot(phase + 0.5, 18, 11, -6) + flight,
-            .mouth = 0.5};
+            .glee = 1};
 }
 
 Pose climbing(double phase) {
@@ -90,7 +90,7 @@ Pose leaping() {
             .rightHand = {20, 4, -14},
             .leftFoot = {12, 13, 6},
             .rightFoot = {-13, 9, -6},
-            .mouth = 0.7};
+            .glee = 1};
 }
 
 Pose cheering() {
@@ -101,7 +101,7 @@ Pose cheering() {
             .leftFoot = {0, 0, 9},
             .rightFoot = {0, 0, -9},
             .eyes = 0,
-            .mouth = 1};
+            .glee = 1};
 }
 
 Pose reaching() {
