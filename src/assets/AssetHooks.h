@@ -31,8 +31,6 @@ struct AssetHooks {
     Callback<> removeLoaderHouba;
     /// A run or a recovery is over; comes after the run's own callback.
     Callback<> onDisplayReady;
-    /// Reading has failed for good. The message names the file and has been reported already.
-    Callback<std::string_view> onFatalError;
 
     // Recovery from a lost GPU context. The reader itself stops the stage and starts it again.
     /// Reset the cursor and hide the game root.

@@ -14,7 +14,8 @@ struct AssetHooks;
 struct Registries;
 
 /// Reads the queued level files into the registries, a slice of work per frame, and brings the textures
-/// back after a lost GPU context. It goes on while the stage is stopped.
+/// back after a lost GPU context. It stops the stage meanwhile, and a run under way still completes.
+/// Any failure ends on the fatal-error screen, with the name of the file.
 class AssetReader {
 public:
     static constexpr double kSliceMs = 136;
@@ -30,22 +31,18 @@ public:
     /// Starts a run, which calls back when everything is read; without a callback, the last one given.
     void preloadFiles();
     void preloadFiles(Scope& owner, std::function<void()> onPreloaded);
-    [[nodiscard]] bool isNotPreloading() const { return !mRunning && mQueue.empty(); }
-    /// After a fatal error nothing more is read.
-    [[nodiscard]] bool failed() const { return mFailed; }
+    [[nodiscard]] bool isNotPreloading() const { return !mFrames.active() && mQueue.empty(); }
 
     /// Off skips the large raw blocks of the common pack, the achievements' loops among them.
     void setAchSounds(bool wanted) { mAchSounds = wanted; }
-
-    /// The GPU context was replaced: stops the stage until the textures are back. A run under way goes on.
-    void onContextCreated();
 
 private:
     void wake();
     void onFrame();
     void nextPreloadFile();
-    void open(std::string name);
+    void open(std::deque<std::string>& queue);
     void readSlice();
+    void onContextCreated();
     void queueRestore();
     void onPreloadFinished();
     void giveUp(std::string_view message);
@@ -58,8 +55,6 @@ private:
     std::unique_ptr<LevelFile> mFile;
     Callback<> mOnPreloaded;
     bool mAchSounds = true;
-    bool mRunning = false;
-    bool mFailed = false;
     bool mCallbackDue = false;
     bool mRestoreDue = false;
     bool mRecovering = false;

@@ -7,8 +7,7 @@
 namespace q3 {
 
 Container::~Container() {
-    for (const auto& child : mChildren)
-        child.get()->mParent = nullptr;
+    removeChildren();
 }
 
 void Container::addChildAt(const Ref<DisplayObject>& child, int index) {
@@ -34,6 +33,7 @@ Ref<DisplayObject> Container::removeChildAt(int index) {
     Ref<DisplayObject> child = std::move(mChildren[checked(index)]);
     mChildren.erase(mChildren.begin() + index);
     child->mParent = nullptr;
+    child->removed();
     return child;
 }
 

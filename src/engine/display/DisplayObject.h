@@ -106,6 +106,9 @@ public:
     [[nodiscard]] bool isInside(const DisplayObject& ancestor) const;
     void removeFromParent();
     void removeAndDispose();
+    /// The object has just lost its parent. For the pool that it came from: disposal leaves it set, and the
+    /// handler must not touch the tree.
+    Callback<> removed;
 
     // Life.
     /// The owner of the object's own work; emptied by `dispose`.

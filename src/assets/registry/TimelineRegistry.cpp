@@ -1,0 +1,78 @@
+#include "assets/registry/TimelineRegistry.h"
+
+#include "assets/registry/IdSpace.h"
+#include "assets/registry/NameTable.h"
+#include "assets/timeline/TimelineMovie.h"
+#include "assets/timeline/TimelineRecord.h"
+#include "assets/timeline/TimelineSprite.h"
+
+namespace q3 {
+
+void TimelineRegistry::define(int id, ByteView block) {
+    if (block.size() < kFirstRecord)
+        fail("Timeline {} has no frame count", id);
+    mDefinitions[kTimelineIds.checked(id)] = make<TimelineMemoryBlock>(block);
+    mNesting.forget();
+    mPools.forget(id);
+}
+
+void TimelineRegistry::defineName(int id, std::string_view name) {
+    mNamesByIDs[kTimelineIds.checked(id)] = name;
+    mIDsByNames.insert_or_assign(std::string(name), id);
+}
+
+Ref<DisplayObject> TimelineRegistry::getTimelineObject(std::string_view name, Touchable touchable) {
+    const int id = lookUp(mIDsByNames, name);
+    if (!mDefinitions.contains(id) && !mOverrides.contains(id))
+        fail("Unknown TimelineObject: {} (\"{}\")", id, name);
+    return getTimelineObjectByID(id, touchable);
+}
+
+Ref<DisplayObject> TimelineRegistry::getTimelineObjectByID(int id, Touchable touchable) {
+    const Ref<DisplayObject> object = handOut(id);
+    object->setTouchable(touchable == Touchable::Yes);
+    return object;
+}
+
+Ref<DisplayObject> TimelineRegistry::handOut(int id) {
+    if (const auto found = mOverrides.find(id); found != mOverrides.end() && !found->second->parent()) {
+        const Ref<DisplayObject> object = found->second;
+        if (const auto timeline = object.as<TimelineObject>())
+            timeline->init();
+        return object;
+    }
+    const auto definition = mDefinitions.find(id);
+    if (definition == mDefinitions.end())
+        fail("Unknown TimelineObject: {}", id);
+    const auto create = [&]() -> Ref<TimelineObject> {
+        mNesting.check(id);
+        const Ref<TimelineMemoryBlock>& block = definition->second;
+        if (block->reader().u16() == 1)
+            return make<TimelineSprite>(block, id, mNamesByIDs[id]);
+        return make<TimelineMovie>(block, id, mNamesByIDs[id]);
+    };
+    return mPools.handOut<TimelineObject>(id, create, [](TimelineObject& object) { object.init(); });
+}
+
+bool TimelineRegistry::overrideTimelineObject(std::string_view name, const Ref<DisplayObject>& object) {
+    const int id = lookUp(mIDsByNames, name);
+    if (id == 0)
+        return false;
+    object->markShared();
+    mPools.retire(id);
+    if (const auto previous = std::exchange(mOverrides[id], object); previous && previous != object)
+        previous->removeAndDispose();
+    return true;
+}
+
+void TimelineRegistry::unloadLevel() {
+    const int first = kTimelineIds.firstOfLevel;
+    mPools.retireFrom(first);
+    while (!mOverrides.empty() && mOverrides.rbegin()->first >= first)
+        mOverrides.extract(std::prev(mOverrides.end())).mapped()->removeAndDispose();
+    mDefinitions.erase(mDefinitions.lower_bound(first), mDefinitions.end());
+    mNesting.forget();
+    disposeAbandoned();
+}
+
+} // namespace q3

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "assets/registry/ObjectPool.h"
+#include "assets/registry/TimelineNesting.h"
+#include "assets/timeline/TimelineObject.h"
+#include "engine/core/StringMap.h"
+
+namespace q3 {
+
+/// The timeline blocks, their names, and the sprites and movies made from them.
+class TimelineRegistry {
+public:
+    void define(int id, ByteView block);
+    void defineName(int id, std::string_view name);
+
+    Ref<DisplayObject> getTimelineObject(std::string_view name, Touchable touchable);
+    Ref<DisplayObject> getTimelineObjectByID(int id, Touchable touchable);
+    bool overrideTimelineObject(std::string_view name, const Ref<DisplayObject>& object);
+
+    void unloadLevel();
+    /// Disposes what was taken out of the tree and forgotten: a movie of a shared pack would play on.
+    void disposeAbandoned() { mPools.disposeAbandoned(); }
+
+private:
+    Ref<DisplayObject> handOut(int id);
+
+    TimelineDefinitions mDefinitions;
+    TimelineNesting mNesting{mDefinitions};
+    std::map<int, std::string> mNamesByIDs;
+    StringMap<int> mIDsByNames;
+    std::map<int, Ref<DisplayObject>> mOverrides;
+    ObjectPools mPools;
+};
+
+} // namespace q3
