@@ -191,7 +191,8 @@ void LevelFile::readStringPool() {
 void LevelFile::readSound() {
     std::string key = keyOf(mReader.text());
     const int id = mReader.s16();
-    mRegistries.sounds.define(std::move(key), id, sizedBytes());
+    const ByteView mp3 = sizedBytes();
+    mRegistries.sounds.define(std::move(key), id, make<Sound>(Bytes(mp3.begin(), mp3.end())));
 }
 
 void LevelFile::readRawBlock() {

@@ -11,8 +11,8 @@ constexpr std::string_view kFallbackSound = "Univerzal/SkretLek01v0";
 
 } // namespace
 
-void SoundRegistry::define(std::string name, int id, ByteView mp3) {
-    mSounds[kSoundIds.checked(id)] = make<Sound>(Bytes(mp3.begin(), mp3.end()));
+void SoundRegistry::define(std::string name, int id, Ref<Sound> sound) {
+    mSounds[kSoundIds.checked(id)] = std::move(sound);
     mSoundNameIDs.insert_or_assign(std::move(name), id);
 }
 

@@ -11,7 +11,7 @@ class SoundRegistry {
 public:
     explicit SoundRegistry(Fallbacks& fallbacks) : mFallbacks(fallbacks) {}
 
-    void define(std::string name, int id, ByteView mp3);
+    void define(std::string name, int id, Ref<Sound> sound);
     /// Its volume becomes 1. Numbers grow by one at a time.
     void defineGroup(int number, std::string_view name);
 
