@@ -86,7 +86,7 @@ void filmJumps(Reel& reel) {
                              .with(&Pose::leftHand, {-4, 12, 24})
                              .with(&Pose::rightFoot, {4, 6, -6})
                              .with(&Pose::sprig, -10);
-    reel.start("Skok", crouching()).label("sndHop1").to(leaping(), 3).hold(2).to(falling, 3).hold(2);
+    reel.start("Skok", crouching()).label("sndHop1").to(leaping(), 3).hold(5).to(falling, 4).hold(4);
     // The walk ends the jump, however long its stretch is; until then he waits in a loop.
     reel.label("sndSkokDopad1")
         .to(crouching(), 2)
