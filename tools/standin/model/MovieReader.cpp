@@ -121,7 +121,7 @@ auto MovieReader::readBody(const Node& node, Setting setting, Aspect aspect, int
     const Span span{1, movie.frames};
     Point pivot;
     if (hasContent(node)) {
-        auto content = readContent(node, setting);
+        auto content = readContent(node, setting, Overhang::Keep);
         hold(content.thing, span);
         movie.children.push_back(std::move(content.thing));
         pivot = content.pivot;
@@ -191,10 +191,12 @@ Child MovieReader::readChild(const Node& node, const Setting& setting, int frame
         node.hasAny(kLengthKeys) || node.hasAny(kScriptKeys) || (frames == 1 && node.hasAny(kMovingKeys));
     // In a clip only a movie or a text field can be asked for by name.
     const bool needsHolder = mMedium == Medium::Clip && node.find("name") && !node.hasAny(kReferenceKeys);
+    // The game measures a named picture from its corner and by its size.
+    const Overhang overhang = node.find("name") && node.hasAny("size rect") ? Overhang::Cut : Overhang::Keep;
     auto [child, pivot] = ownTime ? readInner(node, setting, Aspect::Moving, kUsualFrames)
                           : node.find("children") || !hasContent(node) || needsHolder
                               ? readInner(node, setting, Aspect::None, 1)
-                              : readContent(node, setting);
+                              : readContent(node, setting, overhang);
     child.name = node.text("name", child.name);
     if (const Node* transform = node.find("transform"))
         child.transform = transform->numbers(8, 8);
@@ -211,7 +213,7 @@ auto MovieReader::readInner(const Node& node, const Setting& setting, Aspect asp
     return {{.content = finish(std::move(movie)), .source = node, .placements = {{}}}, pivot};
 }
 
-auto MovieReader::readContent(const Node& node, const Setting& setting) -> Pivoted<Child> {
+auto MovieReader::readContent(const Node& node, const Setting& setting, Overhang overhang) -> Pivoted<Child> {
     Child child{.source = node, .placements = {{}}};
     if (const Node* field = node.find("field")) {
         const Rect box = node["rect"].rect();
@@ -235,7 +237,7 @@ auto MovieReader::readContent(const Node& node, const Setting& setting) -> Pivot
         child.content = ImageName{image->first};
         return {std::move(child), image->second.extent.center()};
     }
-    Picture picture = readPicture(node, *setting.palette, mGround, Overhang::Keep);
+    Picture picture = readPicture(node, *setting.palette, mGround, overhang);
     child.placements.front().matrix = Matrix::translation(picture.box.x, picture.box.y);
     child.content = Artwork{std::move(picture.drawing), picture.extent, node.flag("mesh", false)};
     return {std::move(child), picture.pivot};

@@ -39,7 +39,7 @@ private:
     Movie readStates(const Node& node, const Setting& setting);
     Child readChild(const Node& node, const Setting& setting, int frames);
     /// A picture, an image, a text field or another movie by name.
-    Pivoted<Child> readContent(const Node& node, const Setting& setting);
+    Pivoted<Child> readContent(const Node& node, const Setting& setting, Overhang overhang);
     Pivoted<Child> readInner(const Node& node, const Setting& setting, Aspect aspect, int frames);
 
     [[nodiscard]] int outerTail() const { return mMedium == Medium::Clip ? 1 : 0; }

@@ -15,7 +15,7 @@ constexpr std::size_t kMostArcs = 255;
 constexpr double kFarthest = 32767;
 constexpr double kUsualScale = 0.85;
 /// As long as the jump of the gnome's sheet.
-constexpr int kJumpSamples = 20;
+constexpr int kJumpSamples = 14;
 constexpr double kJumpHeight = 40;
 
 struct Gait {
