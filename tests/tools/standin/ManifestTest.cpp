@@ -31,6 +31,7 @@ templates:
         {"{<n=1..2>: {<7..7>: $n$1}}", "{1: {7: 17}, 2: {7: 27}}"},
         {"{k<A|B>: {for: {v: [x, [1, 2]]}, at: $v}}", "{kA: {at: x}, kB: {at: [1, 2]}}"},
         {"[{for: {n: 2..3}, t: P$(n)a$($n*10+$i)}]", "[{t: P2a20}, {t: P3a31}]"},
+        {"[{name: Eye<L|R>, at: $i$1}]", "[{name: EyeL, at: 0L}, {name: EyeR, at: 1R}]"},
         {"[$size, $(2*$sum), $(7%4-floor(sin(90)*2.5))]", "[[3, 4], 6, 1]"},
         {"{use: Puppy, frames: 9, at: $size}", "{shape: dog, caption: Bigdog, frames: 9, at: [3, 4]}"},
     };

@@ -28,6 +28,11 @@ const Node* loopOf(const Node& node) {
     return node.isMap() ? node.find("for") : nullptr;
 }
 
+const Node* namePatternOf(const Node& node) {
+    const Node* name = node.isMap() ? node.find("name") : nullptr;
+    return name && name->isText() && name->text().find('<') != std::string::npos ? name : nullptr;
+}
+
 } // namespace
 
 void Expander::learn(const Node& file) {
@@ -50,7 +55,13 @@ Node Expander::expand(const Node& node, const Context& context) const {
 Node Expander::expandList(const Node& list, const Context& context) const {
     Node result = list.withKind(Node::Kind::List);
     for (const Node& item : list.items()) {
-        if (const Node* loop = loopOf(item)) {
+        if (const Node* pattern = namePatternOf(item)) {
+            Node renamed = item;
+            renamed.set("name", pattern->withText("$name"));
+            for (Node& value :
+                 expandForNames(renamed, matches(substitute(*pattern, context.variables)), context))
+                result.append(std::move(value));
+        } else if (const Node* loop = loopOf(item)) {
             for (const Variables& round : rounds(*loop, context)) {
                 Context inner = context;
                 bind(inner.variables, round);
@@ -84,18 +95,27 @@ void Expander::expandEntry(const Node& entry, const Context& context, Node& into
     if (names.front().variables.empty())
         return add(names.front().name, expand(entry, context));
 
-    const Node* loop = loopOf(entry);
+    auto values = expandForNames(entry, names, context);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        add(names[i].name, std::move(values[i]));
+}
+
+std::vector<Node> Expander::expandForNames(const Node& node, const std::vector<Match>& names,
+                                           const Context& context) const {
+    const Node* loop = loopOf(node);
     const auto steps = loop ? rounds(*loop, context) : std::vector<Variables>(names.size());
     if (steps.size() != names.size())
-        entry.fail("'for' has {} values for {} names", steps.size(), names.size());
+        node.fail("'for' has {} values for {} names", steps.size(), names.size());
+    std::vector<Node> values;
     for (std::size_t i = 0; i < names.size(); ++i) {
         Context inner = context;
         bind(inner.variables,
-             {{"i", entry.withText(std::to_string(i))}, {"name", entry.withText(names[i].name)}});
+             {{"i", node.withText(std::to_string(i))}, {"name", node.withText(names[i].name)}});
         bind(inner.variables, names[i].variables);
         bind(inner.variables, steps[i]);
-        add(names[i].name, loop ? expandMap(entry, inner, "for") : expand(entry, inner));
+        values.push_back(loop ? expandMap(node, inner, "for") : expand(node, inner));
     }
+    return values;
 }
 
 Node Expander::instantiate(const Node& call, int depth) const {

@@ -4,7 +4,7 @@
 
 namespace q3::standin {
 
-/// Writes out patterns, repeats, variables and templates. It knows nothing of what the keys mean.
+/// Writes out patterns, repeats, variables and templates. It knows nothing of what a manifest describes.
 class Expander {
 public:
     /// Takes up a file's `constants` and `templates`.
@@ -23,6 +23,9 @@ private:
     /// Leaves out the entry `skipped`.
     [[nodiscard]] Node expandMap(const Node& map, const Context& context, std::string_view skipped) const;
     void expandEntry(const Node& entry, const Context& context, Node& into) const;
+    /// The node once for each name of a pattern.
+    [[nodiscard]] std::vector<Node> expandForNames(const Node& node, const std::vector<Match>& names,
+                                                   const Context& context) const;
     [[nodiscard]] Node instantiate(const Node& call, int depth) const;
     /// The variables of each round of a `for`.
     [[nodiscard]] std::vector<Variables> rounds(const Node& loop, const Context& context) const;
