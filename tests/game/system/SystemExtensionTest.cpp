@@ -1,0 +1,45 @@
+#include "game/system/SystemExtension.h"
+
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace q3 {
+namespace {
+
+class SystemExtensionTest : public EngineTest {
+protected:
+    void answer(Answer answer) {
+        window.answer(answer);
+        step();
+    }
+
+    HeadlessWindow& window = mHeadless.window();
+    SystemExtension extension{window, mEngine.dialogAnswered};
+};
+
+TEST_F(SystemExtensionTest, OnlyWebAddressesAreOffered) {
+    for (const char* url : {"", "file:///etc/passwd", "javascript:x", "--help", "https://a.example/ b", "http://a\nb"})
+        EXPECT_FALSE(extension.visitURLDialog(url, "visitWebsite")) << url;
+    EXPECT_FALSE(window.question());
+}
+
+TEST_F(SystemExtensionTest, EachAnswerGoesToItsOwnQuestion) {
+    std::vector<std::string> alerts;
+    extension.onAlertDialog.connect(mScope, [&](std::string_view value) { alerts.emplace_back(value); });
+
+    extension.visitURLDialog("https://declined.example", "visitGame");
+    answer(Answer::No);
+    extension.visitURLDialog("https://wanted.example", "visitGame");
+    EXPECT_FALSE(extension.showAlertDialog("Quit?"));
+    answer(Answer::Yes);
+    extension.showAlertDialog("Quit?");
+    EXPECT_FALSE(extension.visitURLDialog("https://unseen.example", "visitGame"));
+    answer(Answer::Yes);
+
+    EXPECT_THAT(window.openedUrls(), testing::ElementsAre("https://wanted.example"));
+    EXPECT_THAT(alerts, testing::ElementsAre("yes"));
+}
+
+} // namespace
+} // namespace q3
