@@ -58,7 +58,6 @@ LoaderHouba::LoaderHouba() {
     addChild(imageAt(kBarPosition, barPicture(kNight, 7.5)));
     mFill = emplaceChild<Container>();
     mFill->addChild(imageAt(kBarPosition, barPicture(kCream, 4.5)));
-    mFill->setClipRect(Rect{kBarPosition.x, kBarPosition.y, 0, kBarSize.height});
 
     for (const Point position : kFramePositions) {
         const double phase = 2 * kPi * static_cast<double>(mFrames.size()) / std::size(kFramePositions);
@@ -67,12 +66,14 @@ LoaderHouba::LoaderHouba() {
         addChild(mFrames.back());
     }
     mFrames[mShown]->setAlpha(1);
+    mSize = {width(), height()};
+    mFill->setClipRect(Rect{kBarPosition.x, kBarPosition.y, 0, kBarSize.height});
 }
 
 void LoaderHouba::place(Point stageSize, double rightMargin) {
     const double scale = stageSize.x / kGameWidth;
     setScale(scale);
-    setPosition(stageSize.x - width() - rightMargin * scale, stageSize.y - height() - kBottomMargin * scale);
+    setPosition(stageSize - (mSize + Point{rightMargin, kBottomMargin}) * scale);
 }
 
 void LoaderHouba::setProgress(double fraction) {

@@ -20,6 +20,7 @@ public:
     void update(double nowMs);
 
 private:
+    Point mSize; ///< unscaled
     Ref<Container> mFill;
     std::vector<Ref<DisplayObject>> mFrames;
     std::size_t mShown = 0;

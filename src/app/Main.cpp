@@ -43,7 +43,6 @@ void Main::hookReader() {
     hooks.removeLoaderHouba.set(mScope, [this] { removeLoaderHouba(); });
     hooks.addLoadedLogo.set(mScope, [this] { showHoubaLoader(); });
     hooks.onDisplayReady.set(mScope, [this] { onDisplayReady(); });
-    hooks.onFatalError.set(mScope, [](std::string_view message) { engine().showFatalError(message); });
     hooks.onContextLost.set(mScope, [this] {
         global().cursors().setCursor(Cursor::Auto);
         mRoot.setVisible(false);

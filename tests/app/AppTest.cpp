@@ -38,7 +38,8 @@ void Yard::onInit() {
 
     Skritek& gnome = global().getSkretAnim();
     setAnimSkret(&gnome);
-    gnome.init(scope(), [](std::string_view) {}, [](std::string_view, int) {});
+    gnome.init(
+        scope(), [](std::string_view) {}, [](std::string_view, int) {});
     mLayer->addChild(gnome);
     gnome.moveToWaypoint(1);
     gnome.show();
@@ -71,7 +72,8 @@ void Yard::onTouchSensor(TouchEvent& event) {
 
 PlayerOptions fixtureGame(PixelSize size, Graphics graphics) {
     static DiskFileSystem disk;
-    PlayerOptions options{.data = openDataFolder(disk, QUENLITH_APP_DATA), .size = size, .graphics = graphics, .scenes = {}};
+    PlayerOptions options{
+        .data = openDataFolder(disk, QUENLITH_APP_DATA), .size = size, .graphics = graphics, .scenes = {}};
     options.scenes.add<Title>("Vesmir");
     for (const char* level : {"Domek", "Louka", "Pahyl", "Mesicek"})
         options.scenes.add<Yard>(level);

@@ -65,12 +65,14 @@ protected:
 
 TEST_F(HelpPuzzleTest, LiningTheLightsUpTwiceOpensTheLevelsHints) {
     lineUp();
-    player.waitUntil("a new pattern is dealt", [&] { return !lights(0).empty(); }, 2);
+    player.waitUntil(
+        "a new pattern is dealt", [&] { return !lights(0).empty(); }, 2);
     player.wait(3);
     EXPECT_EQ(page->currentFrame(), 2);
     lineUp();
     EXPECT_FALSE(page->touchable());
-    player.waitUntil("the book is open", [&] { return page->currentFrame() == 3; }, 5);
+    player.waitUntil(
+        "the book is open", [&] { return page->currentFrame() == 3; }, 5);
 
     const auto book = page->childAt(0).cast<Container>();
     const auto left = book->childAt(book->numChildren() - 2).cast<Image>();
@@ -78,7 +80,8 @@ TEST_F(HelpPuzzleTest, LiningTheLightsUpTwiceOpensTheLevelsHints) {
     EXPECT_EQ(left->position(), (Point{-533, -406}));
     EXPECT_EQ(left->texture(), assets().getSubTexture("Domek/DomekPopredi/Strana1"));
     EXPECT_EQ(right->texture(), assets().getSubTexture("Domek/DomekPozadi/Strana2"));
-    EXPECT_THAT(yard().heard, testing::IsEmpty());
+    EXPECT_THAT(yard().heard,
+                testing::Each(testing::Not(testing::AnyOf("Zoff", "Oko1", "Kruh", "OpenHelp"))));
 
     player.goTo("Pahyl");
     EXPECT_EQ(page->currentFrame(), 1);

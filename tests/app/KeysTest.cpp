@@ -76,7 +76,8 @@ TEST_F(KeysTest, TheBackgroundMutesAndPausesAndEndsAfterTenMinutes) {
 
     window.post(WindowNotice::Minimized);
     player.wait(599);
-    player.waitUntil("it quits", [] { return engine().quitting(); }, 1.1);
+    player.waitUntil(
+        "it quits", [] { return engine().quitting(); }, 1.1);
 }
 
 } // namespace

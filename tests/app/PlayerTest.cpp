@@ -40,8 +40,13 @@ TEST_F(PlayerTest, SaysWhyItCannotGoOn) {
     player.hotspot("Tree").setX(900);
     EXPECT_THAT([&] { player.tap("Tree"); }, ThrowsMessage<Error>(HasSubstr("covered by \"Bush\"")));
     EXPECT_THAT([&] { player.tap("Gate"); }, ThrowsMessage<Error>(HasSubstr("\"Gate\" is disabled")));
-    EXPECT_THAT([&] { player.waitUntil("pigs fly", [] { return false; }, 1); },
-                ThrowsMessage<Error>(AllOf(HasSubstr("until pigs fly"), HasSubstr("gnome: "), HasSubstr("P0 P1 P2"))));
+    EXPECT_THAT(
+        [&] {
+            player.waitUntil(
+                "pigs fly", [] { return false; }, 1);
+        },
+        ThrowsMessage<Error>(
+            AllOf(HasSubstr("until pigs fly"), HasSubstr("gnome: "), HasSubstr("P0 P1 P2"))));
 }
 
 TEST_F(PlayerTest, ARestartKeepsOnlyTheStorage) {
@@ -55,8 +60,8 @@ TEST_F(PlayerTest, ARestartKeepsOnlyTheStorage) {
 }
 
 TEST(Script, ReportsHowTheGameStands) {
-    const auto report = play({"set:Domek.tutorial=3", "item:IconKlic", "level:Pahyl:Louka", "tap:P2", "key:PageUp",
-                              "lose-context", "wait:600"});
+    const auto report = play({"set:Domek.tutorial=3", "item:IconKlic", "level:Pahyl:Louka", "tap:P2",
+                              "key:PageUp", "lose-context", "wait:600"});
     EXPECT_EQ(report["errors"], nlohmann::json::array());
     EXPECT_EQ(report["level"], "Pahyl");
     EXPECT_EQ(report["waypoint"], 2);
@@ -67,8 +72,8 @@ TEST(Script, ReportsHowTheGameStands) {
 }
 
 TEST(Script, StopsAtTheFirstStepThatFails) {
-    for (const char* step : {"dance", "wait", "wait:soon", "key:Q", "item:IconNic", "level:Nowhere", "level:Chram",
-                             "tap:Nothing", "set:Domek.nic=1", "show:Domek:Nothing"}) {
+    for (const char* step : {"dance", "wait", "wait:soon", "key:Q", "item:IconNic", "level:Nowhere",
+                             "level:Chram", "tap:Nothing", "set:Domek.nic=1", "show:Domek:Nothing"}) {
         const auto report = play({step, "set:Domek.sviti=true"});
         ASSERT_EQ(report["errors"].size(), 1U) << step;
         EXPECT_THAT(report["errors"][0].get<std::string>(), testing::StartsWith(step));

@@ -31,7 +31,8 @@ TEST_F(SceneSwitchTest, KeepsEveryDelayAndOrder) {
     EXPECT_FALSE(assets().isLoaded("Domek"));
     EXPECT_THAT(global().sensors().all(), IsEmpty());
 
-    EXPECT_EQ(framesUntil([] { return global().currentLevel() == "Pahyl"; }), 2) << "the first frame after 17 ms";
+    EXPECT_EQ(framesUntil([] { return global().currentLevel() == "Pahyl"; }), 2)
+        << "the first frame after 17 ms";
     player.waitForLevel("Pahyl");
     EXPECT_GT(black.alpha(), 0.999);
     EXPECT_EQ(yard().entryTag, "Louka");
@@ -41,7 +42,8 @@ TEST_F(SceneSwitchTest, KeepsEveryDelayAndOrder) {
     EXPECT_THAT(yard().heard, ElementsAre("onZatmeni"));
     EXPECT_FALSE(black.visible());
     EXPECT_EQ(global().loaderLogo().indexOnRoot(), -1);
-    EXPECT_THAT(player.game().logLines(), Contains(testing::MatchesRegex(R"(\[[0-9]+\] UNLOAD SCENE: Domek)")));
+    EXPECT_THAT(player.game().logLines(),
+                Contains(testing::MatchesRegex(R"(\[[0-9]+\] UNLOAD SCENE: Domek)")));
     EXPECT_THAT(player.game().logLines(), Contains(testing::EndsWith("][Q3] loadScene start: Pahyl")));
 }
 

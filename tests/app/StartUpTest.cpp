@@ -37,7 +37,8 @@ TEST(StartUp, GoesFromTheCoverToTheTitle) {
     EXPECT_EQ(cover->alpha(), 1);
     player.wait(0.1);
     EXPECT_NEAR(cover->alpha(), 0.5, 1e-9);
-    player.waitUntil("the cover is gone", [] { return !onOverlay<Cover>(); }, 0.12);
+    player.waitUntil(
+        "the cover is gone", [] { return !onOverlay<Cover>(); }, 0.12);
     EXPECT_FALSE(global().currentScene());
     player.waitFrames(1);
     EXPECT_TRUE(global().currentScene());
@@ -49,6 +50,7 @@ TEST(StartUp, CoverAndLoaderFollowTheWindow) {
     Player player(fixtureGame({960, 540}));
     EXPECT_EQ(onOverlay<Cover>()->bounds(nullptr), (Rect{0, -90, 960, 720}));
     const auto loader = onOverlay<LoaderHouba>();
+    loader->setProgress(0);
     EXPECT_DOUBLE_EQ(loader->x(), 960 - loader->width() - 35);
 
     player.resize({480, 720});

@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(SystemExtensionTest, OnlyWebAddressesAreOffered) {
-    for (const char* url : {"", "file:///etc/passwd", "javascript:x", "--help", "https://a.example/ b", "http://a\nb"})
+    for (const char* url :
+         {"", "file:///etc/passwd", "javascript:x", "--help", "https://a.example/ b", "http://a\nb"})
         EXPECT_FALSE(extension.visitURLDialog(url, "visitWebsite")) << url;
     EXPECT_FALSE(window.question());
 }
