@@ -13,8 +13,6 @@ namespace {
 constexpr double kStepMs = kFrameSeconds * 1000;
 /// Keeps rounding from making a step that is just due look early.
 constexpr double kToleranceMs = 1e-3;
-/// A longer gap means that the whole process stood still, its audio included.
-constexpr double kLongestStallMs = 5000;
 
 } // namespace
 
@@ -50,7 +48,6 @@ void MainLoop::dropTimeBefore(double timeMs) {
         return;
     mNextStepMs = timeMs;
     // The device has played on, and puzzles go by the position of what is heard.
-    if (droppedMs < kLongestStallMs)
         mEngine.mixer().advance(droppedMs / 1000);
 }
 
