@@ -31,11 +31,12 @@ std::vector<Placement> placements() {
     const auto [width, height] = kScreen;
     std::vector<Placement> all;
     for (int layer = 0; layer < kLayers; ++layer)
-        all.push_back({{layer % 2 * width, layer / 2 * height, width, height}, {0, 0, float(width), float(height)}});
+        all.push_back(
+            {{layer % 2 * width, layer / 2 * height, width, height}, {0, 0, float(width), float(height)}});
     for (int sprite = 0; sprite < kSprites; ++sprite)
         all.push_back({{sprite % 64 * kSpriteSide, 3 * height, kSpriteSide, kSpriteSide},
-                       {float(sprite * 389 % (width - kSpriteSide)), float(sprite * 167 % (height - kSpriteSide)),
-                        kSpriteSide, kSpriteSide}});
+                       {float(sprite * 389 % (width - kSpriteSide)),
+                        float(sprite * 167 % (height - kSpriteSide)), kSpriteSide, kSpriteSide}});
     return all;
 }
 
@@ -103,7 +104,8 @@ private:
         glGenVertexArrays(1, &mVertexArray);
         glBindVertexArray(mVertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
+                     GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
     }
@@ -120,7 +122,8 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        mWindow = checked(SDL_CreateWindow("", 0, 0, kScreen.width, kScreen.height, SDL_WINDOW_OPENGL), "No window");
+        mWindow = checked(SDL_CreateWindow("", 0, 0, kScreen.width, kScreen.height, SDL_WINDOW_OPENGL),
+                          "No window");
         mRenderer = SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_ACCELERATED);
         if (!mRenderer)
             throwSdlError("No renderer");
@@ -190,7 +193,9 @@ void frameAgainstBareGl(benchmark::State& state) {
     engine.draw();
     const Bitmap ourPicture = headless.gpu().readScreen();
     bare.draw();
-    const auto alike = [](std::uint32_t a, std::uint32_t b) { return std::abs(int(a & 0xFF) - int(b & 0xFF)) <= 2; };
+    const auto alike = [](std::uint32_t a, std::uint32_t b) {
+        return std::abs(int(a & 0xFF) - int(b & 0xFF)) <= 2;
+    };
     if (!std::ranges::equal(headless.gpu().readScreen().pixels(), ourPicture.pixels(), alike))
         return state.SkipWithError("The engine and bare GL draw different pictures");
 

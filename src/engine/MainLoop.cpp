@@ -48,7 +48,7 @@ void MainLoop::dropTimeBefore(double timeMs) {
         return;
     mNextStepMs = timeMs;
     // The device has played on, and puzzles go by the position of what is heard.
-        mEngine.mixer().advance(droppedMs / 1000);
+    mEngine.mixer().advance(droppedMs / 1000);
 }
 
 } // namespace q3

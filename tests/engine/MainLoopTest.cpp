@@ -43,7 +43,7 @@ TEST_F(MainLoopTest, StepsSixtyTimesASecondWhateverAFrameTakes) {
 TEST_F(MainLoopTest, AStallIsMadeUpForByAFewStepsWhileSoundsKeepTime) {
     const auto channel = mEngine.mixer().playGenerated(mScope, [](auto& block) { block.resize(2048); });
     stepsAfter(0);
-    EXPECT_EQ(stepsAfter(2000), MainLoop::kMaxStepsPerFrame);
+    EXPECT_EQ(stepsAfter(900), MainLoop::kMaxStepsPerFrame);
     EXPECT_EQ(stepsAfter(0), 1);
     EXPECT_NEAR(channel->position(), mHeadless.clock().nowMs(), 20);
 

@@ -5,9 +5,19 @@
 #include "platform/gl/GlGpu.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace q3 {
+namespace {
+
+/// A terminal or a pipe; a game started from the desktop has neither.
+bool someoneReadsStderr() {
+    struct stat status {};
+    return isatty(STDERR_FILENO) || (fstat(STDERR_FILENO, &status) == 0 && S_ISFIFO(status.st_mode));
+}
+
+} // namespace
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     : mData(openDataFolder(mDisk, options.dataFolder)),
@@ -23,7 +33,7 @@ Window& DesktopPlatform::window() const {
 
 void showStartupError(const std::string& title, const std::string& message) {
     fmt::print(stderr, "{}: {}\n", title, message);
-    if (!isatty(STDERR_FILENO))
+    if (!someoneReadsStderr())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 

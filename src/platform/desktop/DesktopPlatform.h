@@ -52,7 +52,7 @@ private:
                        .audio = mAudio};
 };
 
-/// Writes why the game cannot start to stderr and, unless that is a terminal, shows it in a message box.
+/// Writes why the game cannot start to stderr and, unless someone reads that, shows it in a message box.
 void showStartupError(const std::string& title, const std::string& message);
 
 } // namespace q3

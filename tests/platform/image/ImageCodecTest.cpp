@@ -1,6 +1,8 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/PlatformError.h"
+#include "platform/sdl/Sdl.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace q3 {
@@ -20,6 +22,17 @@ TEST(ImageCodec, DecodesToPremultipliedPixels) {
     ASSERT_EQ(bitmap.size(), (PixelSize{2, 1}));
     EXPECT_EQ(bitmap.pixel(0, 0), 0xFF0000FFU);
     EXPECT_EQ(bitmap.pixel(1, 0), 0x80804000U);
+}
+
+TEST(ImageCodec, DecodesAJpegOfAnOddWidth) {
+    Bytes file(4096);
+    ASSERT_EQ(
+        IMG_SaveJPG_RW(toSurface(Bitmap(7, 3, 0xFFC08040)).get(), SDL_RWFromMem(file.data(), 4096), 1, 100),
+        0);
+    const Bitmap bitmap = decodeImage(file);
+    ASSERT_EQ(bitmap.size(), (PixelSize{7, 3}));
+    for (const int shift : {0, 8, 16, 24})
+        EXPECT_NEAR(bitmap.pixel(6, 2) >> shift & 0xFF, 0xFFC08040U >> shift & 0xFF, 2);
 }
 
 TEST(ImageCodec, PngKeepsEveryAlpha) {
