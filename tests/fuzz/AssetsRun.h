@@ -42,7 +42,7 @@ struct AssetsRun {
         engine.draw();
     }
 
-    HeadlessPlatform headless;
+    HeadlessPlatform headless{{.size = {32, 32}}}; ///< small, as most inputs end on the fatal-error screen
     Engine engine{headless.platform(), 1};
     Assets assets;
 };
