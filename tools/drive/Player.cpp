@@ -110,6 +110,13 @@ void Player::waitForLevel(std::string_view level, double seconds) {
     waitUntil(fmt::format("the level is {}", level), built, seconds);
 }
 
+void Player::waitForExit(std::string_view level, std::string_view tag, double seconds) {
+    waitUntil(
+        fmt::format("a fade leads to {}", level), [&] { return global().destination() == level; }, seconds);
+    if (global().lastScenePosition() != tag)
+        giveUp(fmt::format("The entry tag is \"{}\" instead of \"{}\"", global().lastScenePosition(), tag));
+}
+
 void Player::waitForNextScene() {
     // Holding the scene would keep it from being freed; every switch has frames without one.
     waitUntil("the scene is left", [] { return !global().currentScene(); });

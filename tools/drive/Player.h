@@ -51,6 +51,8 @@ public:
     void waitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = kPatience);
     /// Until that level's scene is built.
     void waitForLevel(std::string_view level, double seconds = kPatience);
+    /// Until the fade to that level has begun, which must be with that entry tag.
+    void waitForExit(std::string_view level, std::string_view tag, double seconds = kPatience);
     /// Until no fade covers the screen.
     void waitForFade(double seconds = kPatience);
     /// Until the hotspot is there and enabled.

@@ -105,6 +105,10 @@ void Global::zatmeni(Fade fade, double seconds, std::string_view level, std::str
     mServices->sceneSwitch.zatmeni(fade, seconds, level, tag, atmo);
 }
 
+const std::string& Global::destination() const {
+    return mServices->sceneSwitch.destination();
+}
+
 void Global::loadScene(std::string_view level) {
     mServices->sceneSwitch.loadScene(level);
 }

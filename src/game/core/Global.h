@@ -79,6 +79,8 @@ public:
     /// An empty `tag` keeps the previous entry tag.
     void zatmeni(Fade fade, double seconds = 2, std::string_view level = {}, std::string_view tag = {},
                  Atmo atmo = Atmo::Keep);
+    /// The level that the last fade led to; empty for a fade within a scene.
+    [[nodiscard]] const std::string& destination() const;
     /// Leaves the scene at once and asks the root for the level.
     void loadScene(std::string_view level);
     /// Releases the scene and its level's assets. Does nothing without a scene.

@@ -27,7 +27,8 @@ constexpr double kSoundFadeOut = 0.5;
 
 void SceneSwitch::zatmeni(Fade fade, double seconds, std::string_view level, std::string_view tag,
                           Atmo atmo) {
-    mGlobal.qZatmivacka().start(fade, seconds, [this, level = std::string(level)] { onZatmeni(level); });
+    mDestination = level;
+    mGlobal.qZatmivacka().start(fade, seconds, [this] { onZatmeni(std::string(mDestination)); });
     if (!tag.empty())
         mGlobal.setLastScenePosition(tag);
     if (fade == Fade::ToBlack && !level.empty())

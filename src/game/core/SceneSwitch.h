@@ -13,11 +13,13 @@ public:
     void zatmeni(Fade fade, double seconds, std::string_view level, std::string_view tag, Atmo atmo);
     void loadScene(std::string_view level);
     void unloadScene();
+    [[nodiscard]] const std::string& destination() const { return mDestination; }
 
 private:
     void onZatmeni(std::string_view level);
 
     Global& mGlobal;
+    std::string mDestination;
     TaskHandle mLevelRequest;
     Scope mScope;
 };
