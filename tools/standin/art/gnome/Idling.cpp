@@ -33,6 +33,8 @@ void exercise(Reel& reel) {
     reel.start("Nuda2")
         .to(armsOut, 2)
         .label("sndDrep")
+        .hold(1)
+        .label("onDrep")
         .rock(armsOut.with(&Pose::hips, {-4, 13, 0}), armsOut, 3, 3)
         .rest(2, "_Nuda2");
 
@@ -103,7 +105,7 @@ void ponder(Reel& reel) {
 void sneeze(Reel& reel) {
     const Pose tickled{.lean = -12, .gaze = 26, .eyes = 0, .mouth = 1};
     const Pose blown{.lean = 28, .gaze = -12, .sprig = -60, .leftHand = {14, 6, 5}, .eyes = 0};
-    reel.start("Nuda15").to(tickled, 4).hold(2).label("sndPcik1").to(blown, 2).hold(3);
+    reel.start("Nuda15").to(tickled, 4).hold(2).label("sndPcik1").to(blown, 2).label("onPcik").hold(3);
     reel.to(tickled, 2).hold(2).label("sndPcik2").to(blown, 2).hold(3).rest(3, "_Nuda15");
 }
 
