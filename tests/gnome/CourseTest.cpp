@@ -20,7 +20,8 @@ void Course::onInit() {
 }
 
 void Course::onAnimLabel(DisplayObject*, std::string_view label) {
-    if (label.starts_with("FletnaStart") || label == "NaslouchaStart" || label.starts_with("on"))
+    if (label.starts_with("FletnaStart") || label == "NaslouchaStart" || 
+        (label.starts_with("on") && label != "onZatmeni"))
         note(std::string(label));
 }
 
@@ -49,6 +50,7 @@ void Course::note(const std::string& event) {
 PlayerOptions CourseTest::options() {
     static DiskFileSystem disk;
     PlayerOptions options{.data = DataFolder(disk, QUENLITH_COURSE_DATA), .framesPerDraw = 64, .scenes = {}};
+    options.scenes.add<Scene>("Vesmir");
     options.scenes.add<Course>(Course::kLevel);
     return options;
 }

@@ -1,3 +1,5 @@
+#include "engine/Engine.h"
+#include "engine/audio/Mixer.h"
 #include "engine/time/Tween.h"
 #include "gnome/CourseTest.h"
 
@@ -90,6 +92,23 @@ TEST_F(GnomePoses, TheReflectionMirrorsHimThroughEverySheetButIsNeverTinted) {
     EXPECT_EQ(water->numChildren(), 0);
 }
 
+TEST_F(GnomePoses, HisStepsAreHeardWhileHeGoesAndNoLoopIsLeftBehind) {
+    gnome().noIdle = true;
+    for (const Ground ground : {Ground::Drevo, Ground::Kov, Ground::Earth}) {
+        gnome().moveToWaypoint(1, 14);
+        player.wait(0.2);
+        gnome().changeKrokSound(ground);
+        EXPECT_EQ(engine().mixer().playingChannels(), 1u);
+        EXPECT_EQ(rest(), 14);
+        player.wait(3);
+        EXPECT_EQ(engine().mixer().playingChannels(), 0u);
+    }
+    gnome().moveToWaypoint(1, 14);
+    player.wait(1);
+    gnome().release();
+    EXPECT_EQ(engine().mixer().playingChannels(), 0u);
+}
+
 TEST_F(GnomePoses, NothingThatASceneLeftOnHimReachesTheNext) {
     Skritek& g = gnome();
     g.setColor(0x804020);
@@ -127,7 +146,7 @@ TEST_F(GnomePoses, SurvivesBeingReleasedFromInsideAnyCallback) {
         gnome().walkToAndDo(2, "Play");
         player.wait(10);
         ASSERT_EQ(scene->events.back(), trigger);
-        EXPECT_FALSE(gnome().instance());
+        EXPECT_FALSE(global().skritek()->instance());
         player.goTo(Course::kLevel);
     }
 }

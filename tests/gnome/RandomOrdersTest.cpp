@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(GnomeUnderRandomOrders, AlwaysComesToRestOnAWaypointAndTakesOrdersAgain) {
-    for (int seed = 1; seed <= 800 && !HasFailure(); ++seed) {
+    for (int seed = 1; seed <= 20000 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         Random random(seed);
         gnome().moveToWaypoint(random.below(Course::kIsland));
@@ -62,11 +62,8 @@ TEST_F(GnomeUnderRandomOrders, AlwaysComesToRestOnAWaypointAndTakesOrdersAgain) 
         const int at = rest();
         if (at == Course::kIsland)
             continue;
-        const int neighbour = at == 15 ? 1 : at == 0 ? 1 : at - 1;
-        player.waitUntil("he takes an order", [&] {
-            gnome().onSensorPressed(neighbour);
-            return gnome().WPCurrentId() == neighbour;
-        });
+        const int neighbour = at == 0 || at == 15 ? 1 : at - 1;
+        gnome().onSensorPressed(neighbour);
         EXPECT_EQ(rest(), neighbour);
         takeEvents();
     }

@@ -61,6 +61,7 @@ void Reflection::setPosition(Point position) {
 
 void Reflection::takeImage(const TextureAnim& sprite) {
     mImage = assets().getTextureAnim(sprite.id());
+    mImage->markShared(); // or disposing its holder would put it back into the pool behind our back
     mImage->setColor(kWhite);
     mImage->setAlpha(mAlpha);
     mImage->setPivot(sprite.pivot());
