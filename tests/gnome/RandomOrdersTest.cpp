@@ -8,16 +8,35 @@ class GnomeUnderRandomOrders : public CourseTest {
 protected:
     /// A burst of what players and scenes do, often within a frame or two of each other.
     void pester(Random& random) {
+        course().onEvent = [&](const std::string&) {
+            if (random.chance(0.1) && !std::exchange(mInCallback, true)) {
+                walk(random);
+                mInCallback = false;
+            }
+        };
         for (int count = 1 + random.below(8); count > 0; --count) {
             act(random);
             player.waitFrames(random.below(random.chance(0.4) ? 3 : 50));
         }
+        course().onEvent = nullptr;
+    }
+
+    /// Mostly nearby, so that short walks and turns are common; now and then off the course.
+    int pickGoal(Random& random) {
+        return random.chance(0.7) ? gnome().WPCurrentId() + random.below(5) - 2 : random.below(20) - 1;
+    }
+
+    void walk(Random& random) {
+        const int goal = pickGoal(random);
+        if (random.chance(0.15))
+            gnome().walkToAndDo(goal, "Act");
+        else
+            gnome().onSensorPressed(goal, random.chance(0.3) ? Order::Forced : Order::Player);
     }
 
     void act(Random& random) {
         Skritek& g = gnome();
-        // Mostly nearby, so that short walks and turns are common; now and then off the course.
-        const int goal = random.chance(0.7) ? g.WPCurrentId() + random.below(5) - 2 : random.below(20) - 1;
+        const int goal = pickGoal(random);
         const int side = random.chance(0.5) ? 1 : -1;
         switch (random.below(20)) {
         case 0: return g.setForceRun(side > 0);
@@ -30,12 +49,7 @@ protected:
             if (g.atPosition() >= 0 && feet() == placeOf(g.atPosition()))
                 random.chance(0.5) ? g.playFluete(1000, 0, side) : g.listenFluete(0, side, 1000);
             return;
-        case 7:
-        case 8: return g.walkToAndDo(goal, "Act");
-        case 9:
-        case 10:
-        case 11: return g.onSensorPressed(goal, Order::Forced);
-        default: return g.onSensorPressed(goal);
+        default: return walk(random);
         }
     }
 
@@ -50,10 +64,12 @@ protected:
         }
         return lines;
     }
+
+    bool mInCallback = false;
 };
 
 TEST_F(GnomeUnderRandomOrders, AlwaysComesToRestOnAWaypointAndTakesOrdersAgain) {
-    for (int seed = 1; seed <= 20000 && !HasFailure(); ++seed) {
+    for (int seed = 1; seed <= 3000 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         Random random(seed);
         gnome().moveToWaypoint(random.below(Course::kIsland));

@@ -68,7 +68,8 @@ void Idler::chooseStanding() {
 }
 
 void Idler::chooseCrawling() {
-    if (queue.empty())
+    // Getting up would stop the stretch that carries him.
+    if (queue.empty() || mGnome.timeline.playing())
         return play("PlazeniIdle", GnomeSheet::kSecond, 12);
     mGnome.poses.start("PlazeniNahoru");
     mGnome.state.pose = kIdlePose;

@@ -145,7 +145,7 @@ void Poses::settle() {
 
     mGnome.sounds.stopSteps();
     mGnome.sounds.stopBreath();
-    if (mGnome.facesWrongSide())
+    if (mGnome.facesWrongSide() && !mGnome.timeline.playing())
         return start(state.standing ? "Otocka" : "PlazeniOtocka");
 
     // An action that gives him nothing to do would leave him running on the spot.

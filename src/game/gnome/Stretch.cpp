@@ -138,10 +138,8 @@ Stretch::Start Stretch::crawl() {
         mGnome.state.standing = false;
         return prepare("PlazeniDolu");
     }
-    if (mGnome.facesBackward()) {
-        mGnome.timeline.seek(mStartFrame); // he crawls on from wherever this turn finds the timeline
-        return prepare("PlazeniOtocka");
-    }
+    if (mGnome.facesBackward())
+        return turnOnFirstFrame("PlazeniOtocka");
     mGnome.poses.start("Plazeni");
     mGnome.timeline.updateFrame();
     return Start::Now;
@@ -157,15 +155,27 @@ Stretch::Start Stretch::play(std::string_view id) {
 }
 
 Stretch::Start Stretch::prepare(std::string_view id) {
+    WalkTimeline& timeline = mGnome.timeline;
+    // An order has caught him on a stretch that he cannot turn back on: he starts over from its waypoint.
+    if (timeline.playing() && timeline.waypointHere() == kNoWaypoint) {
+        timeline.seek(timeline.frameOfWaypoint(mGnome.itinerary.from));
+        timeline.updateFrame();
+    }
     mGnome.poses.start(id);
     mGnome.itinerary.path.push_front(mGnome.itinerary.to);
-    mGnome.timeline.stop();
+    timeline.halt();
     return Start::Later;
 }
 
-Stretch::Start Stretch::turnIntoStretch(std::string_view id) {
+/// For a turn at whose end the timeline simply plays on.
+Stretch::Start Stretch::turnOnFirstFrame(std::string_view id) {
     const Start start = prepare(id);
     mGnome.timeline.seek(mStartFrame);
+    return start;
+}
+
+Stretch::Start Stretch::turnIntoStretch(std::string_view id) {
+    const Start start = turnOnFirstFrame(id);
     const std::optional<double> tilt = mGnome.timeline.rotationAt(mStartFrame + 1);
     if (tilt && std::abs(*tilt - mGnome.figure.rotation()) > kNegligibleTilt)
         mGnome.figure.easeRotation(*tilt, kTiltSeconds);
@@ -174,10 +184,8 @@ Stretch::Start Stretch::turnIntoStretch(std::string_view id) {
 
 Stretch::Start Stretch::turnAtWaypoint(std::string_view straightBack, std::string_view elsewhere) {
     Itinerary& itinerary = mGnome.itinerary;
-    if (itinerary.to == itinerary.previous) {
-        mGnome.timeline.seek(mStartFrame);
-        return prepare(straightBack);
-    }
+    if (itinerary.to == itinerary.previous)
+        return turnOnFirstFrame(straightBack);
     const Start start = prepare(elsewhere);
     itinerary.path.push_front(itinerary.from);
     return start;

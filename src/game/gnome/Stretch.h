@@ -31,6 +31,7 @@ private:
     Start afterTurning(std::string_view id);
     Start play(std::string_view id);
     Start prepare(std::string_view id);
+    Start turnOnFirstFrame(std::string_view id);
     Start turnIntoStretch(std::string_view id);
     Start turnAtWaypoint(std::string_view straightBack, std::string_view elsewhere);
 

@@ -97,7 +97,7 @@ void Walker::order(int id, Order order) {
 
     mGnome.figure.stopEasing();
     dropActions();
-    const auto route = AStarLine::find(itinerary.graph, mGnome.isWalking() ? ahead() : itinerary.current, id);
+    const auto route = AStarLine::find(itinerary.graph, nextFoothold(), id);
     if (!route)
         return mGnome.gestures.shrug();
     itinerary.path.assign(route->waypoints.begin(), route->waypoints.end());
@@ -136,6 +136,17 @@ void Walker::setForceWalk(bool force) {
         changePace();
 }
 
+bool Walker::arriving() const {
+    const int here = mGnome.timeline.waypointHere();
+    return here != kNoWaypoint && here != mGnome.itinerary.current;
+}
+
+int Walker::nextFoothold() const {
+    if (arriving())
+        return mGnome.timeline.waypointHere();
+    return mGnome.isWalking() ? ahead() : mGnome.itinerary.current;
+}
+
 int Walker::ahead() const {
     const Itinerary& itinerary = mGnome.itinerary;
     const bool turnedBack =
@@ -154,22 +165,21 @@ void Walker::walkPath(const Route& route) {
     if (const Ref<Scene> scene = global().currentScene(); scene && mGnome.self.isEnabledFocus)
         scene->focusOnPoint(mGnome.itinerary.position(route.waypoints.back()));
 
-    const int waypointHere = mGnome.timeline.waypointHere();
+    // The arrival that follows an enter callback takes the path up itself. So does the one at the end of a
+    // jump, or after a turn in mid-stretch.
+    const int here = mGnome.timeline.waypointHere();
+    const bool carried =
+        arriving() || isOneOf(state.walkType, Jumping, Jumping34) || (state.walkType == Turning && here == kNoWaypoint);
     if (mGnome.isWalking()) {
         state.wantsToTurn = false;
-        // An order from the enter callback of the waypoint ahead is left to the arrival that follows.
-        if (route.waypoints.size() > 1 && route.waypoints[1] == behind() && waypointHere != ahead())
+        if (route.waypoints.size() > 1 && route.waypoints[1] == behind() && here != ahead() && !arriving())
             turnBack();
         else if (state.speed != before)
             changePace();
     } else if (state.walkType == Playing) {
         mGnome.poses.start("FletnaKonec");
-    } else {
-        // A jump, and a turn in mid-stretch, carry him to a waypoint first.
-        const bool underWay = isOneOf(state.walkType, Jumping, Jumping34) ||
-                              (state.walkType == Turning && waypointHere == kNoWaypoint);
-        if (!underWay)
-            nextStretch();
+    } else if (!carried) {
+        nextStretch();
     }
 }
 

@@ -50,6 +50,10 @@ private:
     };
 
     [[nodiscard]] bool accepts(int id, Order order) const;
+    /// Inside a waypoint's enter callback, which comes before the arrival.
+    [[nodiscard]] bool arriving() const;
+    /// Where a new path begins.
+    [[nodiscard]] int nextFoothold() const;
     /// The end of the stretch that he is moving toward, and the other one.
     [[nodiscard]] int ahead() const;
     [[nodiscard]] int behind() const;
