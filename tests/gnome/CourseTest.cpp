@@ -20,7 +20,7 @@ void Course::onInit() {
 }
 
 void Course::onAnimLabel(DisplayObject*, std::string_view label) {
-    if (label.starts_with("FletnaStart") || label == "NaslouchaStart" || 
+    if (label.starts_with("FletnaStart") || label == "NaslouchaStart" ||
         (label.starts_with("on") && label != "onZatmeni"))
         note(std::string(label));
 }
@@ -62,9 +62,23 @@ void CourseTest::SetUp() {
 }
 
 Point CourseTest::placeOf(int waypoint) {
-    constexpr std::array<Point, Course::kWaypoints> kPlaces{
-        {{100, 900}, {300, 900}, {700, 900}, {850, 780}, {700, 700}, {700, 600}, {900, 600}, {1020, 600}, {1120, 560},
-         {1300, 560}, {1400, 560}, {1410, 300}, {1500, 200}, {1800, 200}, {1900, 230}, {130, 1007}, {500, 100}}};
+    constexpr std::array<Point, Course::kWaypoints> kPlaces{{{100, 900},
+                                                             {300, 900},
+                                                             {700, 900},
+                                                             {850, 780},
+                                                             {700, 700},
+                                                             {700, 600},
+                                                             {900, 600},
+                                                             {1020, 600},
+                                                             {1120, 560},
+                                                             {1300, 560},
+                                                             {1400, 560},
+                                                             {1410, 300},
+                                                             {1500, 200},
+                                                             {1800, 200},
+                                                             {1900, 230},
+                                                             {130, 1007},
+                                                             {500, 100}}};
     return kPlaces.at(waypoint);
 }
 

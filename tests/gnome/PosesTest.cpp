@@ -45,11 +45,15 @@ TEST_F(GnomePoses, IdlesInEveryWayThatTheSceneAllows) {
 }
 
 TEST_F(GnomePoses, EveryGestureEndsInIdlingAndNoneInterruptsAWalk) {
-    const std::function<void(Skritek&)> gestures[] = {
-        &Skritek::ano,       &Skritek::nevi,
-        &Skritek::smich,     &Skritek::tleskani,
-        &Skritek::nakloneni, [](Skritek& g) { g.ne(); },
-        [](Skritek& g) { g.radost(0); }, [](Skritek& g) { g.radost(1); }, [](Skritek& g) { g.radost(2); }};
+    const std::function<void(Skritek&)> gestures[] = {&Skritek::ano,
+                                                      &Skritek::nevi,
+                                                      &Skritek::smich,
+                                                      &Skritek::tleskani,
+                                                      &Skritek::nakloneni,
+                                                      [](Skritek& g) { g.ne(); },
+                                                      [](Skritek& g) { g.radost(0); },
+                                                      [](Skritek& g) { g.radost(1); },
+                                                      [](Skritek& g) { g.radost(2); }};
     for (const auto& gesture : gestures) {
         gnome().moveToWaypoint(0, 2);
         player.wait(0.5);
@@ -133,7 +137,8 @@ TEST_F(GnomePoses, NothingThatASceneLeftOnHimReachesTheNext) {
 }
 
 TEST_F(GnomePoses, SurvivesBeingReleasedFromInsideAnyCallback) {
-    for (const std::string trigger : {"leave P1 for 2", "enter Gate", "enter P2", "Play at 2", "FletnaStart2"}) {
+    for (const std::string trigger :
+         {"leave P1 for 2", "enter Gate", "enter P2", "Play at 2", "FletnaStart2"}) {
         SCOPED_TRACE(trigger);
         const Ref<Course> scene = course();
         scene->onEvent = [&](const std::string& event) {

@@ -59,8 +59,8 @@ protected:
         std::vector<std::string> lines;
         for (int burst = 0; burst < 40; ++burst) {
             pester(random);
-            lines.push_back(
-                fmt::format("{} {} {} {}", gnome().describe(), feet().x, feet().y, gnome().instance()->currentFrame()));
+            lines.push_back(fmt::format("{} {} {} {}", gnome().describe(), feet().x, feet().y,
+                                        gnome().instance()->currentFrame()));
         }
         return lines;
     }

@@ -16,8 +16,8 @@ TEST_F(GnomeWalking, CrossesEveryTypeOfArcBothWaysAtBothSpeeds) {
     const struct {
         int a, b;
         WalkType type;
-    } arcs[] = {{1, 2, Walking},  {2, 3, Walking34},  {3, 4, Walking34}, {4, 5, Vertical}, {6, 7, Jumping},
-                {7, 8, Jumping34}, {8, 9, Crawling}, {10, 11, Climbing}, {11, 12, Stairs}, {12, 13, None}};
+    } arcs[] = {{1, 2, Walking},   {2, 3, Walking34}, {3, 4, Walking34},  {4, 5, Vertical}, {6, 7, Jumping},
+                {7, 8, Jumping34}, {8, 9, Crawling},  {10, 11, Climbing}, {11, 12, Stairs}, {12, 13, None}};
     for (const auto& arc : arcs) {
         for (const int variant : {0, 1, 2, 3, 4, 5, 6, 7}) {
             const auto [from, to] = variant & 1 ? std::pair(arc.a, arc.b) : std::pair(arc.b, arc.a);
@@ -46,15 +46,18 @@ TEST_F(GnomeWalking, GoesTheWholeCourseAndBackWithoutSkippingOrWalkingBackwards)
         const int goal = variant & 1 ? 15 : 13;
         gnome().setForceWalk(variant & 2);
         gnome().moveToWaypoint(variant & 1 ? 12 : 15, goal);
-        player.waitUntil("he arrives", [&, last = feet()]() mutable {
-            const Point step = feet() - std::exchange(last, feet());
-            EXPECT_LT(step.length(), 20) << gnome().describe();
-            const bool withinStretch = (feet() - placeOf(gnome().WPCurrentId())).length() > 20;
-            if (gnome().walkType() == WalkType::Walking && withinStretch) {
-                EXPECT_LE(step.x * gnome().instance()->scaleX(), 0) << gnome().describe();
-            }
-            return gnome().WPCurrentId() == goal;
-        }, 120);
+        player.waitUntil(
+            "he arrives",
+            [&, last = feet()]() mutable {
+                const Point step = feet() - std::exchange(last, feet());
+                EXPECT_LT(step.length(), 20) << gnome().describe();
+                const bool withinStretch = (feet() - placeOf(gnome().WPCurrentId())).length() > 20;
+                if (gnome().walkType() == WalkType::Walking && withinStretch) {
+                    EXPECT_LE(step.x * gnome().instance()->scaleX(), 0) << gnome().describe();
+                }
+                return gnome().WPCurrentId() == goal;
+            },
+            120);
         EXPECT_EQ(rest(), goal);
     }
 }
@@ -65,8 +68,9 @@ TEST_F(GnomeWalking, ReportsEachLabelOnceAndRunsTheNewestActionFirst) {
     gnome().addOnWPAction(2, "Sniff");
     gnome().addOnWPAction(1, "Passed");
     EXPECT_EQ(rest(), 2); // though neither action gave him anything to do
-    EXPECT_THAT(takeEvents(), ElementsAre("leave P1 for 0", "enter P0", "leave P0 for 1", "enter P1", "leave P1 for 2",
-                                          "enter Gate", "leave Gate for 2", "enter P2", "Sniff at 2", "Dig at 2"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("leave P1 for 0", "enter P0", "leave P0 for 1", "enter P1", "leave P1 for 2",
+                            "enter Gate", "leave Gate for 2", "enter P2", "Sniff at 2", "Dig at 2"));
     order(1);
     EXPECT_EQ(rest(), 1);
     EXPECT_THAT(takeEvents(), Not(Contains("Passed at 1")));
@@ -207,7 +211,8 @@ TEST_F(GnomeWalking, CrawlsWhereHeMustAndGetsUpForAQueuedAnimation) {
     EXPECT_EQ(rest(), 0);
     EXPECT_FALSE(gnome().isStanding());
     gnome().addIdleAction("Opras");
-    player.waitUntil("he dusts himself off", [&] { return gnome().describe().find("Opras") != std::string::npos; });
+    player.waitUntil("he dusts himself off",
+                     [&] { return gnome().describe().find("Opras") != std::string::npos; });
     EXPECT_TRUE(gnome().isStanding());
 }
 

@@ -168,8 +168,8 @@ void Walker::walkPath(const Route& route) {
     // The arrival that follows an enter callback takes the path up itself. So does the one at the end of a
     // jump, or after a turn in mid-stretch.
     const int here = mGnome.timeline.waypointHere();
-    const bool carried =
-        arriving() || isOneOf(state.walkType, Jumping, Jumping34) || (state.walkType == Turning && here == kNoWaypoint);
+    const bool carried = arriving() || isOneOf(state.walkType, Jumping, Jumping34) ||
+                         (state.walkType == Turning && here == kNoWaypoint);
     if (mGnome.isWalking()) {
         state.wantsToTurn = false;
         if (route.waypoints.size() > 1 && route.waypoints[1] == behind() && here != ahead() && !arriving())
