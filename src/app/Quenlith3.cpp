@@ -6,6 +6,7 @@
 #include "game/core/Scene.h"
 #include "game/core/SceneSwitch.h"
 #include "game/core/TouchFeedback.h"
+#include "game/gui/Inventory.h"
 #include "state/Levels.h"
 
 namespace q3 {
@@ -29,6 +30,8 @@ void Quenlith3::startGame() {
         global().setCurrentLevel(kSpaceLevel);
         placeScene();
     });
+    global().setGuiInventory(emplaceChild<Inventory>());
+    global().guiInventory()->setVisible(false);
     if (const Ref<Scene> title = global().currentScene())
         title->onInit();
 }
@@ -82,6 +85,8 @@ void Quenlith3::onLevelRead() {
     }
     log("[Q3] loadScene start: {}", level);
     placeScene()->onInit();
+    global().guiInventory()->setVisible(true);
+    global().guiFletna()->setVisible(true);
 }
 
 Ref<Scene> Quenlith3::placeScene() {

@@ -7,6 +7,7 @@
 #include "game/core/Scene.h"
 #include "game/core/Sensors.h"
 #include "game/gnome/Skritek.h"
+#include "game/gui/Inventory.h"
 #include "platform/image/ImageCodec.h"
 #include "state/Items.h"
 #include "state/Levels.h"
@@ -47,7 +48,7 @@ void Player::set(std::string_view assignment) {
 void Player::addItem(std::string_view id) {
     if (std::ranges::count(Items::kCarried, id) == 0)
         fail("\"{}\" is not an item that the inventory can hold", id);
-    states().items.emplace_back(id);
+    global().guiInventory()->addItem(id, {}, Motion::AtOnce);
 }
 
 void Player::goTo(std::string_view level, std::string_view tag) {

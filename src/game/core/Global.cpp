@@ -21,6 +21,9 @@
 #include "game/core/sound/Music.h"
 #include "game/core/sound/Sounds.h"
 #include "game/gnome/Skritek.h"
+#include "game/gui/Inventory.h"
+#include "game/gui/achievements/Achievement.h"
+#include "game/gui/achievements/Achievements.h"
 #include "game/system/SystemExtension.h"
 #include "platform/Window.h"
 #include "state/States.h"
@@ -86,6 +89,20 @@ SystemExtension& Global::systemExtension() { return mServices->systemExtension; 
 FadeQuad& Global::qZatmivacka() { return mServices->fadeQuad; }
 // clang-format on
 
+void Global::setGuiInventory(const Ref<Inventory>& bar) {
+    mGuiInventory = bar;
+}
+
+Ref<Fletna> Global::guiFletna() const {
+    return mGuiInventory ? &mGuiInventory->guiFletna() : nullptr;
+}
+
+Achievements& Global::achievements() {
+    if (!mAchievements)
+        mAchievements = make<Achievements>();
+    return *mAchievements;
+}
+
 void Global::setCurrentLevel(std::string_view name) {
     mCurrentLevel = name;
     music().setLevel(mCurrentLevel);
@@ -125,11 +142,14 @@ double Global::getCurrentGameTime() const {
     return states().gameTime - states().gameTimeSinceLoad + engine().now();
 }
 
-bool Global::addAchievement(std::string_view name, Container& /*target*/, Point /*from*/, Point /*to*/) {
+bool Global::addAchievement(std::string_view name, Container& target, Point from, Point to) {
     std::vector<std::string>& earned = states().achievements;
     if (std::ranges::find(earned, name) != earned.end())
         return false;
+    achievements().add(name);
     earned.emplace_back(name);
+    make<Achievement>(mCurrentScene ? mCurrentScene->scope() : mScope, name, to - from)
+        ->addToTarget(target, from);
     assets().getSoundByName("Univerzal/AchievementPrilet")->play();
     autosave(Autosave::Forced);
     return true;
@@ -141,6 +161,8 @@ bool Global::achSounds() const {
 
 void Global::onResize() {
     screen().resize(engine().stage().size(), mServices->window.deviceFacts().dpi);
+    if (mGuiInventory)
+        mGuiInventory->onResize();
     if (const Ref<Scene> scene = mCurrentScene)
         scene->onResize();
     qZatmivacka().fitStage();

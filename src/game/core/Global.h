@@ -10,13 +10,16 @@
 
 namespace q3 {
 
+class Achievements;
 class AtmoLoops;
 class Autosaver;
 class Container;
 class Cursors;
 class FadeQuad;
+class Fletna;
 class GameRoot;
 class HelpPuzzle;
+class Inventory;
 class LoaderLogo;
 class MovieLoops;
 class Music;
@@ -55,6 +58,14 @@ public:
     [[nodiscard]] SystemExtension& systemExtension();
     /// The black quad of `zatmeni` (zatmivacka: the darkener).
     [[nodiscard]] FadeQuad& qZatmivacka();
+
+    /// The inventory bar; empty until the game has started.
+    [[nodiscard]] const Ref<Inventory>& guiInventory() const { return mGuiInventory; }
+    void setGuiInventory(const Ref<Inventory>& bar);
+    /// The bar's flute button; empty as long as there is no bar.
+    [[nodiscard]] Ref<Fletna> guiFletna() const;
+    /// The menu's page of achievements, made at the first call.
+    Achievements& achievements();
 
     [[nodiscard]] GameRoot& quenlithRoot() const { return mRoot; }
     /// Lives for the whole run.
@@ -108,6 +119,8 @@ private:
     std::string mLastScenePosition;
     Ref<Scene> mCurrentScene;
     Ref<Skritek> mSkritek;
+    Ref<Inventory> mGuiInventory;
+    Ref<Achievements> mAchievements;
     std::unique_ptr<Services> mServices;
     Scope mScope;
 };

@@ -4,6 +4,10 @@
 #include "game/core/Global.h"
 #include "game/core/Scene.h"
 #include "game/core/help/HelpPuzzle.h"
+#include "game/core/sound/AtmoLoops.h"
+#include "game/core/sound/Sounds.h"
+#include "game/gui/IItem.h"
+#include "state/Items.h"
 #include "state/States.h"
 
 namespace q3 {
@@ -52,6 +56,20 @@ void onGlobalAddNamedObject(DisplayObject& object) {
         return;
     if (const Ref<Scene> scene = global().currentScene())
         scene->onAddNamedObject(object);
+}
+
+void onGlobalItemDrag(IItem& item) {
+    if (item.name() == Items::sem)
+        global().atmoLoops().playAtmoLoop(kSeedDragLoop, 1, kSeedDragFadeSeconds);
+    else if (item.name() == Items::lepidlo)
+        global().sounds().playSoundVariation("Univerzal/LepidloKurzor01v", 1);
+    else if (const Ref<Scene> scene = global().currentScene())
+        scene->onItemDrag(item);
+}
+
+bool onGlobalItemReleased(IItem& item, SensorQuad& target) {
+    const Ref<Scene> scene = global().currentScene();
+    return scene && scene->onItemReleased(item, target);
 }
 
 } // namespace q3

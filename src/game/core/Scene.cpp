@@ -9,6 +9,8 @@
 #include "game/core/sound/Music.h"
 #include "game/core/sound/Sounds.h"
 #include "game/gnome/Skritek.h"
+#include "game/gui/Inventory.h"
+#include "state/Items.h"
 #include "state/States.h"
 
 #include <charconv>
@@ -32,9 +34,26 @@ std::optional<int> waypointOf(std::string_view name) {
     return {};
 }
 
+/// The Jing-Jang exists only inside the two visions.
+bool inPsychoMode() {
+    const std::string& level = global().currentLevel();
+    return (level == "Psychobrouk" && states().Psychobrouk.isPsychoMode) ||
+           (level == "Klicnice" && states().Klicnice.isPsychoMode);
+}
+
+void presentInventory(Inventory& bar) {
+    if (const Ref<Item> jing = bar.getItem(Items::jing)) {
+        if (inPsychoMode())
+            jing->setAlpha(1);
+        else
+            bar.removeItem(Items::jing, Motion::AtOnce);
+    }
+    bar.show(Motion::AtOnce, Showing::Forced);
+}
+
 } // namespace
 
-Scene::Scene() : mCamera(scope(), engine().stage().size()) {
+Scene::Scene() : mCamera(scope(), engine().stage().size()), mHasInventory(global().guiInventory()) {
     global().zatmeni(Fade::FromBlack, kFadeInSeconds);
 }
 
@@ -58,6 +77,8 @@ void Scene::onInit() {
     });
 
     addQuadSensor(*this, kBackdrop, {-kGameCenter.x, -kGameCenter.y, kGameWidth, kGameHeight});
+    if (mHasInventory)
+        presentInventory(*global().guiInventory());
     resumeStoredMusic();
 }
 
@@ -74,6 +95,10 @@ void Scene::dispose() {
     mAnimSkretLayer = nullptr;
     mRipples.clear();
     global().sounds().stopFletna();
+    if (const Ref<Fletna> flute = global().guiFletna()) {
+        flute->reset();
+        flute->setGlow(false);
+    }
     if (mInitialised)
         states().lastSceneZoom = mCamera.spring.focusZoom;
     removeFromParent();

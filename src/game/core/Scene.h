@@ -88,6 +88,8 @@ private:
     Skritek* mAnimSkret = nullptr;
     Ref<Container> mAnimSkretLayer;
     TaskHandle mFirstFrame;
+    /// False for the title at start-up, which is built before the inventory bar and does not show it.
+    bool mHasInventory;
     bool mInitialised = false;
 };
 

@@ -4,6 +4,7 @@
 #include "game/core/Global.h"
 #include "game/core/Scene.h"
 #include "game/gnome/GnomeParts.h"
+#include "game/gui/Inventory.h"
 
 namespace q3 {
 namespace {
@@ -46,6 +47,11 @@ std::string_view nextListeningLoop(int direction) {
     }
 }
 
+void returnButton() {
+    if (const Ref<Inventory>& bar = global().guiInventory())
+        bar->releaseFletna();
+}
+
 void callHook(void (Scene::*hook)(int), int waypoint) {
     if (const Ref<Scene> scene = global().currentScene())
         (*scene.*hook)(waypoint);
@@ -54,7 +60,8 @@ void callHook(void (Scene::*hook)(int), int waypoint) {
 } // namespace
 
 std::string_view Flute::sheet() {
-    return GnomeSheet::kFlute;
+    const Ref<Fletna> button = global().guiFletna();
+    return button && button->isGlowing() ? GnomeSheet::kGlowingFlute : GnomeSheet::kFlute;
 }
 
 bool Flute::goTo(int waypoint, std::string_view action) {
@@ -85,6 +92,8 @@ void Flute::listen(int direction, int side, int listenDuration, int playDuration
 }
 
 void Flute::raise(std::string_view animation, int side) {
+    if (const Ref<Fletna> button = global().guiFletna())
+        button->fadeOut();
     if (side == mGnome.figure.facing())
         return mGnome.poses.start(animation);
     mGnome.poses.start("Otocka");
@@ -116,6 +125,7 @@ void Flute::onPlayingLoopEnd() {
 }
 
 void Flute::onPlayingOver() {
+    returnButton();
     mGnome.poses.settle();
     callHook(&Scene::onPlayFlueteComplete, mGnome.itinerary.current);
 }
@@ -138,6 +148,7 @@ void Flute::onListeningLoopEnd() {
 }
 
 void Flute::onListeningOver() {
+    returnButton();
     mGnome.state.walkType = WalkType::Idle;
     callHook(&Scene::onListenFlueteComplete, mGnome.itinerary.current);
     // A walk that the hook has begun must not be cut off.

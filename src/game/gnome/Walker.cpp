@@ -6,6 +6,7 @@
 #include "game/core/TouchFeedback.h"
 #include "game/gnome/GnomeParts.h"
 #include "game/gnome/Stretch.h"
+#include "game/gui/Fletna.h"
 #include "state/States.h"
 
 #include <algorithm>
@@ -236,6 +237,8 @@ bool Walker::nextStretch() {
         return false;
     mGnome.state.wantsToTurn = false;
     mGnome.idler.queue.clear();
+    if (const Ref<Fletna> button = global().guiFletna())
+        button->setGlow(false);
     if (!Stretch(mGnome).begin()) {
         mGnome.itinerary.path.clear();
         endWalk();

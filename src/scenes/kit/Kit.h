@@ -11,7 +11,7 @@
 #include "game/core/sound/Music.h"
 #include "game/core/sound/Sounds.h"
 #include "game/gnome/Skritek.h"
-#include "game/gui/IItem.h"
+#include "game/gui/Inventory.h"
 #include "scenes/kit/ClipSlot.h"
 #include "scenes/kit/ScriptedScene.h"
 #include "scenes/kit/Services.h"

@@ -32,6 +32,13 @@ namespace q3 {
     return *global().skritek();
 }
 
+[[nodiscard]] inline Inventory& inventory() {
+    return *global().guiInventory();
+}
+
+/// The flute button.
+[[nodiscard]] Fletna& fletna();
+
 /// Throws when there is no hotspot of that name.
 [[nodiscard]] ISensor& hotspot(std::string_view name);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
+#include "engine/time/Motion.h"
 #include "game/core/camera/CameraFit.h"
 #include "game/core/camera/CameraSpring.h"
 #include "game/core/camera/Parallax.h"
@@ -19,7 +20,6 @@ struct Shot {
     friend bool operator==(const Shot&, const Shot&) = default;
 };
 
-enum class Motion { Animated, AtOnce };
 /// Whether a scripted move also gives the player's pan and zoom back.
 enum class Zoom { Keep, Enable };
 
