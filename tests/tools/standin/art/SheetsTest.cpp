@@ -17,7 +17,8 @@ struct Expected {
 
 const Expected kSheets[] = {
     {"Skritek",
-     "Dycha0 _Dycha Dycha1 _Dycha Nuda1 _Nuda1 Nuda7 _Nuda7 Nuda13 _Nuda13 Nuda15 _Nuda15 Ano _NudaAno Ne "
+     "Dycha0 _Dycha Dycha1 _Dycha Nuda1 _Nuda1 Nuda7 _Nuda7 Nuda13 _Nuda13 Nuda2 onDrep Nuda15 onPcik onPcik "
+     "_Nuda15 Ano _NudaAno Ne "
      "_NudaNe "
      "Nevim _NudaNevim ChuzeStart2 StartChuzeA StartChuzeA StartChuzeB StartChuzeB ChuzeB ChuzeA "
      "ChuzeOtocit1 "
