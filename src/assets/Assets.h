@@ -52,8 +52,8 @@ public:
     Ref<TimelineSprite> getSprite(std::string_view name, Touchable touchable = Touchable::No);
     /// A new container of the same name, with the timeline as its only child.
     Ref<Container> getTimelineObjectInSprite(std::string_view name, Touchable touchable = Touchable::No);
-    /// Makes timelines place `object` wherever they would place that timeline, whenever it has no parent.
-    /// It becomes shared, so only the unload disposes it. False for an unknown name.
+    /// Makes timelines place the caller's own `object` wherever they would place that timeline, whenever it
+    /// has no parent. It becomes shared, so only the unload disposes it. False for an unknown name.
     bool overrideTimelineObject(std::string_view name, const Ref<DisplayObject>& object);
 
     // Other animations. An unknown one throws.

@@ -17,22 +17,22 @@ namespace q3 {
 namespace {
 
 enum class Command : std::uint8_t {
-    End = 0,
-    UseLevel = 1,
-    TextureData = 2,
-    LoadClips = 8,
-    TimelineData = 10,
-    DefineSound = 15,
-    DefineSoundLoop = 17,
-    DefineSoundRAW = 18,
-    WalkData = 20,
-    PathData = 25,
-    ImageNames = 30,
-    StringPool = 31,
-    TimelineData2 = 40,
-    ShapeBuffers = 41,
-    PackedAssets = 102,
-    UseTexture = 103,
+    cmdEnd = 0,
+    cmdUseLevel = 1,
+    cmdTextureData = 2,
+    cmdLoadClips = 8,
+    cmdTimelineData = 10,
+    cmdDefineSound = 15,
+    cmdDefineSoundLoop = 17,
+    cmdDefineSoundRAW = 18,
+    cmdWalkData = 20,
+    cmdPathData = 25,
+    cmdImageNames = 30,
+    cmdStringPool = 31,
+    cmdTimelineData2 = 40,
+    cmdShapeBuffers = 41,
+    cmdPackedAssets = 102,
+    cmdUseTexture = 103,
 };
 
 constexpr int kCompressedTexture = 1;
@@ -74,28 +74,28 @@ bool LevelFile::decoding() const {
 LevelFile::Step LevelFile::readNextCommand() {
     const std::uint8_t code = mReader.u8();
     switch (static_cast<Command>(code)) {
-    case Command::End: return Step::End;
-    case Command::UseLevel: mPack = mRegistries.usePack(mReader.text()); break;
-    case Command::TextureData:
+    case Command::cmdEnd: return Step::End;
+    case Command::cmdUseLevel: mPack = mRegistries.usePack(mReader.text()); break;
+    case Command::cmdTextureData:
         pack().textureCommands[mName].push_back(mReader.position());
         return readTexture();
-    case Command::UseTexture: mReader.text(); break;
-    case Command::PackedAssets: readPackedAssets(); break;
-    case Command::ImageNames: readImageNames(); break;
-    case Command::StringPool: readStringPool(); break;
-    case Command::LoadClips: readClips(); break;
-    case Command::DefineSound: readSound(); break;
-    case Command::DefineSoundLoop:
+    case Command::cmdUseTexture: mReader.text(); break;
+    case Command::cmdPackedAssets: readPackedAssets(); break;
+    case Command::cmdImageNames: readImageNames(); break;
+    case Command::cmdStringPool: readStringPool(); break;
+    case Command::cmdLoadClips: readClips(); break;
+    case Command::cmdDefineSound: readSound(); break;
+    case Command::cmdDefineSoundLoop:
         mReader.text();
         mReader.skip(sizeof(std::uint32_t));
         mReader.skip(mReader.u32());
         break;
-    case Command::DefineSoundRAW: readRawBlock(); break;
-    case Command::ShapeBuffers: readShapeBuffers(mReader, pack(), mRegistries); break;
-    case Command::TimelineData:
-    case Command::TimelineData2: readTimelineData(mReader, pack(), mRegistries); break;
-    case Command::WalkData: mHooks.onWalkData(readWalkData(mReader)); break;
-    case Command::PathData: mRegistries.paths[pack().name] = readPathData(mReader); break;
+    case Command::cmdDefineSoundRAW: readRawBlock(); break;
+    case Command::cmdShapeBuffers: readShapeBuffers(mReader, pack(), mRegistries); break;
+    case Command::cmdTimelineData:
+    case Command::cmdTimelineData2: readTimelineData(mReader, pack(), mRegistries); break;
+    case Command::cmdWalkData: mHooks.onWalkData(readWalkData(mReader)); break;
+    case Command::cmdPathData: mRegistries.paths[pack().name] = readPathData(mReader); break;
     default: fail("Invalid command {}", code);
     }
     return Step::Read;

@@ -7,12 +7,12 @@ namespace q3 {
 namespace {
 
 enum class PackedCommand : std::uint8_t {
-    End = 0,
-    DefineImage = 3,
-    StartMovie = 4,
-    EndMovie = 5,
-    AddMovieTexture = 6,
-    AddMovieTextureWithFrame = 7,
+    cmdEnd = 0,
+    cmdDefineImage = 3,
+    cmdStartMovie = 4,
+    cmdEndMovie = 5,
+    cmdAddMovieTexture = 6,
+    cmdAddMovieTextureWithFrame = 7,
 };
 
 constexpr double kAnimationFps = 25;
@@ -49,23 +49,23 @@ void readPackedAssets(ByteReader block, const Texture& texture, Registries& regi
     std::vector<Ref<Texture>> frames;
     for (;;) {
         switch (static_cast<PackedCommand>(block.u8())) {
-        case PackedCommand::End: return;
-        case PackedCommand::DefineImage: {
+        case PackedCommand::cmdEnd: return;
+        case PackedCommand::cmdDefineImage: {
             const int id = block.u16();
             registries.images.define(id, texture.subTexture(readRegion(block, texture)));
             break;
         }
-        case PackedCommand::StartMovie:
+        case PackedCommand::cmdStartMovie:
             name = block.text();
             frames.clear();
             break;
-        case PackedCommand::AddMovieTexture:
+        case PackedCommand::cmdAddMovieTexture:
             frames.push_back(texture.subTexture(readRegion(block, texture)));
             break;
-        case PackedCommand::AddMovieTextureWithFrame:
+        case PackedCommand::cmdAddMovieTextureWithFrame:
             frames.push_back(readTrimmedFrame(block, texture));
             break;
-        case PackedCommand::EndMovie:
+        case PackedCommand::cmdEndMovie:
             registries.textureAnims.define(finishAnimation(block, name, std::exchange(frames, {})));
             break;
         default: fail("Invalid texture data definition command");

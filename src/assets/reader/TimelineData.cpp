@@ -6,17 +6,17 @@ namespace q3 {
 
 namespace {
 
-enum class TimelineCommand : std::uint8_t { End = 0, Object = 11, Shape2 = 13 };
+enum class TimelineCommand : std::uint8_t { cmdEnd = 0, cmdTimelineObject = 11, cmdTimelineShape2 = 13 };
 
 void readDefinitions(ByteReader& reader, AssetsPerLevel& pack, Registries& registries) {
     for (;;) {
         const auto command = static_cast<TimelineCommand>(reader.u8());
-        if (command == TimelineCommand::End)
+        if (command == TimelineCommand::cmdEnd)
             return;
-        if (command != TimelineCommand::Object && command != TimelineCommand::Shape2)
+        if (command != TimelineCommand::cmdTimelineObject && command != TimelineCommand::cmdTimelineShape2)
             fail("Invalid Timeline command");
         const int id = reader.u16();
-        if (command == TimelineCommand::Object)
+        if (command == TimelineCommand::cmdTimelineObject)
             registries.timelines.define(id, reader.bytes(reader.u32()));
         else
             registries.shapes.define(id, {pack, reader.u8(), reader.u32(), reader.u32()});

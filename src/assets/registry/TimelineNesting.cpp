@@ -38,9 +38,9 @@ TimelineNesting::Extent TimelineNesting::scan(int id, ByteReader reader, int dep
     reader.seek(kFirstRecord);
     while (!reader.atEnd()) {
         const TimelineRecord record = readRecord(reader);
-        if (!record.known || record.code == RecordCode::End)
+        if (!record.known || record.code == RecordCode::cmdEnd)
             break;
-        if (record.code == RecordCode::ShowFrame)
+        if (record.code == RecordCode::cmdShowFrame)
             inFirstFrame = false;
         if (!record.places())
             continue;

@@ -21,7 +21,7 @@ void playByName(const TimelineRecord& record) {
     const SharedText name = strings.getString(record.text);
     const double volume =
         record.group ? assets().getSoundGroupVolumeByName(*strings.getString(*record.group)) : 1;
-    if (record.code == RecordCode::SoundVBR)
+    if (record.code == RecordCode::cmdSoundVBR)
         assets().hooks.playSoundVariation(*name, record.count, volume);
     else
         assets().hooks.playSoundLong(*name, volume);
@@ -30,9 +30,9 @@ void playByName(const TimelineRecord& record) {
 } // namespace
 
 void playSoundRecord(const TimelineRecord& record) {
-    if (record.code == RecordCode::StartSound)
+    if (record.code == RecordCode::cmdStartSound)
         playById(record);
-    else if (record.code == RecordCode::SoundVBR || record.code == RecordCode::SoundLNG)
+    else if (record.code == RecordCode::cmdSoundVBR || record.code == RecordCode::cmdSoundLNG)
         playByName(record);
 }
 

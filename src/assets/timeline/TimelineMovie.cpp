@@ -141,13 +141,13 @@ void TimelineMovie::buildFrame() {
         const TimelineRecord record = readRecord(mReader);
         if (!record.known)
             fail("[movie/update] {} UNKNOWN opcode: {}", name(), static_cast<int>(record.code));
-        if (record.code == RecordCode::ShowFrame) {
+        if (record.code == RecordCode::cmdShowFrame) {
             ++mCurrentFrame;
             if (restart)
                 disposePlacedFrom(std::max(restart->children, 0));
             return;
         }
-        if (record.code == RecordCode::End) {
+        if (record.code == RecordCode::cmdEnd) {
             if (restart)
                 fail("[movie/update] {} loops without showing a frame", name());
             if (!passEnd(pass))
@@ -176,11 +176,11 @@ bool TimelineMovie::passEnd(unsigned pass) {
 }
 
 bool TimelineMovie::reuseChild(const TimelineRecord& record, Restart& restart) {
-    if (record.code == RecordCode::RemoveDepth)
+    if (record.code == RecordCode::cmdRemoveDepth)
         --restart.children;
     if (!record.places())
         return false;
-    if (record.code != RecordCode::ReplaceObject || record.depth >= restart.children)
+    if (record.code != RecordCode::cmdReplaceObject || record.depth >= restart.children)
         ++restart.children;
 
     restart.reusing = restart.reusing && record.depth < numChildren();
@@ -192,16 +192,16 @@ bool TimelineMovie::reuseChild(const TimelineRecord& record, Restart& restart) {
         return true;
     }
     restart.reusing = record.depth < numChildren() - 1;
-    if (record.code != RecordCode::ReplaceObject)
+    if (record.code != RecordCode::cmdReplaceObject)
         disposeChildAt(record.depth);
     return false;
 }
 
 void TimelineMovie::applyInBuild(const TimelineRecord& record) {
     switch (record.code) {
-    case RecordCode::Stop: return stop();
-    case RecordCode::Release: return dispose();
-    case RecordCode::LabelCallback:
+    case RecordCode::cmdStop: return stop();
+    case RecordCode::cmdRelease: return dispose();
+    case RecordCode::cmdLabelCallback:
         if (!onFrameLabel) {
             onFrameLabel.set(mLastingWork, [](DisplayObject& movie, std::string_view label) {
                 assets().hooks.onGlobalAnimLabel(movie, label);
@@ -214,17 +214,17 @@ void TimelineMovie::applyInBuild(const TimelineRecord& record) {
 
 void TimelineMovie::apply(const TimelineRecord& record) {
     switch (record.code) {
-    case RecordCode::PlaceObject:
-    case RecordCode::PlaceNamed:
-    case RecordCode::ReplaceObject: return placeNew(record);
-    case RecordCode::MoveDepth:
+    case RecordCode::cmdPlaceObject:
+    case RecordCode::cmdPlaceNamed:
+    case RecordCode::cmdReplaceObject: return placeNew(record);
+    case RecordCode::cmdMoveDepth:
         if (record.depth < numChildren())
             record.placement.move(*childAt(record.depth));
         return;
-    case RecordCode::Label: mPendingLabel = assets().registries().strings.getString(record.text); return;
-    case RecordCode::FPS: return setFps(record.baseRate);
-    case RecordCode::FPSRange:
-    case RecordCode::SlowFPS: return setFps(record.baseRate + rng().next() * record.rateSpread);
+    case RecordCode::cmdLabel: mPendingLabel = assets().registries().strings.getString(record.text); return;
+    case RecordCode::cmdFPS: return setFps(record.baseRate);
+    case RecordCode::cmdFPSRange:
+    case RecordCode::cmdSlowFPS: return setFps(record.baseRate + rng().next() * record.rateSpread);
     default: return applyCommon(record);
     }
 }
@@ -292,9 +292,9 @@ std::size_t TimelineMovie::getFramesPointer(int frame) {
         const TimelineRecord record = readRecord(reader);
         if (!record.known)
             fail("[jump] UNKNOWN opcode: {}", static_cast<int>(record.code));
-        if (record.code == RecordCode::End)
+        if (record.code == RecordCode::cmdEnd)
             break;
-        if (record.code == RecordCode::ShowFrame)
+        if (record.code == RecordCode::cmdShowFrame)
             ++next;
     }
     return mFrameToPointerCache[frame] = reader.position();
@@ -334,11 +334,11 @@ void TimelineMovie::seekToFrame(const Target& target) {
         const TimelineRecord record = readRecord(mReader);
         if (!record.known)
             fail("[movie/seek] UNKNOWN opcode: {}", static_cast<int>(record.code));
-        if (record.code == RecordCode::End) {
+        if (record.code == RecordCode::cmdEnd) {
             stop();
             return startFrameOver();
         }
-        if (record.code == RecordCode::ShowFrame && isAt(target, ++mCurrentFrame))
+        if (record.code == RecordCode::cmdShowFrame && isAt(target, ++mCurrentFrame))
             return startFrameOver();
         if (isPlaying() && isAt(target, mCurrentFrame + 1))
             playSoundRecord(record);

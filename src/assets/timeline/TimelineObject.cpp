@@ -110,12 +110,12 @@ void TimelineObject::place(const TimelineRecord& record, const Ref<DisplayObject
     record.placement.place(*object);
     if (mHasTint)
         tintChild(*object);
-    if (record.code == RecordCode::ReplaceObject)
+    if (record.code == RecordCode::cmdReplaceObject)
         disposeChildAt(record.depth);
     addChildAt(object, std::min(record.depth, numChildren()));
     if (std::ranges::find(mPlaced, object.get()) == mPlaced.end())
         mPlaced.push_back(object.get());
-    if (record.code == RecordCode::PlaceNamed) {
+    if (record.code == RecordCode::cmdPlaceNamed) {
         object->setName(*assets().registries().strings.getString(record.text));
         assets().hooks.onAddNamedObject(*object);
     }
@@ -123,10 +123,10 @@ void TimelineObject::place(const TimelineRecord& record, const Ref<DisplayObject
 
 void TimelineObject::applyCommon(const TimelineRecord& record) {
     switch (record.code) {
-    case RecordCode::RemoveDepth: return disposeChildAt(record.depth);
-    case RecordCode::Touchable: return setTouchable(true);
-    case RecordCode::Hide: return setVisible(false);
-    case RecordCode::Show: return setVisible(true);
+    case RecordCode::cmdRemoveDepth: return disposeChildAt(record.depth);
+    case RecordCode::cmdTouchable: return setTouchable(true);
+    case RecordCode::cmdHide: return setVisible(false);
+    case RecordCode::cmdShow: return setVisible(true);
     default: return;
     }
 }

@@ -55,15 +55,15 @@ void readSoundById(ByteReader& reader, TimelineRecord& record) {
 
 void readSoundByName(ByteReader& reader, TimelineRecord& record) {
     record.text = reader.u8();
-    if (record.code == RecordCode::SoundVBR)
+    if (record.code == RecordCode::cmdSoundVBR)
         record.count = reader.u8();
     if (reader.u8() != 0)
         record.group = reader.u8();
 }
 
 void readRate(ByteReader& reader, TimelineRecord& record) {
-    record.baseRate = record.code == RecordCode::SlowFPS ? 1 : reader.u8();
-    if (record.code != RecordCode::FPS)
+    record.baseRate = record.code == RecordCode::cmdSlowFPS ? 1 : reader.u8();
+    if (record.code != RecordCode::cmdFPS)
         record.rateSpread = reader.u8();
 }
 
@@ -99,27 +99,27 @@ TimelineRecord readRecord(ByteReader& reader) {
     TimelineRecord record;
     record.code = static_cast<RecordCode>(reader.u8());
     switch (record.code) {
-    case PlaceNamed: record.text = reader.u8(); [[fallthrough]];
-    case PlaceObject:
-    case ReplaceObject: record.id = reader.u16(); [[fallthrough]];
-    case MoveDepth: readMoveBody(reader, record); break;
-    case RemoveDepth: record.depth = reader.u16(); break;
-    case Label: record.text = reader.u8(); break;
-    case StartSound: readSoundById(reader, record); break;
-    case SoundVBR:
-    case SoundLNG: readSoundByName(reader, record); break;
-    case FPS:
-    case FPSRange:
-    case SlowFPS: readRate(reader, record); break;
-    case LabelCallback:
-    case Stop:
-    case Release:
-    case Touchable:
-    case Hide:
-    case Show:
-    case ShowFrame: break;
+    case cmdPlaceNamed: record.text = reader.u8(); [[fallthrough]];
+    case cmdPlaceObject:
+    case cmdReplaceObject: record.id = reader.u16(); [[fallthrough]];
+    case cmdMoveDepth: readMoveBody(reader, record); break;
+    case cmdRemoveDepth: record.depth = reader.u16(); break;
+    case cmdLabel: record.text = reader.u8(); break;
+    case cmdStartSound: readSoundById(reader, record); break;
+    case cmdSoundVBR:
+    case cmdSoundLNG: readSoundByName(reader, record); break;
+    case cmdFPS:
+    case cmdFPSRange:
+    case cmdSlowFPS: readRate(reader, record); break;
+    case cmdLabelCallback:
+    case cmdStop:
+    case cmdRelease:
+    case cmdTouchable:
+    case cmdHide:
+    case cmdShow:
+    case cmdShowFrame: break;
     default: record.known = false; [[fallthrough]];
-    case End: reader.seek(start);
+    case cmdEnd: reader.seek(start);
     }
     return record;
 }

@@ -11,26 +11,26 @@ namespace q3 {
 class DisplayObject;
 
 enum class RecordCode : std::uint8_t {
-    End = 0,
-    PlaceObject = 1,
-    MoveDepth = 2,
-    RemoveDepth = 3,
-    Label = 4,
-    ReplaceObject = 5,
-    StartSound = 6,
-    LabelCallback = 7,
-    SoundVBR = 8, ///< one variant of a family of sounds
-    SoundLNG = 9, ///< a long sound
-    PlaceNamed = 10,
-    FPS = 30,
-    FPSRange = 31,
-    SlowFPS = 32,
-    Stop = 33,
-    Release = 34,
-    Touchable = 35,
-    Hide = 36,
-    Show = 37,
-    ShowFrame = 128,
+    cmdEnd = 0,
+    cmdPlaceObject = 1,
+    cmdMoveDepth = 2,
+    cmdRemoveDepth = 3,
+    cmdLabel = 4,
+    cmdReplaceObject = 5,
+    cmdStartSound = 6,
+    cmdLabelCallback = 7,
+    cmdSoundVBR = 8, ///< one variant of a family of sounds
+    cmdSoundLNG = 9, ///< a long sound
+    cmdPlaceNamed = 10,
+    cmdFPS = 30,
+    cmdFPSRange = 31,
+    cmdSlowFPS = 32,
+    cmdStop = 33,
+    cmdRelease = 34,
+    cmdTouchable = 35,
+    cmdHide = 36,
+    cmdShow = 37,
+    cmdShowFrame = 128,
 };
 
 /// Each kind has ids of its own.
@@ -52,7 +52,7 @@ struct Placement {
 
 /// One record of a timeline block. Only the fields that its code has are filled.
 struct TimelineRecord {
-    RecordCode code = RecordCode::End;
+    RecordCode code = RecordCode::cmdEnd;
     /// False for a code outside the format; nothing after it can be read.
     bool known = true;
 
@@ -77,8 +77,8 @@ struct TimelineRecord {
     int rateSpread = 0;
 
     [[nodiscard]] bool places() const {
-        return code == RecordCode::PlaceObject || code == RecordCode::ReplaceObject ||
-               code == RecordCode::PlaceNamed;
+        return code == RecordCode::cmdPlaceObject || code == RecordCode::cmdReplaceObject ||
+               code == RecordCode::cmdPlaceNamed;
     }
 };
 

@@ -13,7 +13,7 @@ void TimelineSprite::init() {
         const TimelineRecord record = readRecord(reader);
         if (!record.known)
             fail("[sprite] {} UNKNOWN opcode: {}", name(), static_cast<int>(record.code));
-        if (record.code == RecordCode::ShowFrame || record.code == RecordCode::End)
+        if (record.code == RecordCode::cmdShowFrame || record.code == RecordCode::cmdEnd)
             return;
         if (!record.places())
             applyCommon(record);
