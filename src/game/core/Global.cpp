@@ -1,6 +1,7 @@
 #include "game/core/Global.h"
 
 #include "assets/Assets.h"
+#include "effects/stars/Hvezdy.h"
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundChannel.h"
@@ -116,6 +117,15 @@ Skritek& Global::getSkretAnim() {
     if (!mSkritek)
         mSkritek = make<Skritek>();
     return *mSkritek;
+}
+
+Hvezdy& Global::getHvezdy() {
+    if (!mHvezdy) {
+        mHvezdy = make<Hvezdy>();
+        mHvezdy->markShared();
+    }
+    mHvezdy->setPosition(engine().stage().size() * 0.5);
+    return *mHvezdy;
 }
 
 void Global::zatmeni(Fade fade, double seconds, std::string_view level, std::string_view tag, Atmo atmo) {

@@ -20,6 +20,7 @@ class Fletna;
 class GameRoot;
 class HelpPuzzle;
 class Inventory;
+class Hvezdy;
 class LoaderLogo;
 class MovieLoops;
 class Music;
@@ -81,6 +82,9 @@ public:
     [[nodiscard]] const Ref<Skritek>& skritek() const { return mSkritek; }
     /// The one gnome (skret) of the run, made at the first call.
     Skritek& getSkretAnim();
+    /// The one star sky (hvezdy) of the run, made at the first call and put in the middle of the stage at
+    /// each.
+    Hvezdy& getHvezdy();
     /// The entry tag: the level or event that the gnome arrives from. Empty after a save was loaded.
     [[nodiscard]] const std::string& lastScenePosition() const { return mLastScenePosition; }
     void setLastScenePosition(std::string_view tag) { mLastScenePosition = tag; }
@@ -121,6 +125,7 @@ private:
     Ref<Skritek> mSkritek;
     Ref<Inventory> mGuiInventory;
     Ref<Achievements> mAchievements;
+    Ref<Hvezdy> mHvezdy;
     std::unique_ptr<Services> mServices;
     Scope mScope;
 };
