@@ -24,5 +24,6 @@ if(QUENLITH_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
     add_library(q3_sanitizer_set_up OBJECT ${PROJECT_SOURCE_DIR}/tools/probe/SanitizerSetUp.cpp)
+    target_compile_options(q3_sanitizer_set_up PRIVATE -fno-sanitize=all) # unchecked programs link it too
     link_libraries(q3_sanitizer_set_up)
 endif()
