@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "game/gui/Fletna.h"
 #include "gnome/CourseTest.h"
 
 namespace q3 {
@@ -33,6 +34,25 @@ TEST_F(GnomeFlute, RunsToTheSpotListensAndThenPlays) {
     waitFor("played at 0");
     EXPECT_THAT(takeEvents(), ElementsAre("PlayFluete at 0", "FletnaStart", "FletnaStart2", "played at 0"));
     EXPECT_EQ(rest(), 0);
+}
+
+TEST_F(GnomeFlute, TakesTheFluteFromItsButtonWithItsGlowAndGivesItBack) {
+    const Ref<Fletna> button = global().guiFletna();
+    const auto shown = [&] { return button->visible() && button->alpha() > 0; };
+    button->setGlow(true);
+    gnome().playFluete(3000, 0, DIRECTION_RIGHT);
+    player.wait(2);
+    EXPECT_EQ(gnome().instance()->id(), "FletnaZare");
+    EXPECT_FALSE(shown());
+    waitFor("played at 1");
+    player.wait(2);
+    EXPECT_TRUE(shown());
+
+    order(2);
+    EXPECT_FALSE(button->isGlowing());
+    EXPECT_EQ(rest(), 2);
+    gnome().playFluete(3000, 0, gnome().poseDirection());
+    EXPECT_EQ(gnome().instance()->id(), "Fletna");
 }
 
 TEST_F(GnomeFlute, PlaysAlongAfterListeningAndEndsAsAfterPlaying) {
