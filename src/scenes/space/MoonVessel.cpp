@@ -1,0 +1,115 @@
+#include "scenes/space/MoonVessel.h"
+
+#include "scenes/kit/Exhaust.h"
+#include "scenes/kit/Kit.h"
+
+namespace q3 {
+
+namespace {
+
+constexpr Shot kLandingStart{MoonVessel::kVesselView.x, -0.5, 0.4};
+constexpr double kTouchdownFps = 24;
+constexpr double kBreathOffset = 276;
+
+constexpr VesselSite vesselSite(const MoonSite& moon) {
+    return {.holder = moon.holder,
+            .clip = {{-232.55, 351.05}, 0.92},
+            .landing = {{-237.61, 222.75}, 0.92},
+            .cockpitWaypoint = MoonVessel::kCockpit};
+}
+
+} // namespace
+
+MoonVessel::MoonVessel(ScriptedScene& scene, const MoonSite& site, Container& exhaustLayer)
+    : LandedVessel(scene, vesselSite(site)), mMoon(site) {
+    Exhaust& exhaust = scene.add<Exhaust>(exhaustLayer, site.exhaustTextures);
+    onLabel("PristaniZem", [](TimelineMovie& landing) { landing.setFps(kTouchdownFps); });
+    onLabel("UfoStoji", [&exhaust] { exhaust.remove(); });
+
+    onRelease("Prasivka", [this] { act("Prasivka"); });
+    onAction("Prasivka", [this](int waypoint) {
+        if (waypoint == kCockpit)
+            getOutByTouch();
+        else if (waypoint == mMoon.boardingWaypoint)
+            board();
+        else
+            walkToVessel();
+    });
+}
+
+void MoonVessel::arrive() {
+    if (cameFrom("Vesmir"))
+        return land();
+    replacePrasivkaAnim("UfoDycha");
+    if (states().skretFromId <= kCockpit)
+        resumeAboard();
+    else
+        resumeOnFoot();
+    gnome().show();
+}
+
+void MoonVessel::land() {
+    sensors().disableAllSensors();
+    replacePrasivkaAnim("UfoPrilet");
+    gnome().hide();
+    gnome().moveToWaypoint(mMoon.parkingWaypoint);
+    camera().focusTo(kLandingStart, Motion::AtOnce);
+    camera().focusTo(kVesselView);
+    camera().setFocusAC(1);
+}
+
+void MoonVessel::resumeAboard() {
+    gnome().moveToWaypoint(kCockpit, -1, kLeft);
+    putIntoCockpit();
+    sensors().disableAllSensors();
+    enableCockpitHotspots();
+}
+
+void MoonVessel::getOutByTouch() {
+    gnome().setEnabled(false);
+    request(Request::Exit);
+    gnome().ano();
+    disableVesselHotspots();
+    hotspot("Prasivka").setCursor(Cursor::Up);
+    camera().focusTo(kVesselView);
+}
+
+void MoonVessel::walkToVessel() {
+    gnome().walkToAndDo(mMoon.boardingWaypoint, "Prasivka");
+}
+
+void MoonVessel::board() {
+    camera().setZoomEnabled(false);
+    askToBoard();
+    sensors().disableAllSensors();
+    camera().focusTo(kVesselView);
+}
+
+void MoonVessel::seatGnome() {
+    LandedVessel::seatGnome();
+    camera().setZoomEnabled(true);
+}
+
+void MoonVessel::startUp() {
+    LandedVessel::startUp();
+    camera().setZoomEnabled(false);
+    camera().focusTo(kVesselView);
+}
+
+void MoonVessel::flyOff() {
+    LandedVessel::flyOff();
+    camera().focusTo({0, 0, 0});
+}
+
+void MoonVessel::leave() {
+    global().zatmeni(Fade::ToBlack, 1.5, "Vesmir", mMoon.takeOffTag);
+    atmoLoops().stopAllAtmoLoop(2.5);
+}
+
+double MoonVessel::breathVolume() {
+    if (!gnome().parent())
+        return breathFromInside();
+    return dechVolume * breathByDistance(mMoon.breathRadius, kBreathOffset);
+}
+
+} // namespace q3

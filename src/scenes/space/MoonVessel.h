@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/core/camera/Camera.h"
+#include "scenes/kit/LandedVessel.h"
+
+namespace q3 {
+
+struct MoonSite {
+    Placement holder;
+    int parkingWaypoint; ///< where the hidden gnome waits during the landing
+    int boardingWaypoint;
+    double breathRadius;
+    std::string_view exhaustTextures;
+    std::string_view takeOffTag;
+};
+
+/// The vessel on the robot moon and the seed moon, which land it alike.
+class MoonVessel : public LandedVessel {
+public:
+    static constexpr int kCockpit = 0;
+    static constexpr Shot kVesselView{-0.9110320284697508, -1, 0.3};
+
+    /// Lands, or puts the gnome where the save has him. Call it once the hotspots exist and he is taken.
+    void arrive();
+
+protected:
+    MoonVessel(ScriptedScene& scene, const MoonSite& site, Container& exhaustLayer);
+
+    // The three ways to begin.
+    virtual void land();
+    virtual void resumeAboard();
+    virtual void resumeOnFoot() = 0;
+
+    // What a touch on the vessel comes to, by where the gnome is.
+    virtual void getOutByTouch();
+    virtual void walkToVessel();
+    virtual void board();
+
+    void seatGnome() override;
+    void startUp() override;
+    void flyOff() override;
+    void leave() override;
+    [[nodiscard]] double breathVolume() override;
+
+private:
+    MoonSite mMoon;
+};
+
+} // namespace q3

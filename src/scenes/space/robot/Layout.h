@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/core/camera/Camera.h"
+
+// The places of the robot moon that its features share.
+namespace q3::robot {
+
+// Waypoints.
+inline constexpr int kStepBack = 3;
+inline constexpr int kTalkingPlace = 4;
+inline constexpr int kStepForward = 5;
+inline constexpr int kSeedPlace = 8;
+inline constexpr int kBelowVessel = 9;
+inline constexpr int kBoardingPlace = 10;
+
+inline constexpr Shot kRobotView{0.11393041003686656, -0.8947243574044402, 0.384};
+inline constexpr Shot kTalkApproach{0.5853701407612494, -0.6478628359198516, 0.384};
+inline constexpr Shot kSeedView{-0.3374022679646245, -0.5821250554380418, 0.384};
+inline constexpr Shot kWholeScene{0, 0, 0};
+
+} // namespace q3::robot

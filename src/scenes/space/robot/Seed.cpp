@@ -1,0 +1,67 @@
+#include "scenes/space/robot/Seed.h"
+
+#include "scenes/kit/Kit.h"
+#include "scenes/space/robot/Double.h"
+#include "scenes/space/robot/Guard.h"
+#include "scenes/space/robot/Layout.h"
+
+namespace q3::robot {
+
+Seed::Seed(ScriptedScene& scene) : Feature(scene), mGuard(feature<Guard>()), mDouble(feature<Double>()) {
+    onDrop(Items::sem, {"Robot", "Mec", "P7", "P8"}, [this](const Drop& drop) { return offer(drop); });
+    onAction("DavaSem", [this] { give(); });
+    onLabel("RobOziv", [this] { mGuard.clip().jumpToFrame(ComingAlive); });
+    onLabel("RobSed", [this] { mGuard.sitDown(); });
+
+    onAction("BereSem", [this](int waypoint) { take(waypoint); });
+    onLabel("SBere", [this] { mGuard.clip().jumpToFrame(Robbed); });
+    onLabel("SVzal", [this] { pocket(); });
+    onLabel("RobUsnul", [this] { mGuard.clip().jumpToFrame(Asleep); });
+
+    onLabel("SRob", [this] { comeBack(); });
+}
+
+bool Seed::offer(const Drop& drop) {
+    if (states().Robot.robot != OnGuard)
+        return false;
+    camera().focusTo(kRobotView);
+    if (!actAt(kSeedPlace, "DavaSem"))
+        drop.giveBack();
+    return true;
+}
+
+void Seed::give() {
+    music().stopMusic(10);
+    mDouble.play(Double::GivingSeed);
+    states().Robot.robot = Sitting;
+    states().Robot.sem = true;
+    inventory().removeItem(Items::sem);
+    sensors().disableSensors({"Robot", "Mec"});
+    camera().setZoomEnabled(false);
+    camera().focusTo(kRobotView);
+}
+
+void Seed::take(int waypoint) {
+    if (waypoint != kSeedPlace)
+        return gnome().walkToAndDo(kSeedPlace, "BereSem");
+    gnome().stopWalk();
+    mDouble.play(Double::TakingSeed);
+    camera().focusTo(kSeedView);
+}
+
+void Seed::pocket() {
+    states().Robot.robot = Asleep;
+    states().Robot.sem = false;
+    inventory().addItem(Items::sem, gnome().getPosition(inventory()));
+    gnome().hide();
+}
+
+void Seed::comeBack() {
+    mDouble.retire();
+    if (!mGuard.shows(ComingAlive))
+        return;
+    gnome().onSensorPressed(kTalkingPlace);
+    camera().setZoomEnabled(true);
+}
+
+} // namespace q3::robot

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scenes/kit/Feature.h"
+
+namespace q3::robot {
+
+class Double;
+class Guard;
+
+/// The seed (sem): the gnome gives it (dava) to the robot on guard, and takes it (bere) from the sleeping one.
+class Seed final : public Feature {
+public:
+    explicit Seed(ScriptedScene& scene);
+
+private:
+    bool offer(const Drop& drop);
+    void give();
+    void take(int waypoint);
+    void pocket();
+    void comeBack();
+
+    Guard& mGuard;
+    Double& mDouble;
+};
+
+} // namespace q3::robot
