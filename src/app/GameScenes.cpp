@@ -1,10 +1,13 @@
 #include "app/SceneFactory.h"
+#include "scenes/space/hlidac/Hlidac.h"
+#include "scenes/space/robot/Robot.h"
 
 namespace q3 {
 
 SceneFactory gameScenes() {
-    // One row for each scene, in the order of the story: scenes.add<Domek>("Domek");
     SceneFactory scenes;
+    scenes.add<Hlidac>("Hlidac");
+    scenes.add<Robot>("Robot");
     return scenes;
 }
 

@@ -29,7 +29,7 @@ namespace q3 {
 }
 
 [[nodiscard]] inline Skritek& gnome() {
-    return *global().skritek();
+    return global().getSkretAnim();
 }
 
 [[nodiscard]] inline Inventory& inventory() {

@@ -58,7 +58,7 @@ void Fight::start() {
 void Fight::showSecondPart() {
     mMiddle.disposeChildren();
     scene().addAnimation(mMiddle, "SoubojB", kGameCenter);
-    feature<MoonSky>().stars().removeFromParent();
+    feature<MoonSky>().takeAway();
 }
 
 void Fight::finish() {
