@@ -175,7 +175,8 @@ void Player::drop(std::string_view item, std::string_view hotspot) {
 
     std::optional<Point> handle;
     const auto graspable = [&] {
-        const DisplayObject* icon = findObject(item);
+        const Inventory& bar = *global().guiInventory();
+        const Ref<DisplayObject> icon = bar.childByName(item);
         return icon && (handle = findTouchPoint(*icon));
     };
     constexpr double kBarSlidingSeconds = 5;

@@ -26,7 +26,8 @@ protected:
     [[nodiscard]] bool isTelling() const { return !player.isEnabled("P15"); }
 
     void expectTheAchievement() {
-        player.waitUntil("the chest is his", [&] { return player.hasAchievement("Truhlice"); }, 20);
+        player.waitUntil(
+            "the chest is his", [&] { return player.hasAchievement("Truhlice"); }, 20);
         EXPECT_FALSE(player.hasItem(Items::sem));
         player.walkTo(5);
     }
@@ -57,12 +58,14 @@ TEST_F(SeedMoon, TheStoryEndsByItselfOrWhenHeWalksAway) {
     startTheStory();
     player.wait(50);
     EXPECT_TRUE(isTelling());
-    player.waitUntil("it is told", [&] { return !isTelling(); }, 10);
+    player.waitUntil(
+        "it is told", [&] { return !isTelling(); }, 10);
 
     player.wait(3);
     startTheStory();
     player.tap("P8");
-    player.waitUntil("it is cut short", [&] { return !isTelling(); }, 5);
+    player.waitUntil(
+        "it is cut short", [&] { return !isTelling(); }, 5);
 }
 
 TEST_F(SeedMoon, TheSeedInterruptsTheStory) {

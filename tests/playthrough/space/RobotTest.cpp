@@ -84,7 +84,8 @@ TEST_F(RobotMoon, TheMusicPlaysTwiceAndThenAfterEachHalfMinute) {
     const double length = assets().getSoundByName("Robot/Intro")->length() / 1000;
     player.wait(length * 1.5);
     EXPECT_TRUE(playing());
-    player.waitUntil("the music has ended", [&] { return !playing(); }, length / 2);
+    player.waitUntil(
+        "the music has ended", [&] { return !playing(); }, length / 2);
     player.wait(29);
     EXPECT_FALSE(playing());
     player.waitUntil("the music is back", playing, 2);

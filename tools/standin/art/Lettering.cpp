@@ -49,7 +49,8 @@ public:
     }
 
 private:
-    Cairo mPicture{1, 1};
+    /// Cairo leaves out letters that lie far beyond the picture, so it must be as long as any line.
+    Cairo mPicture{30000, 1};
     cairo_t* mContext;
 };
 

@@ -66,7 +66,8 @@ void Chest::tryLid(int waypoint) {
 
 bool Chest::offerSeed(const Drop& drop) {
     const bool beforeMonk = gnome().positionId() == kBeforeMonk;
-    const bool aimed = drop.on("Mnich") || drop.on("Poklop") || (beforeMonk && gnome().visible() && drop.onGnome());
+    const bool aimed =
+        drop.on("Mnich") || drop.on("Poklop") || (beforeMonk && gnome().visible() && drop.onGnome());
     if (states().Robot.robot != kRobotAsleep || !aimed)
         return false;
     drop.giveBack();

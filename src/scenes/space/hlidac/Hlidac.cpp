@@ -79,7 +79,8 @@ void Hlidac::addWayRound() {
         gnome().poseDirection() == kRight ? walkOffEdge(kLeftView, kLeftEdge, kLeftmost) : comeIn();
     });
     onEnter("P19", [=, this] {
-        gnome().poseDirection() == kLeft ? walkOffEdge(Vessel::kVesselView, kRightEdge, kRightmost) : comeIn();
+        gnome().poseDirection() == kLeft ? walkOffEdge(Vessel::kVesselView, kRightEdge, kRightmost)
+                                         : comeIn();
     });
 }
 
@@ -89,7 +90,8 @@ void Hlidac::walkOffEdge(const Shot& otherSide, int edge, int inward) {
     camera().setZoomEnabled(false);
     camera().focusTo(otherSide);
     camera().setFocusAC(1);
-    after(kSecondsRoundTheBack, [=, facing = gnome().poseDirection()] { gnome().moveToWaypoint(edge, inward, facing); });
+    after(kSecondsRoundTheBack,
+          [=, facing = gnome().poseDirection()] { gnome().moveToWaypoint(edge, inward, facing); });
 }
 
 } // namespace q3

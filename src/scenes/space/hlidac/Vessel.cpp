@@ -15,10 +15,10 @@ constexpr MoonSite kSite{.holder = {{1912.2, 583.7}, 0.84996, degrees(15)},
                          .exhaustTextures = "Hlidac/HlidacMain/Smoke",
                          .takeOffTag = "Hlidac"};
 
-
 } // namespace
 
-Vessel::Vessel(ScriptedScene& scene, Container& layer) : MoonVessel(scene, kSite, layer), mMonk(feature<Monk>()) {
+Vessel::Vessel(ScriptedScene& scene, Container& layer)
+    : MoonVessel(scene, kSite, layer), mMonk(feature<Monk>()) {
     layer.addChild(holder());
     onRelease("Prasivka", [] { touchFeedback().displayTouchCursor(); });
 }

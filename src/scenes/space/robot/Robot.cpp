@@ -2,12 +2,12 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/space/MoonSky.h"
+#include "scenes/space/robot/Double.h"
 #include "scenes/space/robot/Fight.h"
 #include "scenes/space/robot/Guard.h"
 #include "scenes/space/robot/Layout.h"
 #include "scenes/space/robot/Seed.h"
 #include "scenes/space/robot/Soundtrack.h"
-#include "scenes/space/robot/Double.h"
 #include "scenes/space/robot/Talk.h"
 #include "scenes/space/robot/Vessel.h"
 

@@ -7,7 +7,8 @@ namespace q3::robot {
 class Double;
 class Guard;
 
-/// The seed (sem): the gnome gives it (dava) to the robot on guard, and takes it (bere) from the sleeping one.
+/// The seed (sem): the gnome gives it (dava) to the robot on guard, and takes it (bere) from the sleeping
+/// one.
 class Seed final : public Feature {
 public:
     explicit Seed(ScriptedScene& scene);
