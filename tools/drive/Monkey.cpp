@@ -71,7 +71,7 @@ void Monkey::turnWheel() {
 void Monkey::dropItem() {
     std::vector<std::string> items = states().items;
     items.emplace_back(Items::fletna);
-    const DisplayObject* icon = findObject(pick(items));
+    const DisplayObject* icon = findItem(pick(items));
     const std::optional<Point> handle = icon ? findTouchPoint(*icon) : std::nullopt;
     mPlayer.hand().drag({handle.value_or(anywhere()), onHotspot()}, 0.15);
 }

@@ -175,8 +175,7 @@ void Player::drop(std::string_view item, std::string_view hotspot) {
 
     std::optional<Point> handle;
     const auto graspable = [&] {
-        const Inventory& bar = *global().guiInventory();
-        const Ref<DisplayObject> icon = bar.childByName(item);
+        const DisplayObject* icon = findItem(item);
         return icon && (handle = findTouchPoint(*icon));
     };
     constexpr double kBarSlidingSeconds = 5;

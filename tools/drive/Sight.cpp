@@ -6,6 +6,8 @@
 #include "game/core/Scene.h"
 #include "game/core/Sensors.h"
 #include "game/gnome/Skritek.h"
+#include "game/gui/Inventory.h"
+#include "state/Items.h"
 #include "state/States.h"
 
 #include <fmt/format.h>
@@ -96,6 +98,13 @@ std::string whyUntouchable(const DisplayObject& object) {
 
 DisplayObject* findObject(std::string_view name) {
     return findIn(engine().stage(), name);
+}
+
+DisplayObject* findItem(std::string_view id) {
+    const Inventory& bar = *global().guiInventory();
+    if (id == Items::fletna)
+        return &bar.guiFletna();
+    return bar.getItem(id).get();
 }
 
 std::vector<std::string> enabledHotspots() {

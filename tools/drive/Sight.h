@@ -23,6 +23,8 @@ class SensorQuad;
 
 /// The top-most object of that name, or null.
 [[nodiscard]] DisplayObject* findObject(std::string_view name);
+/// The bar's entry with that id, or the flute button; null when there is none.
+[[nodiscard]] DisplayObject* findItem(std::string_view id);
 [[nodiscard]] std::vector<std::string> enabledHotspots();
 /// The level, the gnome, the hotspots and the items, for a person to read.
 [[nodiscard]] std::string describeGame();

@@ -21,7 +21,6 @@ protected:
     /// The highest sample of the next half second.
     float loudness() {
         auto& device = player.game().machine().audio();
-        device.startCapture();
         std::ignore = device.takeCaptured();
         player.wait(0.5);
         float peak = 0;
@@ -84,6 +83,7 @@ TEST_F(AchievementsTest, RingsTakeTheirPlacesInTheOrderOfEarning) {
 }
 
 TEST_F(AchievementsTest, ARingSpinsAndSoundsUntilItIsSwitchedOff) {
+    player.game().machine().audio().startCapture();
     page().add("Sova");
     DisplayObject& ring = *page().childAt(0);
     page().onAchPressed(ring);

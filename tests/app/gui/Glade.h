@@ -38,7 +38,8 @@ private:
     };
 
     void answerDrops() {
-        onPickUp({Items::kudla, Items::sem}, [this](IItem& item) { events.push_back("took " + item.name()); });
+        onPickUp({Items::kudla, Items::sem},
+                 [this](IItem& item) { events.push_back("took " + item.name()); });
         onDrop({Items::kudla, Items::klic, Items::sem}, [this](const Drop& drop) {
             events.push_back(drop.item.name() + " on " + drop.target.name());
             return drop.item.name() == Items::kudla && drop.on("Tree");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace q3 {
 namespace {
 
@@ -17,7 +19,7 @@ Ref<TimelineMemoryBlock> countingLoop(std::size_t frames = kLoopFrames) {
         bytes.u16(32767);
         bytes.u16(static_cast<std::uint16_t>(frame % 30000));
     }
-    return make<TimelineMemoryBlock>(bytes.bytes());
+    return make<TimelineMemoryBlock>(bytes.data());
 }
 
 std::vector<AudioFrame> mix(LoopMixer& mixer, int requests, double gain = 1) {
