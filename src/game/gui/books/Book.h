@@ -29,6 +29,7 @@ public:
     void reset() { showPage(kFrontCover); }
 
 private:
+    void turnTo(int page);
     void showPage(int page);
 
     std::span<const BookPart> mParts;

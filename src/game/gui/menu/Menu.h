@@ -11,6 +11,7 @@ class Achievements;
 class Book;
 class SaveScreen;
 class Settings;
+struct MenuParts;
 
 /// The curtain that the star in the corner pulls down over the scene, with its six tabs and their pages.
 /// Reached as `global().guiMenu()`.
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] std::string_view activeTab() const;
 
     void onResize();
+    /// The music is quieter than its scene wants it because of the menu.
+    [[nodiscard]] bool silencesMusic() const;
 
     /// The star (hvezda).
     [[nodiscard]] DisplayObject& btnHvezda();
@@ -54,9 +57,7 @@ public:
     [[nodiscard]] Settings& settings();
 
 private:
-    struct Parts;
-
-    std::unique_ptr<Parts> mParts;
+    std::unique_ptr<MenuParts> mParts;
 };
 
 } // namespace q3

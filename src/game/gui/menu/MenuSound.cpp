@@ -1,0 +1,89 @@
+#include "game/gui/menu/MenuSound.h"
+
+#include "engine/Engine.h"
+#include "game/core/Global.h"
+#include "game/core/sound/AtmoLoops.h"
+#include "game/core/sound/Music.h"
+#include "game/core/sound/Sounds.h"
+#include "game/gui/achievements/Achievements.h"
+#include "game/gui/menu/MenuMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace q3 {
+
+namespace {
+
+constexpr double kBehindCurtain = 0.2;
+constexpr double kMusicFadeSeconds = 3;
+
+bool wantsSilence(Tab tab) {
+    return tab == Tab::Load || tab == Tab::Achievements;
+}
+
+/// The music of space plays on whatever the menu shows.
+bool mayTouchMusic() {
+    return global().music().currentMusic() && !global().atmoLoops().isAtmoLoop("Vesmir/0VesmirAtmo");
+}
+
+} // namespace
+
+void playMenuSound(std::string_view name) {
+    Sounds& sounds = global().sounds();
+    sounds.playSound(name, sounds.menuVolume());
+}
+
+void playMenuSoundVariation(std::string_view family, int variants) {
+    Sounds& sounds = global().sounds();
+    sounds.playSoundVariation(family, variants, sounds.menuVolume());
+}
+
+void MenuSound::onMenuOpen(Tab tab) {
+    global().sounds().setGlobalVolume(lowestVolume(), 1);
+    if (wantsSilence(tab))
+        silenceMusic();
+}
+
+void MenuSound::onMenuClosed() {
+    global().sounds().setGlobalVolume(1, 0.5);
+    restoreMusic();
+}
+
+void MenuSound::onTab(Tab tab) {
+    if (wantsSilence(tab))
+        silenceMusic();
+    else
+        restoreMusic();
+}
+
+void MenuSound::follow(double y, const MenuMetrics& metrics) const {
+    const double covered = (y + MenuMetrics::kStrip * metrics.scale) / metrics.maxY();
+    const double percent = std::floor(100 * covered + 0.5);
+    global().sounds().setGlobalVolume(std::clamp(1 - percent * 0.01, lowestVolume(), 1.0));
+}
+
+bool MenuSound::silencesMusic() const {
+    return engine().now() < mMusicBackAt;
+}
+
+double MenuSound::lowestVolume() const {
+    return mAchievements.playing() ? 0 : kBehindCurtain;
+}
+
+void MenuSound::silenceMusic() {
+    if (!mayTouchMusic())
+        return;
+    global().music().volumeMusic(0, kMusicFadeSeconds, MusicVolume::Passing);
+    mMusicBackAt = std::numeric_limits<double>::infinity();
+}
+
+void MenuSound::restoreMusic() {
+    if (mayTouchMusic())
+        global().music().resetVolumeMusic(kMusicFadeSeconds);
+    if (silencesMusic())
+        mMusicBackAt = engine().now() + 1000 * kMusicFadeSeconds;
+}
+
+} // namespace q3
