@@ -7,6 +7,9 @@
 #include "game/core/sound/AtmoLoops.h"
 #include "game/core/sound/Music.h"
 #include "game/core/sound/Sounds.h"
+#include "game/gui/Inventory.h"
+#include "game/gui/menu/Menu.h"
+#include "game/gui/saves/SaveScreen.h"
 #include "game/system/SystemExtension.h"
 #include "platform/Window.h"
 
@@ -23,6 +26,17 @@ void toggleFullScreen() {
     Window& window = engine().platform().window;
     const bool normal = window.displayState() == DisplayState::Normal;
     window.setDisplayState(normal ? DisplayState::FullScreen : DisplayState::Normal);
+}
+
+void toggleMenu() {
+    const Ref<Menu>& menu = global().guiMenu();
+    // The bar fades out for a cut-scene.
+    if (!menu || global().guiInventory()->alpha() != 1)
+        return;
+    if (menu->isOpen())
+        return menu->close(Motion::Animated);
+    menu->enableMenuByName(Menu::MENU_ABOUT);
+    menu->open(Motion::Animated);
 }
 
 void steerCamera(Scene& scene, Key key) {
@@ -55,7 +69,9 @@ Keys::Keys() {
 
 void Keys::onKey(Key key) {
     const Ref<Scene> scene = global().currentScene();
-    if (key == Key::Back || (key == Key::Zero && scene))
+    if (key == Key::Escape)
+        toggleMenu();
+    else if (key == Key::Back || (key == Key::Zero && scene))
         onBack();
     else if (key == Key::F && scene)
         toggleFullScreen();
@@ -64,8 +80,15 @@ void Keys::onKey(Key key) {
 }
 
 void Keys::onBack() {
-    if (!mQuitting)
+    const Ref<Menu> menu = global().currentScene() ? global().guiMenu() : nullptr;
+    if (menu && menu->isOpen()) {
+        if (!menu->saveScreen().cancelConfirmWindow())
+            menu->close(Motion::Animated);
+    } else if (!mQuitting) {
         global().systemExtension().showAlertDialog(SystemExtension::getResourceString("quitQuestion"));
+    } else if (menu) {
+        menu->open(Motion::Animated);
+    }
 }
 
 void Keys::quit() {

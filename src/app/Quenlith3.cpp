@@ -2,11 +2,13 @@
 
 #include "assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/time/Tween.h"
 #include "game/core/FadeQuad.h"
 #include "game/core/Scene.h"
 #include "game/core/SceneSwitch.h"
 #include "game/core/TouchFeedback.h"
 #include "game/gui/Inventory.h"
+#include "game/gui/menu/Menu.h"
 #include "state/Levels.h"
 
 namespace q3 {
@@ -30,8 +32,7 @@ void Quenlith3::startGame() {
         global().setCurrentLevel(kSpaceLevel);
         placeScene();
     });
-    global().setGuiInventory(emplaceChild<Inventory>());
-    global().guiInventory()->setVisible(false);
+    addInterface();
     if (const Ref<Scene> title = global().currentScene())
         title->onInit();
 }
@@ -69,6 +70,16 @@ void Quenlith3::atNextFrame(std::function<void()> action) {
     }));
 }
 
+void Quenlith3::addInterface() {
+    global().setGuiInventory(emplaceChild<Inventory>());
+    global().guiInventory()->setVisible(false);
+
+    const Ref<Menu> menu = emplaceChild<Menu>();
+    global().setGuiMenu(menu);
+    menu->setAlpha(0);
+    tween(scope(), *menu, 1.5).alpha(1).ease(Ease::In);
+}
+
 void Quenlith3::loadLevelAssets() {
     for (const std::string_view pack : preloadGroup(levelNamed(global().currentLevel())))
         assets().addAssetFileToPreload(pack);
@@ -87,6 +98,8 @@ void Quenlith3::onLevelRead() {
     placeScene()->onInit();
     global().guiInventory()->setVisible(true);
     global().guiFletna()->setVisible(true);
+    global().guiMenu()->setVisible(true);
+    global().guiMenu()->close(Motion::AtOnce);
 }
 
 Ref<Scene> Quenlith3::placeScene() {

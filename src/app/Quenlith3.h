@@ -16,12 +16,14 @@ public:
     void startGame();
     [[nodiscard]] bool started() const { return mStarted; }
 
+    [[nodiscard]] bool hasScene(std::string_view level) const override { return mScenes.knows(level); }
     void loadLevel(std::string_view name) override;
     /// During a fade to black the scene takes no new touches: it has been left.
     [[nodiscard]] DisplayObject* hitTest(Point local) override;
 
 private:
     void atNextFrame(std::function<void()> action);
+    void addInterface();
     void loadLevelAssets();
     void onLevelRead();
     Ref<Scene> placeScene();

@@ -8,6 +8,9 @@
 #include "game/core/Sensors.h"
 #include "game/gnome/Skritek.h"
 #include "game/gui/Inventory.h"
+#include "game/gui/menu/Menu.h"
+#include "game/gui/saves/SaveScreen.h"
+#include "game/saves/SaveSlots.h"
 #include "platform/image/ImageCodec.h"
 #include "state/Items.h"
 #include "state/Levels.h"
@@ -20,6 +23,7 @@ namespace q3 {
 namespace {
 
 constexpr double kSwitchSeconds = 0.5;
+constexpr double kMenuSlidingSeconds = 0.25;
 constexpr int kPanAttempts = 8;
 constexpr double kCameraSettlingSeconds = 0.75;
 /// The name of the container that `show` puts on the stage.
@@ -186,6 +190,36 @@ void Player::drop(std::string_view item, std::string_view hotspot) {
     const Point end = findTarget().value_or(aim);
     mHand.move(end);
     mHand.release(findTarget().value_or(end));
+}
+
+void Player::openMenu(std::string_view tab) {
+    if (!global().guiMenu()->isOpen()) {
+        tap(global().guiMenu()->btnHvezda());
+        wait(kMenuSlidingSeconds);
+    }
+    tap(object(tab));
+}
+
+void Player::closeMenu() {
+    if (global().guiMenu()->isOpen())
+        tap(global().guiMenu()->btnHvezda());
+    wait(kMenuSlidingSeconds);
+}
+
+void Player::saveInto(int slot) {
+    openMenu(Menu::MENU_SAVE);
+    tap(global().guiMenu()->saveScreen().slot(slot).thumbnail());
+    if (!global().saveSlots().store().find(slot))
+        giveUp(fmt::format("Nothing was saved into slot {}", slot));
+    closeMenu();
+}
+
+void Player::loadFrom(int slot) {
+    openMenu(Menu::MENU_LOAD);
+    tap(global().guiMenu()->saveScreen().slot(slot).thumbnail());
+    wait(kMenuSlidingSeconds);
+    tap(object("btnOKLoad"));
+    waitForNextScene();
 }
 
 Point Player::reach(std::string_view hotspot) {

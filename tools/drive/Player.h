@@ -84,6 +84,15 @@ public:
     /// The top-most object of that name on the stage; throws when there is none.
     [[nodiscard]] DisplayObject& object(std::string_view name) const;
 
+    // The menu, by touches.
+    /// Taps the star unless the menu is open, and then the tab: `Menu::MENU_SAVE`, for instance.
+    void openMenu(std::string_view tab);
+    void closeMenu();
+    /// Saves into an empty slot, from 1 to 15, and closes the menu again.
+    void saveInto(int slot);
+    /// Runs until the saved scene's `onInit` is done. Slot 0 starts a new game.
+    void loadFrom(int slot);
+
     /// Presses, moves, drags along paths, pinches, the wheel and the keys.
     [[nodiscard]] Hand& hand() { return mHand; }
     void key(Key key) { mHand.key(key); }

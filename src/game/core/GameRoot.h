@@ -7,6 +7,7 @@ namespace q3 {
 /// The top of the game's picture: the scene at the bottom, then the interface, the fade and the loading logo.
 class GameRoot : public Container {
 public:
+    [[nodiscard]] virtual bool hasScene(std::string_view level) const = 0;
     /// Reads the level's packs, then builds and shows its scene.
     virtual void loadLevel(std::string_view name) = 0;
 };

@@ -25,6 +25,8 @@
 #include "game/gui/Inventory.h"
 #include "game/gui/achievements/Achievement.h"
 #include "game/gui/achievements/Achievements.h"
+#include "game/gui/menu/Menu.h"
+#include "game/saves/SaveSlots.h"
 #include "game/system/SystemExtension.h"
 #include "platform/Window.h"
 #include "state/States.h"
@@ -49,6 +51,7 @@ struct Global::Services {
     FadeQuad fadeQuad{global.quenlithRoot(), loaderLogo};
     SceneSwitch sceneSwitch{global};
     Autosaver autosaver{};
+    SaveSlots saveSlots{engine().platform().storage, engine().now()};
     HelpPuzzle helpPuzzle{};
     SystemExtension systemExtension{window, engine().dialogAnswered};
 };
@@ -59,11 +62,12 @@ Global::Global(GameRoot& root) : mRoot(root), mServices(std::make_unique<Service
             scene->onMusicEnded(name);
     });
     music().onContinueMusic.set(mScope, [this] {
-        if (const Ref<Scene> scene = mCurrentScene)
+        if (const Ref<Scene> scene = mCurrentScene; scene && !mGuiMenu->isOpen())
             scene->onContinueMusic();
         else
             music().postponeContinue();
     });
+    autosaver().due.connect(mScope, [this] { saveSlots().saveResume(); });
 }
 
 Global::~Global() {
@@ -85,6 +89,7 @@ Cursors& Global::cursors() { return mServices->cursors; }
 TouchFeedback& Global::touchFeedback() { return mServices->touchFeedback; }
 LoaderLogo& Global::loaderLogo() { return mServices->loaderLogo; }
 Autosaver& Global::autosaver() { return mServices->autosaver; }
+SaveSlots& Global::saveSlots() { return mServices->saveSlots; }
 HelpPuzzle& Global::helpPuzzle() { return mServices->helpPuzzle; }
 SystemExtension& Global::systemExtension() { return mServices->systemExtension; }
 FadeQuad& Global::qZatmivacka() { return mServices->fadeQuad; }
@@ -96,6 +101,10 @@ void Global::setGuiInventory(const Ref<Inventory>& bar) {
 
 Ref<Fletna> Global::guiFletna() const {
     return mGuiInventory ? &mGuiInventory->guiFletna() : nullptr;
+}
+
+void Global::setGuiMenu(const Ref<Menu>& menu) {
+    mGuiMenu = menu;
 }
 
 Achievements& Global::achievements() {
@@ -157,6 +166,7 @@ bool Global::addAchievement(std::string_view name, Container& target, Point from
     if (std::ranges::find(earned, name) != earned.end())
         return false;
     achievements().add(name);
+    mGuiMenu->enableMenuByName(Menu::MENU_ACHIEVEMENT);
     earned.emplace_back(name);
     make<Achievement>(mCurrentScene ? mCurrentScene->scope() : mScope, name, to - from)
         ->addToTarget(target, from);
@@ -173,6 +183,8 @@ void Global::onResize() {
     screen().resize(engine().stage().size(), mServices->window.deviceFacts().dpi);
     if (mGuiInventory)
         mGuiInventory->onResize();
+    if (mGuiMenu)
+        mGuiMenu->onResize();
     if (const Ref<Scene> scene = mCurrentScene)
         scene->onResize();
     qZatmivacka().fitStage();

@@ -22,8 +22,10 @@ class HelpPuzzle;
 class Inventory;
 class Hvezdy;
 class LoaderLogo;
+class Menu;
 class MovieLoops;
 class Music;
+class SaveSlots;
 class Scene;
 class Screen;
 class Sensors;
@@ -55,6 +57,7 @@ public:
     [[nodiscard]] TouchFeedback& touchFeedback();
     [[nodiscard]] LoaderLogo& loaderLogo();
     [[nodiscard]] Autosaver& autosaver();
+    [[nodiscard]] SaveSlots& saveSlots();
     [[nodiscard]] HelpPuzzle& helpPuzzle();
     [[nodiscard]] SystemExtension& systemExtension();
     /// The black quad of `zatmeni` (zatmivacka: the darkener).
@@ -65,6 +68,9 @@ public:
     void setGuiInventory(const Ref<Inventory>& bar);
     /// The bar's flute button; empty as long as there is no bar.
     [[nodiscard]] Ref<Fletna> guiFletna() const;
+    /// Empty until the game has started.
+    [[nodiscard]] const Ref<Menu>& guiMenu() const { return mGuiMenu; }
+    void setGuiMenu(const Ref<Menu>& menu);
     /// The menu's page of achievements, made at the first call.
     Achievements& achievements();
 
@@ -124,6 +130,7 @@ private:
     Ref<Scene> mCurrentScene;
     Ref<Skritek> mSkritek;
     Ref<Inventory> mGuiInventory;
+    Ref<Menu> mGuiMenu;
     Ref<Achievements> mAchievements;
     Ref<Hvezdy> mHvezdy;
     std::unique_ptr<Services> mServices;

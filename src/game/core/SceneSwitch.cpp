@@ -14,6 +14,7 @@
 #include "game/core/sound/Music.h"
 #include "game/core/sound/Sounds.h"
 #include "game/gnome/Skritek.h"
+#include "game/saves/SaveSlots.h"
 #include "state/Levels.h"
 
 namespace q3 {
@@ -44,6 +45,8 @@ void SceneSwitch::onZatmeni(std::string_view level) {
         if (mGlobal.skritek())
             mGlobal.skritek()->stop();
         loadScene(level);
+    } else if (mGlobal.lastScenePosition() == SaveSlots::kLoadTag) {
+        mGlobal.saveSlots().finishLoad();
     } else if (const Ref<Scene> scene = mGlobal.currentScene()) {
         scene->onAnimLabel(nullptr, "onZatmeni");
     }

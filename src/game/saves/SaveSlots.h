@@ -40,10 +40,12 @@ public:
     [[nodiscard]] int resumeSkretPos() const { return mResumeSkretPos; }
 
 private:
+    /// What a save of the player's own would hold now.
+    [[nodiscard]] std::optional<SaveGame> playersGame() const;
     int announce(int slot);
 
     SlotStore mStore;
-    /// A copy, as the slot may change during the fade.
+    /// Waits for the end of the fade.
     std::optional<SaveGame> mGameToLoad;
     int mResumeSkretPos = 0;
 };

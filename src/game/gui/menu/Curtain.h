@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/Quad.h"
-#include "game/core/camera/Camera.h"
+#include "engine/time/Motion.h"
 #include "game/gui/menu/Hvezda.h"
 #include "game/gui/menu/MenuMetrics.h"
 

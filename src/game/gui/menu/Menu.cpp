@@ -65,7 +65,7 @@ void Menu::disableMenuByName(std::string_view tab) {
     if (!button)
         return;
     if (button->tab() == Tab::Achievements)
-        achievements().stopAll();
+        global().achievements().stopAll();
     button->setVisible(false);
     onResize();
 }
@@ -97,7 +97,6 @@ bool Menu::silencesMusic() const { return mParts->sound.silencesMusic(); }
 DisplayObject& Menu::btnHvezda() { return mParts->curtain.star(); }
 Book& Menu::book() { return mParts->pages.books().book(); }
 Book& Menu::bookB() { return mParts->pages.books().bookB(); }
-Achievements& Menu::achievements() { return mParts->pages.achievements(); }
 SaveScreen& Menu::saveScreen() { return mParts->pages.saveScreen(); }
 Settings& Menu::settings() { return mParts->settings; }
 // clang-format on

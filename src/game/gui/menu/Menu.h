@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/display/Container.h"
-#include "game/core/camera/Camera.h"
+#include "engine/time/Motion.h"
 
 #include <memory>
 
 namespace q3 {
 
-class Achievements;
 class Book;
 class SaveScreen;
 class Settings;
@@ -52,7 +51,6 @@ public:
     /// The book from the house, and the one from the spouts.
     [[nodiscard]] Book& book();
     [[nodiscard]] Book& bookB();
-    [[nodiscard]] Achievements& achievements();
     [[nodiscard]] SaveScreen& saveScreen();
     [[nodiscard]] Settings& settings();
 

@@ -23,7 +23,7 @@ void place(DisplayObject& page, double x, double y, double scale) {
 } // namespace
 
 MenuPages::MenuPages(Container& curtain)
-    : mBooks(make<Bookshelf>()), mHelp(assets().getMovie("BookHelp")), mAchievements(make<Achievements>()),
+    : mBooks(make<Bookshelf>()), mHelp(assets().getMovie("BookHelp")), mAchievements(global().achievements()),
       mSaveScreen(make<SaveScreen>(global().saveSlots())), mCredits(make<Credits>()) {
     for (const Ref<DisplayObject>& page :
          std::initializer_list<Ref<DisplayObject>>{mBooks, mHelp, mAchievements, mSaveScreen, mCredits}) {

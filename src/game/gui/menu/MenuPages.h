@@ -29,7 +29,6 @@ public:
     void wake(Tab tab);
 
     [[nodiscard]] Bookshelf& books() const { return *mBooks; }
-    [[nodiscard]] Achievements& achievements() const { return *mAchievements; }
     [[nodiscard]] SaveScreen& saveScreen() const { return *mSaveScreen; }
 
 private:

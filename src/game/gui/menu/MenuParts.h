@@ -18,7 +18,7 @@ struct MenuParts {
     Curtain curtain{menu};
     MenuPages pages{curtain.cloth()};
     MenuTabs tabs{curtain.cloth()};
-    MenuSound sound{pages.achievements()};
+    MenuSound sound{};
     Settings settings{};
     MenuTouch touch{*this};
 

@@ -19,6 +19,10 @@ namespace {
 constexpr double kBehindCurtain = 0.2;
 constexpr double kMusicFadeSeconds = 3;
 
+double lowestVolume() {
+    return global().achievements().playing() ? 0 : kBehindCurtain;
+}
+
 bool wantsSilence(Tab tab) {
     return tab == Tab::Load || tab == Tab::Achievements;
 }
@@ -58,7 +62,7 @@ void MenuSound::onTab(Tab tab) {
         restoreMusic();
 }
 
-void MenuSound::follow(double y, const MenuMetrics& metrics) const {
+void MenuSound::follow(double y, const MenuMetrics& metrics) {
     const double covered = (y + MenuMetrics::kStrip * metrics.scale) / metrics.maxY();
     const double percent = std::floor(100 * covered + 0.5);
     global().sounds().setGlobalVolume(std::clamp(1 - percent * 0.01, lowestVolume(), 1.0));
@@ -66,10 +70,6 @@ void MenuSound::follow(double y, const MenuMetrics& metrics) const {
 
 bool MenuSound::silencesMusic() const {
     return engine().now() < mMusicBackAt;
-}
-
-double MenuSound::lowestVolume() const {
-    return mAchievements.playing() ? 0 : kBehindCurtain;
 }
 
 void MenuSound::silenceMusic() {

@@ -6,7 +6,6 @@
 
 namespace q3 {
 
-class Achievements;
 struct MenuMetrics;
 
 inline constexpr std::string_view kMenuClick = "Univerzal/MenuKlik";
@@ -18,24 +17,20 @@ void playMenuSoundVariation(std::string_view family, int variants);
 /// Turns the game's sounds and its music down behind the curtain.
 class MenuSound {
 public:
-    explicit MenuSound(const Achievements& achievements) : mAchievements(achievements) {}
-
     void onMenuOpen(Tab tab);
     void onMenuClosed();
     /// The open menu has changed to this tab.
     void onTab(Tab tab);
     /// The curtain has been dragged to `y`.
-    void follow(double y, const MenuMetrics& metrics) const;
+    static void follow(double y, const MenuMetrics& metrics);
 
     /// The music is quieter than its scene wants it, or still on its way back.
     [[nodiscard]] bool silencesMusic() const;
 
 private:
-    [[nodiscard]] double lowestVolume() const;
     void silenceMusic();
     void restoreMusic();
 
-    const Achievements& mAchievements;
     /// By the clock, in milliseconds.
     double mMusicBackAt = 0;
 };

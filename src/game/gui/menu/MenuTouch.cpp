@@ -5,8 +5,7 @@
 #include "game/core/help/HelpPuzzle.h"
 #include "game/gui/achievements/Achievements.h"
 #include "game/gui/books/Bookshelf.h"
-#include "game/gui/inventory/Fletna.h"
-#include "game/gui/inventory/Inventory.h"
+#include "game/gui/Inventory.h"
 #include "game/gui/menu/Menu.h"
 #include "game/gui/menu/MenuParts.h"
 #include "game/gui/saves/SaveScreen.h"
@@ -43,7 +42,7 @@ void MenuTouch::onTouch(const TouchEvent& event) {
 
 void MenuTouch::onPress(const Touch& touch) {
     const Ref<DisplayObject> object = touch.target();
-    Achievements& achievements = mParts.pages.achievements();
+    Achievements& achievements = global().achievements();
     if (Container* ring = object->parent(); ring && ring->parent() == &achievements)
         return achievements.onAchPressed(*ring);
 
@@ -71,7 +70,7 @@ void MenuTouch::onMove(const Touch& touch) {
     }
     grip.yDiff = touch.position.y - touch.previousPosition.y;
     curtain.dragTo(grip.yBeforeMove + touch.position.y - grip.anchor);
-    mParts.sound.follow(curtain.y(), curtain.metrics());
+    MenuSound::follow(curtain.y(), curtain.metrics());
 }
 
 void MenuTouch::onRelease(const Touch& touch) {
