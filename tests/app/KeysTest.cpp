@@ -2,6 +2,7 @@
 #include "engine/audio/Mixer.h"
 #include "game/core/sound/AtmoLoops.h"
 #include "game/core/sound/Music.h"
+#include "game/gui/menu/Menu.h"
 
 namespace q3 {
 namespace {
@@ -44,10 +45,11 @@ TEST_F(KeysTest, QuittingAsksFadesTheSoundAndEndsHalfASecondLater) {
 
     player.key(Key::Back);
     window.answer(Answer::Yes);
-    player.waitFrames(1);
+    player.waitFrames(26);
     player.key(Key::Back);
     EXPECT_FALSE(window.question());
-    EXPECT_NEAR(framesUntil([] { return engine().quitting(); }), 28, 1);
+    EXPECT_TRUE(global().guiMenu()->isOpen());
+    EXPECT_NEAR(framesUntil([] { return engine().quitting(); }), 3, 1);
     EXPECT_EQ(global().music().currentMusic()->volume(), 0);
     EXPECT_FALSE(global().atmoLoops().isAtmoLoop("Domek/Atmo"));
 }

@@ -18,8 +18,8 @@ Tween& slide(Scope& owner, DisplayObject& object, double y) {
 } // namespace
 
 Curtain::Curtain(Container& menu)
-    : mMenu(menu), mCloth(menu.emplaceChild<Container>()), mBackdrop(mCloth->emplaceChild<Quad>(1, 1, kBlack)),
-      mStar(menu.emplaceChild<Hvezda>()) {
+    : mMenu(menu), mCloth(menu.emplaceChild<Container>()),
+      mBackdrop(mCloth->emplaceChild<Quad>(1, 1, kBlack)), mStar(menu.emplaceChild<Hvezda>()) {
     mCloth->setVisible(false);
     mBackdrop->setPivot(1, 1);
     mBackdrop->setAlpha(0.88);

@@ -69,7 +69,8 @@ void MenuPages::layOut(const MenuMetrics& metrics) {
 
     // These keep clear of a column of tabs.
     const double beside = metrics.column ? 1 : 0;
-    place(*mAchievements, (width - beside * 50 * metrics.buttonScale()) / 2, height / 2, std::min(1.0, scale));
+    place(*mAchievements, (width - beside * 50 * metrics.buttonScale()) / 2, height / 2,
+          std::min(1.0, scale));
     mCredits->setPosition(width / 2 - beside * 30 * scale, height / 2);
     mCredits->setScale(scale);
 

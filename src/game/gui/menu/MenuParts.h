@@ -10,8 +10,6 @@
 
 namespace q3 {
 
-
-
 /// The inside of the menu.
 struct MenuParts {
     Menu& menu;

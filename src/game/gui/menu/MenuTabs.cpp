@@ -55,8 +55,8 @@ void MenuTabs::setActive(Tab tab) {
 }
 
 void MenuTabs::layOut(const MenuMetrics& metrics, const DisplayObject& star) {
-    const auto tabs =
-        static_cast<int>(std::ranges::count_if(mButtons, [](const auto& button) { return button->visible(); }));
+    const auto tabs = static_cast<int>(
+        std::ranges::count_if(mButtons, [](const auto& button) { return button->visible(); }));
     auto [place, step] = metrics.column ? columnSpacing(metrics, tabs) : rowSpacing(metrics, tabs, star);
     for (const Ref<MenuBtn>& button : mButtons) {
         button->setScale(metrics.buttonScale());

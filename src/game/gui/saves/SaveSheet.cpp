@@ -15,7 +15,8 @@ constexpr int kSide = 1024;
 } // namespace
 
 SaveSheet::SaveSheet()
-    : mClip(assets().getClipMovie("SaveSlots")), mBitmap(kSide, kSide), mTexture(Texture::fromBitmap(mBitmap)) {}
+    : mClip(assets().getClipMovie("SaveSlots")), mBitmap(kSide, kSide),
+      mTexture(Texture::fromBitmap(mBitmap)) {}
 
 SaveSheet::~SaveSheet() = default;
 

@@ -25,7 +25,8 @@ constexpr Span kRows[] = {{0, 182}, {182, 176}, {359, 180}, {540, 177}};
 Ref<Image> cutThumbnail(const SaveSheet& sheet, int slot) {
     const Span column = kColumns[slot % std::ssize(kColumns)];
     const Span row = kRows[slot / std::ssize(kColumns)];
-    return sheet.cutButton(fmt::format("SaveSlot{}", slot), {column.start, row.start, column.length, row.length},
+    return sheet.cutButton(fmt::format("SaveSlot{}", slot),
+                           {column.start, row.start, column.length, row.length},
                            {std::round(column.length / 2), std::round(row.length / 2)});
 }
 
