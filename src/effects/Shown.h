@@ -4,9 +4,16 @@
 
 namespace q3 {
 
-/// Whether neither the object nor anything around it is hidden or fully transparent.
+/// The object's alpha times that of everything around it; 0 when any of them is hidden.
+[[nodiscard]] inline double shownAlpha(const DisplayObject& object) {
+    if (!object.visible())
+        return 0;
+    return object.alpha() * (object.parent() ? shownAlpha(*object.parent()) : 1);
+}
+
+/// Whether a draw would reach the object.
 [[nodiscard]] inline bool isShown(const DisplayObject& object) {
-    return object.visible() && object.alpha() > 0 && (!object.parent() || isShown(*object.parent()));
+    return object.onStage() && shownAlpha(object) > 0;
 }
 
 } // namespace q3

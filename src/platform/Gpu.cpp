@@ -11,8 +11,13 @@ GpuResource::~GpuResource() {
         --mGpu.mStats.resources;
 }
 
+void Gpu::setTarget(const GpuTexture* target) {
+    mTargetIsTexture = target != nullptr;
+    onSetTarget(target);
+}
+
 void Gpu::clear(const PixelRect& area, const Rgba& color) {
-    if (mFill == Fill::On)
+    if (fills())
         onClear(area, color);
 }
 
@@ -20,7 +25,7 @@ void Gpu::draw(const DrawCall& call) {
     ++mStats.drawCalls;
     mStats.blendedDrawCalls += call.blend != kReplace;
     mStats.triangles += std::int64_t(call.triangles);
-    if (mFill == Fill::On)
+    if (fills())
         onDraw(call);
 }
 

@@ -14,7 +14,8 @@ class Gpu;
 enum class Mipmaps { None, Generated };
 /// Whether a mesh is filled once or for every frame.
 enum class MeshUsage { Static, Dynamic };
-/// With `Off` a device takes every call but touches no pixel, so a frame costs next to nothing.
+/// With `Off` a device takes every call but touches no pixel of the screen, so a frame costs next to nothing.
+/// Textures are still drawn into, since later frames may build on them.
 enum class Fill { On, Off };
 
 /// GLSL ES 3.00 without the version and precision lines. The device puts these before it:
@@ -98,7 +99,7 @@ public:
     /// Makes the screen, which has that size, the target.
     virtual void beginFrame(PixelSize size) = 0;
     /// Null is the screen.
-    virtual void setTarget(const GpuTexture* target) = 0;
+    void setTarget(const GpuTexture* target);
     void clear(const PixelRect& area, const Rgba& color);
     void draw(const DrawCall& call);
     /// Shows the frame.
@@ -115,12 +116,15 @@ public:
 private:
     friend class GpuResource;
 
+    [[nodiscard]] bool fills() const { return mFill == Fill::On || mTargetIsTexture; }
+    virtual void onSetTarget(const GpuTexture* target) = 0;
     virtual void onClear(const PixelRect& area, const Rgba& color) = 0;
     virtual void onDraw(const DrawCall& call) = 0;
     virtual void onRecreateContext() = 0;
 
     GpuStats mStats;
     Fill mFill = Fill::On;
+    bool mTargetIsTexture = false;
     int mGeneration = 0;
 };
 

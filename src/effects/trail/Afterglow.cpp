@@ -4,13 +4,9 @@
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 namespace q3 {
 namespace {
 
-/// Enough for a new picture at every draw; more would only slow down a machine that is behind already.
-constexpr int kMaxStepsPerDraw = 2;
 constexpr double kFaintAlpha = 0.2;
 
 constexpr Program kBlur{"Afterglow",
@@ -43,48 +39,45 @@ Ref<Mesh> makeUnitSquare() {
 Afterglow::Afterglow(Ref<DisplayObject> object, const Preset& preset)
     : Image(make<RenderTexture>(kSize, kSize)), fading(preset.fading), mObject(std::move(object)),
       mActiveTexture(texture().cast<RenderTexture>()), mBufferTexture(make<RenderTexture>(kSize, kSize)),
-      mQuad(makeUnitSquare()), mBackground(preset.background), mTint(preset.tint), mFlicker(preset.flicker) {
-    onEnterFrame(scope(), [this](double) { countStep(); });
+      mQuad(makeUnitSquare()), mBackground(preset.background), mTint(preset.tint), mFlicker(preset.flicker),
+      mTicker(*this, [this](double) { step(); }) {
+    mTicker.start(scope());
 }
 
-/// Chance is used here and not while drawing, so that a run does not depend on how often it is drawn.
-void Afterglow::countStep() {
+/// The textures are drawn into with the game's steps, so the trail is the same however often it is looked at.
+void Afterglow::step() {
     if (!isShown(*this))
         return;
+    flicker();
+    std::swap(mActiveTexture, mBufferTexture);
+    Renderer& renderer = engine().renderer();
+    renderer.drawInto(*mActiveTexture, mBackground, [&] {
+        drawBlurred(renderer);
+        if (mObject)
+            renderer.draw(*mObject, Matrix::scaling(upScale, upScale).then(mObject->matrix()), shownAlpha(*parent()));
+    });
+}
+
+void Afterglow::flicker() {
     const auto channel = std::size_t(rng().below(3));
     mTint[channel] = float(fading + mFlicker * rng().next());
-    mStepsDue = std::min(mStepsDue + 1, kMaxStepsPerDraw);
 }
 
-void Afterglow::render(Renderer& renderer) {
-    for (; mStepsDue > 0; --mStepsDue)
-        drawStep(renderer);
-    Image::render(renderer);
-}
-
-void Afterglow::drawStep(Renderer& renderer) {
-    std::swap(mActiveTexture, mBufferTexture);
+void Afterglow::drawBlurred(Renderer& renderer) const {
     const Rgba weights{mWeights.color * mTint[0], mWeights.color * mTint[1], mWeights.color * mTint[2],
                        mWeights.alpha * mTint[3]};
     const Uniform uniform{"weights", weights};
-    const double ancestorsAlpha = renderer.parentAlpha();
-    renderer.drawInto(*mActiveTexture, mBackground, [&] {
-        renderer.drawMesh({.program = kBlur,
-                           .mesh = *mQuad,
-                           .texture = mBufferTexture.get(),
-                           .blend = kStraightAlpha,
-                           .uniforms = {&uniform, 1}});
-        if (mObject)
-            renderer.draw(*mObject, Matrix::scaling(upScale, upScale).then(mObject->matrix()),
-                          ancestorsAlpha);
-    });
+    renderer.drawMesh({.program = kBlur,
+                       .mesh = *mQuad,
+                       .texture = mBufferTexture.get(),
+                       .blend = kStraightAlpha,
+                       .uniforms = {&uniform, 1}});
 }
 
 void Afterglow::dispose() {
     mActiveTexture->dispose();
     mBufferTexture->dispose();
     mQuad = nullptr;
-    mStepsDue = 0;
     forgetObject();
     Image::dispose();
 }

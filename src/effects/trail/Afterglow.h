@@ -3,10 +3,11 @@
 #include "engine/display/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/time/Ticker.h"
 
 namespace q3 {
 
-/// Shows an object inside a glowing trail. At every frame the previous picture is blurred and dimmed, and the
+/// Shows an object inside a glowing trail. At every frame in which it is shown, the previous picture is blurred and dimmed, and the
 /// object is drawn over it. The object is neither a child nor disposed with the trail; its place counts from
 /// the top left corner of the trail's square.
 class Afterglow : public Image {
@@ -23,7 +24,6 @@ public:
     /// From now on only what the object left behind is shown, until that has faded.
     void forgetObject() { mObject = nullptr; }
 
-    void render(Renderer& renderer) override;
     void dispose() override;
 
     /// Enlarges the object about its own origin, inside the square.
@@ -42,8 +42,9 @@ protected:
     Afterglow(Ref<DisplayObject> object, const Preset& preset);
 
 private:
-    void countStep();
-    void drawStep(Renderer& renderer);
+    void step();
+    void flicker();
+    void drawBlurred(Renderer& renderer) const;
 
     Ref<DisplayObject> mObject;
     /// The two take turns. The image always shows the same one, so it changes at every second frame.
@@ -54,7 +55,7 @@ private:
     Rgba mBackground;
     Rgba mTint;
     double mFlicker;
-    int mStepsDue = 0;
+    Ticker mTicker;
 };
 
 /// The trail of most spirits (duch), made for the blend mode `Screen`.

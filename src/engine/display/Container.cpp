@@ -87,7 +87,9 @@ Rect Container::boundsIn(const Matrix& toSpace) const {
     std::optional<Rect> all;
     for (const auto& child : mChildren) {
         const Rect box = child->boundsIn(child->matrix().then(toSpace));
-        all = all ? all->united(box) : box;
+        // What has no extent, such as an emitter or an empty holder, does not count.
+        if (box.width > 0 || box.height > 0)
+            all = all ? all->united(box) : box;
     }
     const Rect box = all.value_or(toSpace.apply(Rect{}));
     return mClipRect ? box.intersected(toSpace.apply(*mClipRect)) : box;

@@ -75,7 +75,7 @@ void GlGpu::beginFrame(PixelSize size) {
     setTarget(nullptr);
 }
 
-void GlGpu::setTarget(const GpuTexture* target) {
+void GlGpu::onSetTarget(const GpuTexture* target) {
     const GlTexture* texture = target ? static_cast<const GlTexture*>(target) : mOffScreen.get();
     mBottomUp = texture == nullptr;
     mTargetSize = texture ? texture->size() : mScreenSize;

@@ -16,11 +16,11 @@ public:
     std::unique_ptr<GpuMesh> createMesh(VertexLayout layout, MeshUsage usage) override;
     std::unique_ptr<GpuProgram> createProgram(const ProgramSource& source) override;
     void beginFrame(PixelSize size) override;
-    void setTarget(const GpuTexture* target) override;
     void present() override;
     [[nodiscard]] Bitmap readScreen() override;
 
 private:
+    void onSetTarget(const GpuTexture* target) override;
     void onClear(const PixelRect& area, const Rgba& color) override;
     void onDraw(const DrawCall& call) override;
     void onRecreateContext() override;

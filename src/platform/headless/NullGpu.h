@@ -11,12 +11,12 @@ public:
     std::unique_ptr<GpuMesh> createMesh(VertexLayout, MeshUsage) override;
     std::unique_ptr<GpuProgram> createProgram(const ProgramSource&) override;
     void beginFrame(PixelSize) override {}
-    void setTarget(const GpuTexture*) override {}
     void present() override {}
     /// Throws, as there is no picture.
     [[nodiscard]] Bitmap readScreen() override;
 
 private:
+    void onSetTarget(const GpuTexture*) override {}
     void onClear(const PixelRect&, const Rgba&) override {}
     void onDraw(const DrawCall&) override {}
     void onRecreateContext() override {}
