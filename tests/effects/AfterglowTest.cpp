@@ -20,7 +20,8 @@ TEST_F(AfterglowTest, APictureSpreadsAndDimsAtEachStepAndShowsAtEverySecond) {
     step();
     // Twice its size about its corner, and blurred once: the taps reach two pixels far.
     EXPECT_EQ(lit(), (Rect{98, 58, 44, 24}));
-    // 4 x 0.36596 x 0.63 inside. Beyond a corner one tap sees a quarter of a pixel, and its alpha dims it too.
+    // 4 x 0.36596 x 0.63 inside. Beyond a corner one tap sees a quarter of a pixel, and its alpha dims it
+    // too.
     EXPECT_TRUE(hasColor(shot(), 120, 70, 0xEBEBEB, 4));
     EXPECT_TRUE(hasColor(shot(), 99, 59, 0x1E1E1E));
 

@@ -54,7 +54,8 @@ void Afterglow::step() {
     renderer.drawInto(*mActiveTexture, mBackground, [&] {
         drawBlurred(renderer);
         if (mObject)
-            renderer.draw(*mObject, Matrix::scaling(upScale, upScale).then(mObject->matrix()), shownAlpha(*parent()));
+            renderer.draw(*mObject, Matrix::scaling(upScale, upScale).then(mObject->matrix()),
+                          shownAlpha(*parent()));
     });
 }
 

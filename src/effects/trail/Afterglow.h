@@ -7,9 +7,9 @@
 
 namespace q3 {
 
-/// Shows an object inside a glowing trail. At every frame in which it is shown, the previous picture is blurred and dimmed, and the
-/// object is drawn over it. The object is neither a child nor disposed with the trail; its place counts from
-/// the top left corner of the trail's square.
+/// Shows an object inside a glowing trail. At every frame in which it is shown, the previous picture is
+/// blurred and dimmed, and the object is drawn over it. The object is neither a child nor disposed with the
+/// trail; its place counts from the top left corner of the trail's square.
 class Afterglow : public Image {
 public:
     static constexpr int kSize = 1024;
