@@ -4,7 +4,9 @@
 #include "drive/Sight.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
+#include "game/core/Global.h"
 #include "game/core/SensorQuad.h"
+#include "game/saves/SaveSlots.h"
 #include "state/Items.h"
 #include "state/States.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr Key kKeys[] = {Key::Escape,   Key::Back, Key::Zero, Key::F,     Key::Space, Key::PageUp,
                          Key::PageDown, Key::Left, Key::Up,   Key::Right, Key::Down};
+/// Few, so that a load mostly finds a save.
+constexpr int kSlots[] = {1, 2, 3};
 constexpr PixelSize kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2560, 1080},
                                 {3840, 2160}, {600, 900},  {320, 40}};
 
@@ -37,8 +41,9 @@ void Monkey::act() {
         void (Monkey::*action)();
     };
     static constexpr Habit kHabits[] = {
-        {48, &Monkey::tapHotspot}, {12, &Monkey::tapAnywhere}, {12, &Monkey::drag},    {3, &Monkey::pinch},
+        {45, &Monkey::tapHotspot}, {12, &Monkey::tapAnywhere}, {12, &Monkey::drag},    {3, &Monkey::pinch},
         {3, &Monkey::turnWheel},   {14, &Monkey::dropItem},    {6, &Monkey::pressKey}, {2, &Monkey::resize},
+        {2, &Monkey::save},        {1, &Monkey::load},
     };
     int roll = mRandom.below(100);
     for (const Habit& habit : kHabits)
@@ -82,6 +87,16 @@ void Monkey::pressKey() {
 
 void Monkey::resize() {
     mPlayer.resize(pick(kSizes));
+}
+
+void Monkey::save() {
+    if (global().currentScene())
+        global().saveSlots().saveToSlot(pick(kSlots));
+}
+
+void Monkey::load() {
+    const int slot = mRandom.chance(0.3) ? SlotStore::kResumeSlot : pick(kSlots);
+    global().saveSlots().loadFromSlot(slot, SaveSlots::Load::AfterFade);
 }
 
 Point Monkey::anywhere() {

@@ -27,6 +27,8 @@ private:
     void dropItem();
     void pressKey();
     void resize();
+    void save();
+    void load();
 
     [[nodiscard]] Point anywhere();
     /// A point of some enabled hotspot, or anywhere when that one is out of reach.
