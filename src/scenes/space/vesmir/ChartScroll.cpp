@@ -1,0 +1,35 @@
+#include "scenes/space/vesmir/ChartScroll.h"
+
+#include <algorithm>
+
+namespace q3::vesmir {
+
+namespace {
+
+/// How far below the top of the screen the vessel is kept.
+constexpr double kHeadroom = 250;
+constexpr double kLongestDragPull = 150;
+constexpr double kLongestFollowPull = 100;
+
+} // namespace
+
+void ChartScroll::grab(double chartY) {
+    mGrabbedAt = chartY;
+    mDragOffset = 0;
+    mSpeed = 1;
+}
+
+void ChartScroll::scrollToUfo() {
+    letGo();
+    mSmoothedSpeed = 0;
+    mSpeed = 0.8;
+}
+
+double ChartScroll::step(double chartY, double vesselY) {
+    const double target = std::clamp(held() ? *mGrabbedAt + mDragOffset : kHeadroom - vesselY, -kRange, 0.0);
+    const double longestPull = held() ? kLongestDragPull : kLongestFollowPull;
+    mSmoothedSpeed += (mSpeed - mSmoothedSpeed) * 0.01;
+    return chartY - mSmoothedSpeed * std::clamp(chartY - target, -longestPull, longestPull) * 0.05;
+}
+
+} // namespace q3::vesmir

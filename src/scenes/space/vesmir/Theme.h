@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scenes/kit/Feature.h"
+
+namespace q3::vesmir {
+
+/// The sound of space: the main theme until a game is under way, else each view's hum.
+class Theme : public Feature {
+public:
+    explicit Theme(ScriptedScene& scene);
+
+    void openCloseUp();
+    void openMap();
+    void fadeOut();
+
+private:
+    [[nodiscard]] bool wanted() const;
+    void play();
+
+    TaskHandle mThemeEnd;
+};
+
+} // namespace q3::vesmir

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/saves/SpaceScene.h"
+#include "scenes/kit/ScriptedScene.h"
+
+namespace q3 {
+
+namespace vesmir {
+class CloseUp;
+class View;
+struct TakeOff;
+} // namespace vesmir
+
+/// Space (vesmir): the hub between the landing sites, and the title screen. It shows either one body from
+/// close by or the map, and changes from one to the other behind a black screen. There is no gnome in it.
+class Vesmir final : public ScriptedScene, public SpaceScene {
+public:
+    // The entry tags of the two views. A save made here opens the same one again.
+    static constexpr std::string_view kCloseUpTag = "Detail";
+    static constexpr std::string_view kMapTag = "Ovladac";
+    /// Asks a landing site to play the vessel's landing.
+    static constexpr std::string_view kLandingTag = "Vesmir";
+
+    Vesmir();
+    ~Vesmir() override;
+
+    void onInit() override;
+
+    [[nodiscard]] UfoState state() const override { return mState; }
+    void setState(UfoState state) { mState = state; }
+    [[nodiscard]] bool isTitle() const override { return mIsTitle; }
+    /// Once they do, the monks' moons move too and the vessel flies wherever it likes.
+    [[nodiscard]] bool starsTurn() const { return mStarsTurn; }
+
+private:
+    void enter();
+    void showTakeOff(const vesmir::TakeOff& takeOff);
+    void showTitle();
+    void switchView();
+    void returnFromMap();
+    void leave();
+
+    vesmir::CloseUp& initPlaneta(UfoState state, std::optional<int> vesselFrame = {});
+    void initOvladac(UfoState state);
+
+    UfoState mState = UfoState::UFO_DOMOVSKA;
+    bool mStarsTurn = false;
+    bool mIsTitle = false;
+    std::unique_ptr<vesmir::View> mView;
+};
+
+} // namespace q3
