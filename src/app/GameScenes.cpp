@@ -1,6 +1,7 @@
 #include "app/SceneFactory.h"
 #include "scenes/space/hlidac/Hlidac.h"
 #include "scenes/space/robot/Robot.h"
+#include "scenes/space/vesmir/Vesmir.h"
 
 namespace q3 {
 
@@ -8,6 +9,7 @@ SceneFactory gameScenes() {
     SceneFactory scenes;
     scenes.add<Hlidac>("Hlidac");
     scenes.add<Robot>("Robot");
+    scenes.add<Vesmir>("Vesmir");
     return scenes;
 }
 

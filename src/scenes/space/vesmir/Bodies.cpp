@@ -103,8 +103,9 @@ constexpr Body kRobotMoon{
 };
 
 /// In the order of `UfoState`.
-constexpr const Body* kBodies[] = {&kHomePlanet,  &kSmallMoon,   &kSmallMoon,   &kYellowPlanet, &kTermitePlanet,
-                                   &kSpoutPlanet, &kShotOffMoon, &kMonksPlanet, &kSeedMoon,     &kRobotMoon};
+constexpr const Body* kBodies[] = {&kHomePlanet,    &kSmallMoon,   &kSmallMoon,   &kYellowPlanet,
+                                   &kTermitePlanet, &kSpoutPlanet, &kShotOffMoon, &kMonksPlanet,
+                                   &kSeedMoon,      &kRobotMoon};
 
 } // namespace
 

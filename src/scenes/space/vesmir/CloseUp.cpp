@@ -1,7 +1,7 @@
 #include "scenes/space/vesmir/CloseUp.h"
 
-#include "game/saves/SaveSlots.h"
 #include "game/gui/menu/Menu.h"
+#include "game/saves/SaveSlots.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
 #include "scenes/space/vesmir/SpoutSmoke.h"
@@ -52,7 +52,8 @@ CloseUp::CloseUp(Vesmir& space, std::optional<int> vesselFrame) : View(space), m
 
     // The first flight ends in the mushroom picker's (houbar) glade.
     onLabel("ZoomH", [this] { camera().focusTo({-0.3, 1, 0.5}); });
-    onLabel("KHoubarovi", [] { global().zatmeni(Fade::ToBlack, 1.8, "Houbar", "PrasivkaOdlet", Atmo::Stop); });
+    onLabel("KHoubarovi",
+            [] { global().zatmeni(Fade::ToBlack, 1.8, "Houbar", "PrasivkaOdlet", Atmo::Stop); });
 
     if (!mBody.firstVisit.empty() && !resuming)
         global().saveSlots().savePlaneta(mBody.firstVisit);

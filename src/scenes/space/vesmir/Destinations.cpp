@@ -50,7 +50,8 @@ std::span<const Destination> destinations() {
 }
 
 const Destination& destinationAt(UfoState state) {
-    return *std::ranges::find_if(kDestinations, [state](const Destination& body) { return body.isAt(state); });
+    return *std::ranges::find_if(kDestinations,
+                                 [state](const Destination& body) { return body.isAt(state); });
 }
 
 Berth berthAt(UfoState state, bool tailUp) {

@@ -40,8 +40,8 @@ struct Figure {
 };
 
 constexpr Figure kFigures[] = {
-    {"SkretZluty", 0, 10, 1, Shown::Always},          {"SkretMesic", 0, 2, 2, Shown::Always},
-    {"HlidacSkret", 0, 10, 1, Shown::WhenResuming},   {"HlidacSkret", 12, 15, 12, Shown::WhenResuming},
+    {"SkretZluty", 0, 10, 1, Shown::Always},        {"SkretMesic", 0, 2, 2, Shown::Always},
+    {"HlidacSkret", 0, 10, 1, Shown::WhenResuming}, {"HlidacSkret", 12, 15, 12, Shown::WhenResuming},
     {"RobotSkret", 0, 12, 1, Shown::WhenResuming},
 };
 

@@ -58,9 +58,10 @@ void PlanetSprite::fadeIn(Image& image, const Cloud& cloud, double delay) {
 
 /// The cloud (mrak) has faded in.
 void PlanetSprite::onMrakVisible(Image& image, const Cloud& cloud) {
-    tween(scope(), image, cloud.fadeOutSeconds).alpha(0).delay(cloud.staySeconds).then([this, &image, &cloud] {
-        onMrakAway(image, cloud);
-    });
+    tween(scope(), image, cloud.fadeOutSeconds)
+        .alpha(0)
+        .delay(cloud.staySeconds)
+        .then([this, &image, &cloud] { onMrakAway(image, cloud); });
 }
 
 void PlanetSprite::onMrakAway(Image& image, const Cloud& cloud) {

@@ -15,7 +15,8 @@ Puffs::Puffs(ScriptedScene& scene) : Feature(scene) {
 
 void Puffs::moveInto(Container& placeholder) {
     if (!mSmoke) {
-        mSmoke = make<Smoke>(60, smokeTextures("Univerzal/Gui/Smoke"), Plume{0, -150, 225, -50, 0.25, 1, 0.01});
+        mSmoke =
+            make<Smoke>(60, smokeTextures("Univerzal/Gui/Smoke"), Plume{0, -150, 225, -50, 0.25, 1, 0.01});
         mSmoke->markShared();
         mSmoke->setAlpha(0.2);
     }

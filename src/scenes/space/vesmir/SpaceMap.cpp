@@ -144,7 +144,8 @@ void SpaceMap::touchBody(const Destination& body, const Touch& touch) {
         return setUfoTarget(body);
 
     const auto orbit = mChart.orbitOf(body.place);
-    const Departure departure{space().state(), orbit ? orbit->currentFrame() : 0, states().Mesicek.letiNahoru};
+    const Departure departure{space().state(), orbit ? orbit->currentFrame() : 0,
+                              states().Mesicek.letiNahoru};
     if (const Route* route = findRoute(body.hotspot, departure))
         flyRoute(body, *route, touch.locationIn(*mChart.content()));
 }
