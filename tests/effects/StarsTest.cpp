@@ -66,6 +66,14 @@ TEST_F(StarsTest, TheSkyTurnsOnlyAfterAResetThatFindsTheStarsTurning) {
     EXPECT_NEAR(sky->y(), -800 * 0.6 - (108 + 20) * 0.25, 1e-9);
 }
 
+TEST_F(StarsTest, TheSkyTakesNoTouchesAndAddsNothingToItsContainersBounds) {
+    const auto layer = mStage.emplaceChild<Container>();
+    layer->addChild(makeSky());
+    layer->emplaceChild<Quad>(10, 10)->setPosition(30, 40);
+    EXPECT_EQ(layer->bounds(nullptr), (Rect{30, 40, 10, 10}));
+    EXPECT_EQ(layer->hitTest({105, 75}), nullptr);
+}
+
 TEST_F(StarsTest, AnUnfinishedTriangleIsDropped) {
     makeSky({0, 1, 2, 9, 9});
     const Bitmap picture = shot();
