@@ -30,7 +30,6 @@ void toggleFullScreen() {
 
 void toggleMenu() {
     const Ref<Menu>& menu = global().guiMenu();
-    // The bar fades out for a cut-scene.
     if (!menu || global().guiInventory()->alpha() != 1)
         return;
     if (menu->isOpen())

@@ -7,6 +7,10 @@
 #include "game/core/Global.h"
 #include "game/core/SensorQuad.h"
 #include "game/saves/SaveSlots.h"
+#include "game/core/Global.h"
+#include "game/gui/menu/Menu.h"
+#include "game/gui/saves/SaveScreen.h"
+#include "game/saves/SaveSlots.h"
 #include "state/Items.h"
 #include "state/States.h"
 
@@ -41,10 +45,13 @@ void Monkey::act() {
         void (Monkey::*action)();
     };
     static constexpr Habit kHabits[] = {
-        {45, &Monkey::tapHotspot}, {12, &Monkey::tapAnywhere}, {12, &Monkey::drag},    {3, &Monkey::pinch},
+        {42, &Monkey::tapHotspot}, {3, &Monkey::useSlot}, {12, &Monkey::tapAnywhere}, {12, &Monkey::drag},    {3, &Monkey::pinch},
         {3, &Monkey::turnWheel},   {14, &Monkey::dropItem},    {6, &Monkey::pressKey}, {2, &Monkey::resize},
         {2, &Monkey::save},        {1, &Monkey::load},
     };
+    // Left to chance, the menu would hide the scene for most of the time.
+    if (Menu& menu = *global().guiMenu(); menu.isOpen() && mRandom.chance(0.5))
+        return tryTap(menu.btnHvezda());
     int roll = mRandom.below(100);
     for (const Habit& habit : kHabits)
         if ((roll -= habit.percent) < 0)
@@ -81,6 +88,20 @@ void Monkey::dropItem() {
     mPlayer.hand().drag({handle.value_or(anywhere()), onHotspot()}, 0.15);
 }
 
+/// Saves into one of a few slots, or loads or deletes what it holds.
+void Monkey::useSlot() {
+    Menu& menu = *global().guiMenu();
+    const SaveSlot& slot = menu.saveScreen().slot(SlotStore::kFirstPlayerSlot + mRandom.below(3));
+    const bool saved = global().saveSlots().store().find(slot.slot());
+    const bool load = saved && mRandom.chance(0.6);
+    if (!menu.isOpen())
+        tryTap(menu.btnHvezda());
+    tryTap(mPlayer.object(load ? Menu::MENU_LOAD : Menu::MENU_SAVE));
+    tryTap(saved && !load ? slot.cross() : slot.thumbnail());
+    if (saved)
+        tryTap(mPlayer.object(load ? "btnOKLoad" : "btnOKDelete"));
+}
+
 void Monkey::pressKey() {
     mPlayer.key(pick(kKeys));
 }
@@ -97,6 +118,13 @@ void Monkey::save() {
 void Monkey::load() {
     const int slot = mRandom.chance(0.3) ? SlotStore::kResumeSlot : pick(kSlots);
     global().saveSlots().loadFromSlot(slot, SaveSlots::Load::AfterFade);
+}
+
+void Monkey::tryTap(const DisplayObject& object) {
+    if (const std::optional<Point> point = findTouchPoint(object)) {
+        mPlayer.hand().tap(*point);
+        mPlayer.wait(0.25);
+    }
 }
 
 Point Monkey::anywhere() {

@@ -7,6 +7,7 @@
 
 namespace q3 {
 
+class DisplayObject;
 class Player;
 
 /// Plays at random, favouring the hotspots that are live. It never agrees to quit.
@@ -25,11 +26,14 @@ private:
     void pinch();
     void turnWheel();
     void dropItem();
+    void useSlot();
     void pressKey();
     void resize();
     void save();
     void load();
 
+    /// Taps the object if it can be reached, and gives the menu time to answer.
+    void tryTap(const DisplayObject& object);
     [[nodiscard]] Point anywhere();
     /// A point of some enabled hotspot, or anywhere when that one is out of reach.
     [[nodiscard]] Point onHotspot();
