@@ -6,8 +6,6 @@
 #include "engine/display/Stage.h"
 #include "game/core/Global.h"
 #include "game/core/SensorQuad.h"
-#include "game/saves/SaveSlots.h"
-#include "game/core/Global.h"
 #include "game/gui/menu/Menu.h"
 #include "game/gui/saves/SaveScreen.h"
 #include "game/saves/SaveSlots.h"
@@ -45,8 +43,9 @@ void Monkey::act() {
         void (Monkey::*action)();
     };
     static constexpr Habit kHabits[] = {
-        {42, &Monkey::tapHotspot}, {3, &Monkey::useSlot}, {12, &Monkey::tapAnywhere}, {12, &Monkey::drag},    {3, &Monkey::pinch},
-        {3, &Monkey::turnWheel},   {14, &Monkey::dropItem},    {6, &Monkey::pressKey}, {2, &Monkey::resize},
+        {42, &Monkey::tapHotspot}, {3, &Monkey::useSlot},  {12, &Monkey::tapAnywhere},
+        {12, &Monkey::drag},       {3, &Monkey::pinch},    {3, &Monkey::turnWheel},
+        {14, &Monkey::dropItem},   {6, &Monkey::pressKey}, {2, &Monkey::resize},
         {2, &Monkey::save},        {1, &Monkey::load},
     };
     // Left to chance, the menu would hide the scene for most of the time.

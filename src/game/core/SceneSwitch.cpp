@@ -41,12 +41,12 @@ void SceneSwitch::zatmeni(Fade fade, double seconds, std::string_view level, std
 }
 
 void SceneSwitch::onZatmeni(std::string_view level) {
+    if (mGlobal.saveSlots().finishLoad())
+        return;
     if (!level.empty()) {
         if (mGlobal.skritek())
             mGlobal.skritek()->stop();
         loadScene(level);
-    } else if (mGlobal.lastScenePosition() == SaveSlots::kLoadTag) {
-        mGlobal.saveSlots().finishLoad();
     } else if (const Ref<Scene> scene = mGlobal.currentScene()) {
         scene->onAnimLabel(nullptr, "onZatmeni");
     }

@@ -70,7 +70,7 @@ bool SaveSlots::loadFromSlot(int slot, Load load) {
     // A copy, as the slot may be written again before it is applied.
     mGameToLoad = *stored;
     if (load == Load::AfterFade) {
-        global().zatmeni(Fade::ToBlack, kFadeSeconds, {}, kLoadTag);
+        global().zatmeni(Fade::ToBlack, kFadeSeconds, {}, "Load");
         silence(kSoundFadeSeconds);
         global().loaderLogo().show(kFadeSeconds);
     } else {
@@ -81,9 +81,11 @@ bool SaveSlots::loadFromSlot(int slot, Load load) {
     return true;
 }
 
-void SaveSlots::finishLoad() {
-    if (const std::optional<SaveGame> game = std::exchange(mGameToLoad, std::nullopt))
+bool SaveSlots::finishLoad() {
+    const std::optional<SaveGame> game = std::exchange(mGameToLoad, std::nullopt);
+    if (game)
         switchTo(*game);
+    return game.has_value();
 }
 
 std::string SaveSlots::getResumeLevel() {
@@ -99,7 +101,7 @@ std::string SaveSlots::getResumeLevel() {
 
 std::optional<SaveGame> SaveSlots::playersGame() const {
     // The game is being given up, and its entry tag and its music are gone already.
-    if (global().lastScenePosition() == kLoadTag)
+    if (mGameToLoad)
         return std::nullopt;
     std::optional<SaveGame> game = captureLiveGame();
     const auto* space = dynamic_cast<const SpaceScene*>(global().currentScene().get());

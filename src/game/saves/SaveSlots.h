@@ -8,9 +8,6 @@ namespace q3 {
 /// Moves the running game into the slots and back. Reached as `global().saveSlots()`.
 class SaveSlots {
 public:
-    /// The entry tag of the fade at whose end a save is loaded.
-    static constexpr std::string_view kLoadTag = "Load";
-
     enum class Load { AtOnce, AfterFade };
 
     SaveSlots(StorageFolder& storage, double clock) : mStore(storage, clock) {}
@@ -30,8 +27,9 @@ public:
     /// Leaves the scene for the saved one. False, with nothing changed, when the slot holds no game that can
     /// be played. At once, the caller's scene is disposed before this returns.
     bool loadFromSlot(int slot, Load load = Load::AtOnce);
-    /// The fade with `kLoadTag` is over.
-    void finishLoad();
+    /// For the end of every fade, as a scene may have replaced the load's fade with its own. False when no
+    /// load was waiting.
+    bool finishLoad();
 
     /// For the title screen: makes the resume slot's game the live one, without leaving the scene, and
     /// returns its level. Empty, with nothing changed, when there is no game to resume.

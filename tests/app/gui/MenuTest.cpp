@@ -75,7 +75,8 @@ TEST_F(MenuTest, EscapeShowsTheCreditsAndTheBackKeyCloses) {
 }
 
 TEST_F(MenuTest, TheCreditsGoOnBySectionsAndRestWhileUnseen) {
-    const auto movie = Ref(player.object("TitulkyMobile")).cast<Container>()->childAt(1).cast<TimelineMovie>();
+    const auto movie =
+        Ref(player.object("TitulkyMobile")).cast<Container>()->childAt(1).cast<TimelineMovie>();
     for (const auto& [left, resumed] : {std::pair{20, 1}, {100, 169}, {300, 418}, {470, 1}}) {
         player.openMenu(Menu::MENU_SAVE);
         EXPECT_FALSE(movie->isPlaying());
@@ -150,8 +151,8 @@ TEST(MenuLayoutTest, EveryTabAndSlotLiesOnTheStageWhateverItsShape) {
         player.openMenu(Menu::MENU_SAVE);
         player.resize({size.width / 2, size.height / 2});
         const Rect stage{0, 0, size.width / 2.0, size.height / 2.0};
-        for (const char* name : {"Menu0", "Menu1", "Menu2", "Menu3", "Menu4", "Menu5", "SaveSlot1", "SaveSlot5",
-                                 "SaveSlot10", "SaveSlot15"}) {
+        for (const char* name : {"Menu0", "Menu1", "Menu2", "Menu3", "Menu4", "Menu5", "SaveSlot1",
+                                 "SaveSlot5", "SaveSlot10", "SaveSlot15"}) {
             const DisplayObject& object = player.object(name);
             const Rect box = object.bounds(nullptr);
             EXPECT_GT(box.intersected(stage).width, 0.95 * box.width) << name;

@@ -201,8 +201,12 @@ TEST_F(SaveSlotsTest, BubblesAskFirstAndCanBeDismissedInEveryWay) {
         [&] { player.tap(player.object("btnCancelDelete")); },
         [&] { player.tap(slot(1).cross()); },
         [&] { player.key(Key::Back); },
-        [&] { player.resize({1600, 900}); },
-        [&] { player.hand().drag({{50, 500}, {50, 300}, {50, 400}}); },
+        [&] {
+            player.resize({1600, 900});
+        },
+        [&] {
+            player.hand().drag({{50, 500}, {50, 300}, {50, 400}});
+        },
     };
     for (const auto& dismiss : dismissals) {
         tapAndWait(slot(1).cross());
@@ -246,6 +250,18 @@ TEST_F(SaveSlotsTest, BetweenTwoScenesATapLoadsAtOnceAndNothingIsSaved) {
     EXPECT_EQ(yard().startWaypoint, 2);
     EXPECT_TRUE(findTouchPoint(menu().btnHvezda()));
     EXPECT_TRUE(global().guiInventory()->visible());
+}
+
+TEST_F(SaveSlotsTest, ALoadOutlastsASceneChangeThatBeginsDuringItsFade) {
+    playSomeWay();
+    player.saveInto(1);
+    player.goTo("Louka");
+    global().saveSlots().loadFromSlot(1, SaveSlots::Load::AfterFade);
+    player.wait(0.2);
+    global().zatmeni(Fade::ToBlack, 1, "Pahyl", "Louka");
+    EXPECT_EQ(global().saveSlots().saveToSlot(2), SlotStore::kNoSlot);
+    player.waitForLevel("Domek", 5);
+    EXPECT_EQ(yard().entryTag, "");
 }
 
 TEST_F(SaveSlotsTest, AGameThatCannotBePlayedIsRefusedAndPlayGoesOn) {
