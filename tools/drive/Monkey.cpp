@@ -8,6 +8,8 @@
 #include "game/core/SensorQuad.h"
 #include "game/gui/menu/Menu.h"
 #include "game/gui/saves/SaveScreen.h"
+#include "game/core/Scene.h"
+#include "game/gui/menu/Menu.h"
 #include "game/saves/SaveSlots.h"
 #include "state/Items.h"
 #include "state/States.h"
@@ -23,6 +25,8 @@ constexpr int kSlots[] = {1, 2, 3};
 constexpr PixelSize kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2560, 1080},
                                 {3840, 2160}, {600, 900},  {320, 40}};
 
+constexpr int kFramesBetweenPokes = 120;
+
 } // namespace
 
 void Monkey::play(int frames) {
@@ -35,6 +39,26 @@ void Monkey::play(int frames) {
         const std::int64_t pause = mRandom.below(mRandom.chance(0.2) ? 240 : 20);
         mPlayer.waitFrames(static_cast<int>(std::min(pause, end - engine().frame())));
     }
+}
+
+bool Monkey::regainControl(double seconds) {
+    const auto inControl = [this] {
+        const Ref<Scene>& scene = global().currentScene();
+        return scene && (mPlayer.hasControl() || !scene->animSkret());
+    };
+    const int frames = framesIn(seconds);
+    for (int frame = 1; frame <= frames && !inControl(); ++frame) {
+        mPlayer.waitFrames(1);
+        if (frame % kFramesBetweenPokes == 0)
+            poke();
+    }
+    return inControl();
+}
+
+/// A close-up or a bed is left only by a touch.
+void Monkey::poke() {
+    global().guiMenu()->close(Motion::AtOnce);
+    mRandom.chance(0.7) ? tapHotspot() : tapAnywhere();
 }
 
 void Monkey::act() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 namespace {
@@ -23,7 +24,18 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile
 [[maybe_unused]] static const int sInstalled = __sanitizer_install_malloc_and_free_hooks(
     [](const volatile void*, std::size_t) { ++tAllocations; }, [](const volatile void*) {});
 
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+std::size_t q3::heapBytesInUse() {
+    return __sanitizer_get_current_allocated_bytes();
+}
+
 #else
+
+std::size_t q3::heapBytesInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 // The standard library's array and no-throw forms call these.
 void* operator new(std::size_t size) {

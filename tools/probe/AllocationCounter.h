@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace q3 {
@@ -15,5 +16,8 @@ private:
 
     std::int64_t mStart = total();
 };
+
+/// What the whole program has allocated and not yet freed.
+[[nodiscard]] std::size_t heapBytesInUse();
 
 } // namespace q3

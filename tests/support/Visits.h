@@ -1,0 +1,37 @@
+#pragma once
+
+#include "drive/Player.h"
+#include "state/Items.h"
+
+#include <string_view>
+#include <vector>
+
+namespace q3 {
+
+/// One way to find a scene: the checks and measurements that every scene gets start from each of these.
+struct Visit {
+    void begin(Player& player) const {
+        for (const std::string_view assignment : state)
+            player.set(assignment);
+        for (const std::string_view item : items)
+            player.addItem(item);
+        player.goTo(level, tag);
+    }
+
+    std::string_view name;
+    std::string_view level;
+    std::string_view tag;
+    std::vector<std::string_view> state;
+    std::vector<std::string_view> items;
+};
+
+inline const std::vector<Visit>& visits() {
+    static const std::vector<Visit> kVisits{
+        {"RobotOnGuard", "Robot", "Vesmir", {}, {Items::sem}},
+        {"RobotAsleep", "Robot", "Vesmir", {"Robot.robot=2", "Robot.sem=true", "Chram.hvezdy=true"}},
+        {"Hlidac", "Hlidac", "Vesmir", {"Robot.robot=2", "Chram.hvezdy=true", "Chram.ufoPrsten=true"}, {Items::sem}},
+    };
+    return kVisits;
+}
+
+} // namespace q3
