@@ -30,7 +30,9 @@ bool hasLeftTheBuiltWorlds(Player& player) {
 /// Apart from the one that an exit to a world that is not built gives.
 std::vector<std::string> takeUnexcusedErrors(Player& player) {
     std::vector<std::string> errors = player.game().takeErrors();
-    std::erase_if(errors, [](const std::string& error) { return error.starts_with("There is no scene for the level"); });
+    std::erase_if(errors, [](const std::string& error) {
+        return error.starts_with("There is no scene for the level");
+    });
     return errors;
 }
 

@@ -44,8 +44,9 @@ protected:
         global().music().stopMusic();
         global().atmoLoops().stopAllAtmoLoop();
         player.wait(60);
-        const Holdings held{DisplayObject::liveCount(), engine().scheduler().size(), engine().timers().size(),
-                            engine().platform().gpu.stats().resources, engine().mixer().playingChannels(), heapBytesInUse()};
+        const Holdings held{DisplayObject::liveCount(),         engine().scheduler().size(),
+                            engine().timers().size(),           engine().platform().gpu.stats().resources,
+                            engine().mixer().playingChannels(), heapBytesInUse()};
         global().loadScene("Vesmir");
         player.waitForLevel("Vesmir");
         return held;

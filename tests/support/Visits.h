@@ -27,9 +27,15 @@ struct Visit {
 
 inline const std::vector<Visit>& visits() {
     static const std::vector<Visit> kVisits{
+        {"Title", "Vesmir"},
+        {"SpaceMap", "Vesmir", "Robot", {"Chram.hvezdy=true", "Robot.robot=2"}},
         {"RobotOnGuard", "Robot", "Vesmir", {}, {Items::sem}},
         {"RobotAsleep", "Robot", "Vesmir", {"Robot.robot=2", "Robot.sem=true", "Chram.hvezdy=true"}},
-        {"Hlidac", "Hlidac", "Vesmir", {"Robot.robot=2", "Chram.hvezdy=true", "Chram.ufoPrsten=true"}, {Items::sem}},
+        {"Hlidac",
+         "Hlidac",
+         "Vesmir",
+         {"Robot.robot=2", "Chram.hvezdy=true", "Chram.ufoPrsten=true"},
+         {Items::sem}},
     };
     return kVisits;
 }

@@ -17,8 +17,8 @@ public:
 
     /// For at least that many frames: the last action is finished.
     void play(int frames);
-    /// Closes the menu and, without loading anything, waits and pokes at the scene until the gnome takes orders
-    /// or a scene without him is reached. False when that many seconds did not do it.
+    /// Closes the menu and, without loading anything, waits and pokes at the scene until the gnome takes
+    /// orders or a scene without him is reached. False when that many seconds did not do it.
     [[nodiscard]] bool regainControl(double seconds);
 
 private:

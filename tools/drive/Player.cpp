@@ -64,14 +64,18 @@ void Player::goTo(std::string_view level, std::string_view tag) {
 }
 
 void Player::resume() {
+    mHand.tap(reachPlanet());
+    waitForNextScene();
+}
+
+Point Player::reachPlanet() {
     const auto sensors = global().sensors().all();
     const auto planet = std::ranges::find_if(sensors, [](const Ref<SensorQuad>& sensor) {
         return sensor->enabled() && sensor->cursor() == Cursor::Down;
     });
     if (global().currentLevel() != kSpaceLevel || planet == sensors.end())
         giveUp("There is no title screen with a planet to touch");
-    tap(**planet);
-    waitForNextScene();
+    return reach(**planet);
 }
 
 void Player::show(std::string_view pack, std::string_view timeline) {

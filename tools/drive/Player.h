@@ -41,6 +41,8 @@ public:
     void goTo(std::string_view level, std::string_view tag = {});
     /// Touches the title's planet and runs until the next scene's `onInit` is done.
     void resume();
+    /// Where a touch would now land on that planet.
+    [[nodiscard]] Point reachPlanet();
     /// Leaves the scene, reads the pack and shows that timeline alone at the top left.
     void show(std::string_view pack, std::string_view timeline);
 
