@@ -54,7 +54,7 @@ std::optional<SaveGame> captureLiveGame() {
     if (global().music().currentMusic())
         situation.music = playing(global().music());
     if (const auto* space = dynamic_cast<const SpaceScene*>(scene))
-        situation.space = {global().lastScenePosition(), space->state()};
+        situation.space = {std::string(space->savedTag()), space->state()};
     return captureSave(states(), situation);
 }
 

@@ -42,7 +42,7 @@ CloseUp::CloseUp(Vesmir& space, std::optional<int> vesselFrame) : View(space), m
     mUfoDetail = assets().getMovie("UfoDetail");
     layer->addChild(mUfoDetail);
     mUfoDetail->jumpToFrame(vesselFrame.value_or(mBody.restingFrame));
-    onLayout([layer](const CameraView& view) { view.place(*layer, {}); });
+    onLayout([this, layer](const CameraView& view) { layOut(*layer, view); });
 
     hotspot(kStars).setCursor(Cursor::Up);
     sensors().enableSensor(kStars);
@@ -82,6 +82,17 @@ void CloseUp::setSky() const {
     change(stars, mBody.sky);
     if (space().starsTurn())
         change(stars, mBody.turningSky);
+}
+
+void CloseUp::layOut(Container& layer, CameraView view) const {
+    // The title starts smaller than the stage, so the overflow goes by the scene's present scale.
+    view.ex = space().scaleX() * kGameWidth - camera().fit.stageWidth;
+    view.ey = space().scaleX() * kGameHeight - camera().fit.stageHeight;
+    view.place(layer, {});
+
+    Hvezdy& stars = feature<StarSky>().stars();
+    stars.updateRotation();
+    stars.follow({view.u, view.v}, {view.ex, view.ey}, view.scalePercent);
 }
 
 void CloseUp::touchBody() {

@@ -18,6 +18,7 @@ public:
 private:
     Ref<Container> buildBody();
     void setSky() const;
+    void layOut(Container& layer, CameraView view) const;
 
     void touchBody();
     void onTakeOffOver(TimelineMovie& sender);

@@ -38,7 +38,7 @@ Vesmir::~Vesmir() = default;
 void Vesmir::onInit() {
     Scene::onInit();
     keepBoundsFixed();
-    add<StarSky>();
+    add<StarSky>(StarSky::Follow::Never);
     global().guiInventory()->hide();
     mStarsTurn = states().Chram.hvezdy;
 
@@ -52,13 +52,17 @@ void Vesmir::onInit() {
     updateParalax(0);
 }
 
+std::string_view Vesmir::savedTag() const {
+    // During a landing the entry tag is the next level's, and would bring up the title screen here.
+    return global().destination().empty() ? global().lastScenePosition() : mViewTag;
+}
+
 void Vesmir::enter() {
     if (const TakeOff* takeOff = findTakeOff(global().lastScenePosition())) {
         showTakeOff(*takeOff);
     } else if (cameFrom("MesicekZluta")) {
         initOvladac(states().Mesicek.letiNahoru ? UFO_MESICEK_B : UFO_MESICEK_A);
     } else if (cameFrom("MesicSopouchova")) {
-        states().Krater.odstrelen = true;
         initOvladac(UFO_M_SOPOUCH);
     } else if (cameFrom(kMapTag)) {
         initOvladac(savedState());
@@ -129,6 +133,7 @@ void Vesmir::leave() {
 CloseUp& Vesmir::initPlaneta(UfoState state, std::optional<int> vesselFrame) {
     mView.reset();
     mState = state;
+    mViewTag = global().lastScenePosition();
     mView = std::make_unique<CloseUp>(*this, vesselFrame);
     return static_cast<CloseUp&>(*mView);
 }
@@ -137,6 +142,9 @@ CloseUp& Vesmir::initPlaneta(UfoState state, std::optional<int> vesselFrame) {
 void Vesmir::initOvladac(UfoState state) {
     mView.reset();
     mState = state;
+    mViewTag = global().lastScenePosition();
+    if (state == UFO_M_SOPOUCH)
+        states().Krater.odstrelen = true;
     mView = std::make_unique<SpaceMap>(*this);
 }
 

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] UfoState state() const override { return mState; }
     void setState(UfoState state) { mState = state; }
     [[nodiscard]] bool isTitle() const override { return mIsTitle; }
+    [[nodiscard]] std::string_view savedTag() const override;
     /// Once they do, the monks' moons move too and the vessel flies wherever it likes.
     [[nodiscard]] bool starsTurn() const { return mStarsTurn; }
 
@@ -47,6 +48,7 @@ private:
     bool mStarsTurn = false;
     bool mIsTitle = false;
     std::unique_ptr<vesmir::View> mView;
+    std::string mViewTag; ///< the entry tag with which that opened
 };
 
 } // namespace q3
