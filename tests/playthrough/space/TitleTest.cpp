@@ -1,10 +1,10 @@
+#include "assets/Assets.h"
+#include "drive/Sight.h"
 #include "game/core/Scene.h"
 #include "game/core/sound/Music.h"
 #include "game/gui/menu/Menu.h"
 #include "game/saves/SlotStore.h"
 #include "playthrough/space/VesmirSteps.h"
-#include "assets/Assets.h"
-#include "drive/Sight.h"
 #include "state/save/Capture.h"
 #include "support/GameTest.h"
 
@@ -18,7 +18,8 @@ class TitleScreen : public GameTest {
 protected:
     /// Starts again, with a game to resume that has the present records.
     void restartWithGameIn(std::string_view level, int waypoint = 1) {
-        SaveGame game = captureSave(states(), {.level = level, .gnome = SaveGame::Position{waypoint}}).value();
+        SaveGame game =
+            captureSave(states(), {.level = level, .gnome = SaveGame::Position{waypoint}}).value();
         SlotStore(player.game().storage(), 0).saveResume(std::move(game), 1);
         player.restart();
     }

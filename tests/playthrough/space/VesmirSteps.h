@@ -2,8 +2,8 @@
 
 #include "drive/Player.h"
 #include "game/core/Global.h"
-#include "game/core/Sensors.h"
 #include "game/core/SensorQuad.h"
+#include "game/core/Sensors.h"
 
 // The main road through the title screen and space. A step that leaves the scene ends when its fade begins.
 namespace q3::steps {
@@ -16,7 +16,8 @@ inline void startNewGame(Player& player) {
 /// From a close-up.
 inline void openMap(Player& player) {
     player.tapWhenReady("BG");
-    player.waitUntil("the map is open", [] { return static_cast<bool>(global().sensors().getSensor("Tablet")); });
+    player.waitUntil("the map is open",
+                     [] { return static_cast<bool>(global().sensors().getSensor("Tablet")); });
 }
 
 /// On the map: waits for the body's window, and flies there until its close-up shows.

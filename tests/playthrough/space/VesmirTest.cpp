@@ -204,8 +204,8 @@ TEST_F(Space, OnceTheStarsTurnTheVesselChasesAnyBody) {
     player.set("Louka.volnyUfo=true");
     player.goTo("Vesmir", "Robot");
     const std::pair<std::string_view, std::string_view> tour[] = {
-        {"PDomovska", "PlanetaDomovska"}, {"MHlidac", "MesicHlidac"},           {"PTermiti", "PlanetaTermiti"},
-        {"PMnisi", "PlanetaMnisi"},       {"PZluta", "PlanetaZluta"},           {"MRobot", "MesicRobot"},
+        {"PDomovska", "PlanetaDomovska"},    {"MHlidac", "MesicHlidac"}, {"PTermiti", "PlanetaTermiti"},
+        {"PMnisi", "PlanetaMnisi"},          {"PZluta", "PlanetaZluta"}, {"MRobot", "MesicRobot"},
         {"PSopouchova", "PlanetaSopouchova"}};
     for (const auto& [body, closeUp] : tour) {
         SCOPED_TRACE(body);
