@@ -40,6 +40,7 @@ public:
 
     UfoState state() const override { return UfoState::UFO_TERMITI; }
     bool isTitle() const override { return mTitle; }
+    [[nodiscard]] std::string_view savedTag() const override { return global().lastScenePosition(); }
 
     std::string resumeLevel;
 
