@@ -6,7 +6,6 @@
 #include "engine/display/Stage.h"
 #include "game/core/Global.h"
 #include "game/core/Scene.h"
-#include "game/core/SensorQuad.h"
 #include "game/gui/menu/Menu.h"
 #include "game/gui/saves/SaveScreen.h"
 #include "game/saves/SaveSlots.h"

@@ -69,8 +69,8 @@ TEST_F(RobotMoon, TheSleepingRobotGivesTheSeedBackOnce) {
 TEST_F(RobotMoon, AGameSavedAboardResumesAboard) {
     player.goTo("Robot", "Vesmir");
     player.waitForHotspot("UfoOdlet");
-    player.restart();
-    player.resume();
+    player.saveInto(1);
+    player.loadFrom(1);
     EXPECT_TRUE(player.isEnabled("UfoOdlet"));
     EXPECT_FALSE(player.isEnabled("P8"));
     player.tapWhenReady("UfoVystup");
