@@ -1,4 +1,5 @@
 #include "app/SceneFactory.h"
+#include "scenes/home/houbar/Houbar.h"
 #include "scenes/space/hlidac/Hlidac.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
@@ -7,6 +8,7 @@ namespace q3 {
 
 SceneFactory gameScenes() {
     SceneFactory scenes;
+    scenes.add<Houbar>("Houbar");
     scenes.add<Hlidac>("Hlidac");
     scenes.add<Robot>("Robot");
     scenes.add<Vesmir>("Vesmir");

@@ -33,17 +33,20 @@ Fields fieldsOf(StatesDomek& record) {
     };
 }
 
+/// Of a counter, leaving it room to count on.
+constexpr int kMostCounted = 1'000'000'000;
+
 Fields fieldsOf(StatesHoubar& record) {
     return {
         {FIELD(slyselDuchy)},
-        {FIELD(nakrmeni)},
+        {FIELD(nakrmeni), between(0, kMostCounted)},
         {FIELD(ziskalKartu)},
         {FIELD(ufoVraciKudlu)},
         {FIELD(dostalNuz)},
         {FIELD(houbyVyrostly)},
         {FIELD(hledaHouby)},
         {FIELD(pozbiralHouby)},
-        {FIELD(pocetVyvolaniDuchu)},
+        {FIELD(pocetVyvolaniDuchu), between(0, kMostCounted)},
         {FIELD(houbarNemaNuz)},
         {FIELD(kartyNaParezu)},
         {FIELD(kartaVerzeLos), between(-1, 3)},

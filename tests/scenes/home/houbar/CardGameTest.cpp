@@ -42,7 +42,8 @@ struct Box {
     void run(int frames = 300) {
         while (frames-- > 0)
             for (int slot = 0; slot < kSlots; ++slot)
-                if (Card* card = game.getKartaInSlot(slot); card && card->animated() && --framesLeft[card->id()] == 0)
+                if (Card* card = game.getKartaInSlot(slot);
+                    card && card->animated() && --framesLeft[card->id()] == 0)
                     game.onKartaLabel(*card);
     }
 
@@ -78,7 +79,8 @@ struct Box {
 };
 
 constexpr StatesHoubar kDazed{.kartaVerzeLos = 1};
-constexpr StatesHoubar kAllRoasted{.kartaVerzeLos = 3, .kartaVerzeRybar = 4, .kartaVerzePrase = 2, .kartaVerzeMamut = 2};
+constexpr StatesHoubar kAllRoasted{
+    .kartaVerzeLos = 3, .kartaVerzeRybar = 4, .kartaVerzePrase = 2, .kartaVerzeMamut = 2};
 
 } // namespace
 
@@ -148,7 +150,8 @@ TEST(CardGame, TheFishermanSetsOutAgainOnlyForACardThatDidNotSendHimBack) {
     box.takeOut(kRybnik);
     box.put(kOhen, 1);
     box.run();
-    EXPECT_THAT(box.segments(), ElementsAre(lRybarVybehne, lRybnikRybarNic, lRybarNavrat, lRybarVybehne, lOhenRybarNic, lRybarNavrat));
+    EXPECT_THAT(box.segments(), ElementsAre(lRybarVybehne, lRybnikRybarNic, lRybarNavrat, lRybarVybehne,
+                                            lOhenRybarNic, lRybarNavrat));
 }
 
 TEST(CardGame, ACardDroppedBetweenTwoMeetsTheLeftOneFirst) {
@@ -188,11 +191,13 @@ TEST(CardGame, TheFourthMealWinsAndLaterOnesGiveTheFoodBack) {
 
 TEST(CardGame, StatesThatNoCardHasAreDealtAsPlainFigures) {
     Box box({.nakrmeni = -3, .kartaVerzeLos = 4, .kartaVerzeRybar = -2, .kartaVerzePrase = 3});
-    EXPECT_THAT(box.play({kStan, kLos, kRybar, kPrase}), ElementsAre(lStanNic, lLosStoji, lRybarNic, lPraseStoji));
+    EXPECT_THAT(box.play({kStan, kLos, kRybar, kPrase}),
+                ElementsAre(lStanNic, lLosStoji, lRybarNic, lPraseStoji));
 }
 
 TEST(CardGame, HastyPlayNeverAsksACardForASegmentOfAnother) {
-    constexpr Label kPrefixes[] = {"Los", "Lovci", "Stan", "Lucisnik", "Ohen", "Rybar", "Prase", "Houba", "Mamut", "Rybnik"};
+    constexpr Label kPrefixes[] = {"Los",   "Lovci", "Stan",  "Lucisnik", "Ohen",
+                                   "Rybar", "Prase", "Houba", "Mamut",    "Rybnik"};
     Random random(7);
     for (int round = 0; round < 3000; ++round) {
         Box box({.kartaVerzeLos = random.below(4), .kartaVerzeRybar = random.below(5)});
@@ -211,7 +216,8 @@ TEST(CardGame, HastyPlayNeverAsksACardForASegmentOfAnother) {
             ASSERT_TRUE(segment.starts_with(kPrefixes[kind])) << segment << " on " << kPrefixes[kind];
         for (int id = 0; id < kKinds; ++id) {
             const Card& card = box.game.card(static_cast<Kind>(id));
-            ASSERT_TRUE(card.animIdle.starts_with(kPrefixes[id]) || card.isGone() || card.animIdle == lNull) << card.animIdle << " on " << kPrefixes[id];
+            ASSERT_TRUE(card.animIdle.starts_with(kPrefixes[id]) || card.isGone() || card.animIdle == lNull)
+                << card.animIdle << " on " << kPrefixes[id];
         }
     }
 }

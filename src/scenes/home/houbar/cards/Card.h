@@ -11,7 +11,8 @@ class Card {
 public:
     static constexpr int kNoSlot = -1;
 
-    explicit Card(const Figure& figure) : animIdle(figure.idle), mId(figure.kind), mPicVariant(figure.variant) {}
+    explicit Card(const Figure& figure)
+        : animIdle(figure.idle), mId(figure.kind), mPicVariant(figure.variant) {}
 
     Label animIdle;
     /// The last one-shot that it finished.

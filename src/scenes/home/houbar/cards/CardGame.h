@@ -10,8 +10,8 @@ namespace q3::houbar {
 inline constexpr int kSlots = 4;
 
 /// The picker's game, without its pictures: ten cards, and a box of four slots in which each card acts on its
-/// right neighbour. The aim is to roast the moose, the pig, the mammoth and a fish, and feed each to the tent.
-/// Progress goes into the record at once.
+/// right neighbour. The aim is to roast the moose, the pig, the mammoth and a fish, and feed each to the
+/// tent. Progress goes into the record at once.
 class CardGame {
 public:
     explicit CardGame(StatesHoubar& record) : mRecord(record) {}

@@ -5,7 +5,8 @@
 #include <span>
 
 // After a pair has met, the game runs by itself: the end of each segment decides what the card and its
-// neighbours do next. A figure that runs out of its card turns up in the next one, and comes back the same way.
+// neighbours do next. A figure that runs out of its card turns up in the next one, and comes back the same
+// way.
 namespace q3::houbar {
 
 /// What becomes of the card whose segment has ended.
@@ -45,9 +46,11 @@ struct Crossing {
 };
 
 inline constexpr Crossing kMoose{lOhenLos, lRybnikLosPreskoci, lHoubaLosProbehne, lHoubaLosProbehneNic, {}};
-inline constexpr Crossing kDazedMoose{lOhenLosOmamenej, lRybnikLosUvizne, lHoubaLosOmamenej, lHoubaLosOmamenejNic, lMimo};
+inline constexpr Crossing kDazedMoose{lOhenLosOmamenej, lRybnikLosUvizne, lHoubaLosOmamenej,
+                                      lHoubaLosOmamenejNic, lMimo};
 inline constexpr Crossing kPig{lOhenPrase, lRybnikPrasePlave, lHoubaPraseSkok, lHoubaPraseProbehne, {}};
-inline constexpr Crossing kMammoth{lOhenMamut, lRybnikMamutUvizne, lHoubaMamutProbehne, lHoubaMamutProbehneNic, lMimo};
+inline constexpr Crossing kMammoth{lOhenMamut, lRybnikMamutUvizne, lHoubaMamutProbehne,
+                                   lHoubaMamutProbehneNic, lMimo};
 inline constexpr Crossing kHunters{lOhenLovci, lRybnikLovci, lHoubaLovciZpet, lHoubaLovciProbehnouNic, lMimo};
 
 /// Does nothing unless the card is open.

@@ -31,10 +31,14 @@ struct Errand {
     Label mushroom;
 };
 
-constexpr Errand kArcher{lLucisnikStoji, lLucisnikVybehne, lLucisnikNavrat, lOhenLucisnik, lRybnikLucisnik, lHoubaLucisnik};
-constexpr Errand kWithNothing{lRybarNic, lRybarVybehne, lRybarNavrat, lOhenRybarNic, lRybnikRybarNic, lHoubaRybarNic};
-constexpr Errand kWithWorm{lRybarCerv, lRybarVybehneCerv, lRybarNavratCerv, lOhenRybarCerv, lRybnikRybarCerv, lHoubaRybarCerv};
-constexpr Errand kWithMushroom{lRybarHouba, lRybarVybehneHouba, lRybarNavratHouba, lOhenRybarHouba, lRybnikRybarHouba, {}};
+constexpr Errand kArcher{lLucisnikStoji, lLucisnikVybehne, lLucisnikNavrat,
+                         lOhenLucisnik,  lRybnikLucisnik,  lHoubaLucisnik};
+constexpr Errand kWithNothing{lRybarNic,     lRybarVybehne,   lRybarNavrat,
+                              lOhenRybarNic, lRybnikRybarNic, lHoubaRybarNic};
+constexpr Errand kWithWorm{lRybarCerv,     lRybarVybehneCerv, lRybarNavratCerv,
+                           lOhenRybarCerv, lRybnikRybarCerv,  lHoubaRybarCerv};
+constexpr Errand kWithMushroom{lRybarHouba,     lRybarVybehneHouba, lRybarNavratHouba,
+                               lOhenRybarHouba, lRybnikRybarHouba,  {}};
 
 template <const Errand& kErrand>
 Then ranOut(Slot person) {
@@ -64,11 +68,14 @@ Then fishermanCameBack(Slot fisherman, const Errand& errand, std::initializer_li
 }
 
 Then cameBackWithNothing(Slot fisherman) {
-    return fishermanCameBack(fisherman, kWithNothing, {lRybnikRybarHouba, lRybnikRybarNic, lOhenRybarCerv, lOhenRybarNic, lHoubaRybarNic, lHoubaRybarCerv});
+    return fishermanCameBack(
+        fisherman, kWithNothing,
+        {lRybnikRybarHouba, lRybnikRybarNic, lOhenRybarCerv, lOhenRybarNic, lHoubaRybarNic, lHoubaRybarCerv});
 }
 
 Then cameBackWithWorm(Slot fisherman) {
-    return fishermanCameBack(fisherman, kWithWorm, {lRybnikRybarCerv, lOhenRybarCerv, lOhenRybarHouba, lHoubaRybarCerv});
+    return fishermanCameBack(fisherman, kWithWorm,
+                             {lRybnikRybarCerv, lOhenRybarCerv, lOhenRybarHouba, lHoubaRybarCerv});
 }
 
 Then cameBackWithMushroom(Slot fisherman) {

@@ -38,7 +38,8 @@ void huntersComeBackThrough(Slot card) {
 Then mooseCrossed(Slot place) {
     if (place.right().isOpen())
         cross(place.right(), kMoose);
-    else if (const Slot moose = place.further(kLos); !place.further(kLovci) || moose.index() > place.further(kLovci).index() + 1)
+    else if (const Slot moose = place.further(kLos);
+             !place.further(kLovci) || moose.index() > place.further(kLovci).index() + 1)
         moose.restsAt(lMimo);
     return Then::Resume;
 }

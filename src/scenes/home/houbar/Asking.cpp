@@ -1,0 +1,103 @@
+#include "scenes/home/houbar/Asking.h"
+
+#include "scenes/home/houbar/CardTable.h"
+#include "scenes/home/houbar/Cleaning.h"
+#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Picker.h"
+#include "scenes/home/houbar/Stump.h"
+#include "scenes/kit/Kit.h"
+
+namespace q3::houbar {
+
+namespace {
+
+constexpr ClipArea kBubbleArea{512, 512, {250, 430}};
+
+} // namespace
+
+Asking::Asking(ScriptedScene& scene, Container& layer) : Feature(scene), mLayer(layer), mBubble(scene) {
+    onLeave("P4", [this](int next) {
+        if (next == kStumpPlace && !record().hledaHouby && camera().spring.focusZoom < kTowardStump.zoom)
+            camera().weekFocusTo(kTowardStump);
+    });
+    onEnter("P5", [this] { stepUp(); });
+    onLeave("P5", [this] { stepAway(); });
+
+    onRelease("ParezHoubar", [this] { ask(); });
+    onLabel("BublinaNozikEnd", [this] { onAsked(); });
+    onLabel("BublinaKarta", [this] { say("BublinaKarta", {1500, 690}); });
+    onLabel("BublinaKartaEnd", [this] { onAnswered(); });
+    onLabel("BublinaPraska", SpeechBubble::burst);
+}
+
+void Asking::stepUp() {
+    if (record().pozbiralHouby)
+        kukNahoru();
+    gnome().requirePoseDirection = kRight;
+    if (!record().ufoVraciKudlu) {
+        if (feature<Picker>().sitsOnStump())
+            sensors().enableSensor("ParezHoubar");
+        if (record().kartyNaParezu)
+            sensors().enableSensor("ParezKarty");
+    }
+    sensors().disableSensor("P5");
+}
+
+void Asking::stepAway() {
+    Stump::setHotspotsEnabled(false);
+    sensors().enableSensor("P5");
+    gnome().requirePoseDirection = 0;
+    gnome().iKoukaNahoruPrefered = Gaze::Ahead;
+    mGazeTimer.cancel();
+}
+
+void Asking::kukNahoru() {
+    mGazeTimer.replace(after(5, [this] { kukNahoru(); }));
+    Gaze& gaze = gnome().iKoukaNahoruPrefered;
+    if (gaze != Gaze::Ahead)
+        gaze = Gaze::Ahead;
+    else
+        gaze = rng().next() > 0.4 ? Gaze::Up : Gaze::High;
+}
+
+void Asking::ask() {
+    if (!gnome().isStandingAt(kStumpPlace) || record().dostalNuz)
+        return gnome().nevi();
+    camera().weekFocusTo({-1, -1, 0.4});
+    sensors().disableSensor("ParezHoubar");
+    say("BublinaNozik", {1365, 768});
+    sounds().playSoundVariation("Univerzal/SkretDotazBublina02v", 1);
+    if (!record().kartyNaParezu)
+        feature<Cleaning>().ukonciCisteni();
+}
+
+void Asking::onAsked() {
+    if (!gnome().isStandingAt(kStumpPlace))
+        return endBubble();
+    mBubble.remove();
+    if (record().kartyNaParezu)
+        say("BublinaKarta", {1480, 690});
+    else
+        feature<Cleaning>().ukonciCisteni();
+}
+
+void Asking::onAnswered() {
+    endBubble();
+    if (gnome().isStandingAt(kStumpPlace) && feature<Picker>().sitsOnStump()) {
+        sensors().enableSensor("ParezHoubar");
+        gnome().ano();
+    }
+}
+
+void Asking::say(std::string_view bubble, Point position) {
+    mBubble.show({bubble, kBubbleArea}, mLayer, position);
+    gnome().noIdle = true;
+}
+
+void Asking::endBubble() {
+    mBubble.remove();
+    if (!feature<CardTable>().isOpen())
+        gnome().noIdle = false;
+}
+
+} // namespace q3::houbar

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scenes/kit/Feature.h"
+#include "scenes/kit/FluteSpot.h"
+
+namespace q3::houbar {
+
+/// The place above waypoint 10 where the flute calls the mushroom spirits. Listening to them for the first
+/// time ends in playing along, which calls them as well.
+class SpiritSpot : public Feature {
+public:
+    SpiritSpot(ScriptedScene& scene, Container& layer);
+
+    /// Whether it may be offered; not during the first growth of a visit.
+    bool isDuchPossible = true;
+
+    /// If the gnome stands there, it takes the flute again.
+    static void offerAgain();
+    /// The marker alone, if he is there.
+    void markIfReached();
+    /// After the spirits have gone.
+    void reopen();
+
+private:
+    void onApproach();
+    bool take(const Drop& drop) const;
+    void listen();
+    void play();
+    void hush(double atmosphereSeconds);
+    void onPlayed(int waypoint);
+
+    FluteSpot mSpot;
+};
+
+} // namespace q3::houbar
