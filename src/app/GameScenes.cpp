@@ -1,5 +1,6 @@
 #include "app/SceneFactory.h"
 #include "scenes/home/houbar/Houbar.h"
+#include "scenes/home/mustek/Mustek.h"
 #include "scenes/space/hlidac/Hlidac.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
@@ -10,6 +11,7 @@ SceneFactory gameScenes() {
     SceneFactory scenes;
     scenes.add<Houbar>("Houbar");
     scenes.add<Hlidac>("Hlidac");
+    scenes.add<Mustek>("Mustek");
     scenes.add<Robot>("Robot");
     scenes.add<Vesmir>("Vesmir");
     return scenes;

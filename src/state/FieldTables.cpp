@@ -103,8 +103,8 @@ Fields fieldsOf(StatesMustek& record) {
         {FIELD(oblicej2)},
         {FIELD(oblicej3)},
         {FIELD(oblicej4)},
-        {FIELD(uderu)},
-        {FIELD(vosy)},
+        {FIELD(uderu), between(0, 999)},
+        {FIELD(vosy), between(0, 999)},
     };
 }
 

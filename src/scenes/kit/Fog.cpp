@@ -2,10 +2,12 @@
 
 namespace q3 {
 
-Fog::Fog(ScriptedScene& scene, const Ref<DisplayObject>& bank, double speed, double limit) : Feature(scene) {
+Fog::Fog(ScriptedScene& scene, const Ref<DisplayObject>& bank, double speed, double limit,
+         std::optional<double> restart)
+    : Feature(scene) {
     onFrame([=](double seconds) {
         const double x = bank->x() + speed * seconds;
-        bank->setX(x > limit ? -bank->width() : x);
+        bank->setX(x > limit ? restart.value_or(-bank->width()) : x);
     });
 }
 

@@ -10,8 +10,9 @@ namespace q3 {
 ///     add<Fog>(addImage(sky, "Domek/DomekPozadi/Mlha1", {.at = {-857.5, 317}}), 50);
 class Fog final : public Feature {
 public:
-    /// `speed` is in units a second.
-    Fog(ScriptedScene& scene, const Ref<DisplayObject>& bank, double speed, double limit = kGameWidth);
+    /// `speed` is in units a second. Without a `restart` it starts again just left of the picture.
+    Fog(ScriptedScene& scene, const Ref<DisplayObject>& bank, double speed, double limit = kGameWidth,
+        std::optional<double> restart = {});
 };
 
 } // namespace q3

@@ -1,0 +1,43 @@
+#include "scenes/home/mustek/Mustek.h"
+
+#include "scenes/home/mustek/Chamois.h"
+#include "scenes/home/mustek/CloseUp.h"
+#include "scenes/home/mustek/Construction.h"
+#include "scenes/home/mustek/Controller.h"
+#include "scenes/home/mustek/Lamp.h"
+#include "scenes/home/mustek/Paths.h"
+#include "scenes/home/mustek/RockFaces.h"
+#include "scenes/home/mustek/Scenery.h"
+#include "scenes/home/mustek/Soundtrack.h"
+#include "scenes/home/mustek/Stump.h"
+#include "scenes/home/mustek/Wasps.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/kit/StarSky.h"
+
+namespace q3 {
+
+using namespace mustek;
+
+void Mustek::onInit() {
+    ScriptedScene::onInit();
+    add<Soundtrack>();
+    add<StarSky>();
+    const Scenery scenery(*this);
+    takeGnome(*scenery.middle).startAnimation("nuda");
+
+    Paths& paths = add<Paths>(scenery);
+    add<CloseUp>(scenery.middle);
+    add<Controller>(scenery);
+    add<Wasps>(scenery.wasps);
+    add<Stump>(scenery.stump);
+    add<Lamp>();
+    add<Construction>(scenery.construction);
+    add<RockFaces>(scenery);
+    add<Chamois>(scenery.chamois);
+
+    paths.arrive();
+    finishInit(*scenery.middle);
+    covers().removeTop();
+}
+
+} // namespace q3
