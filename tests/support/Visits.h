@@ -29,6 +29,9 @@ inline const std::vector<Visit>& visits() {
     static const std::vector<Visit> kVisits{
         {"Title", "Vesmir"},
         {"SpaceMap", "Vesmir", "Robot", {"Chram.hvezdy=true", "Robot.robot=2"}},
+        {"GladeSearched", "Houbar", "Mustek"},
+        {"GladeCards", "Houbar", "Mustek", {"Houbar.pocetVyvolaniDuchu=1", "Houbar.slyselDuchy=true", "Houbar.kartyNaParezu=true"}},
+        {"GladeKnifeLent", "Houbar", "Mustek", {"Houbar.pocetVyvolaniDuchu=1", "Houbar.kartyNaParezu=true", "Houbar.dostalNuz=true", "Houbar.houbarNemaNuz=true", "Konstrukter.vzalPetku=true"}, {Items::kudla}},
         {"RobotOnGuard", "Robot", "Vesmir", {}, {Items::sem}},
         {"RobotAsleep", "Robot", "Vesmir", {"Robot.robot=2", "Robot.sem=true", "Chram.hvezdy=true"}},
         {"Hlidac",

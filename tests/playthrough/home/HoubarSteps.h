@@ -48,7 +48,9 @@ inline HoubarKarta& karta(Player& player, std::string_view figure) {
 inline void putCardDown(Player& player, const HoubarKarta& card) {
     const CameraFit& stage = player.scene().camera().fit;
     const double across = 0.14 + 0.08 * static_cast<int>(card.card().id());
-    player.drag(card, {stage.stageWidth * across, stage.stageHeight * 0.95}, 0.1);
+    const Point place{stage.stageWidth * across, stage.stageHeight * 0.95};
+    // Let go while moving sideways, it would spin over its neighbours.
+    player.hand().drag({player.reach(card), place - Point{0, 20}, place}, 0.1);
 }
 
 inline void openCardTable(Player& player) {

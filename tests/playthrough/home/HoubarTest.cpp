@@ -169,14 +169,17 @@ TEST_F(PickersGlade, ALoadWithTheCardTableOpenLeavesNothingOfItBehind) {
 
 TEST_F(PickersGlade, TheSlotsTakeDropsOnlyWhileTheTableIsOpen) {
     harvestIsOver();
-    sitDownToCards();
-    const Point slot = player.hotspot("KrabkaSlot4").bounds(nullptr).center();
-    const auto taker = [](Point point) { return global().sensors().hitTestSensor(point)->name(); };
-    EXPECT_EQ(taker(slot), "KrabkaSlot4");
+    const auto slotTakesDrops = [&] {
+        const SensorQuad& slot = player.hotspot("KrabkaSlot4");
+        return global().sensors().hitTestSensor(slot.bounds(nullptr).center()) == &slot;
+    };
+    arrive();
+    EXPECT_FALSE(slotTakesDrops());
+    player.walkTo(5);
+    openCardTable(player);
+    EXPECT_TRUE(slotTakesDrops());
     player.tap("CloseBtn");
-    EXPECT_NE(taker(slot), "KrabkaSlot4");
-    player.waitForHotspot("ParezKarty");
-    EXPECT_NE(taker({330, 20}), "KrabkaSlot4") << "off the stage, the box lies at its origin";
+    EXPECT_FALSE(slotTakesDrops());
 }
 
 TEST_F(PickersGlade, CardsKeepTheirStateFromOneOpeningToTheNextAndFollowAResize) {

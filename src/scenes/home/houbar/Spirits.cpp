@@ -69,7 +69,6 @@ void Spirits::onDanceEnd() {
         global().addAchievement("Houby", mLayer, {1105, 255}, {1105, 121});
     else
         gnome().radost();
-    gnome().setEnabled(true);
     remove();
 }
 
@@ -95,6 +94,8 @@ void Spirits::remove() {
     feature<Heads>().forget();
     mSpirit.remove();
     feature<SpiritSpot>().reopen();
+    // Also after a dance that began just as he set off, and so never reaches its end.
+    gnome().setEnabled(true);
     gnome().noIdle = false;
     gnome().iKoukaNahoruPrefered = Gaze::Ahead;
     camera().setZoomEnabled(true);
