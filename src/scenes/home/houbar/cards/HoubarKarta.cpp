@@ -3,6 +3,7 @@
 #include "engine/clips/VectorClip.h"
 #include "engine/input/TouchEvent.h"
 #include "scenes/home/houbar/cards/HoubarKrabicka.h"
+#include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
 
 #include <cmath>
@@ -30,12 +31,6 @@ constexpr double kTableTop = -150;
 constexpr double kBottomMargin = 10;
 constexpr double kTableWidth = 1700; ///< on a stage of this shape:
 constexpr double kTableAspect = 1.77777777;
-
-/// At full volume, whatever the menu has turned down.
-void playCardSound(std::string_view name) {
-    if (const Ref<Sound> sound = assets().getSoundByName(name))
-        sound->play();
-}
 
 } // namespace
 
@@ -117,7 +112,7 @@ void HoubarKarta::onTouch(const TouchEvent& event) {
 }
 
 void HoubarKarta::pickUp(const Touch& touch) {
-    playCardSound(mCard.inSlot() ? "Houbar/KartaVzaniZKrabicky" : "Houbar/KartaVzani");
+    playDirectly(mCard.inSlot() ? "Houbar/KartaVzaniZKrabicky" : "Houbar/KartaVzani");
     if (mCard.inSlot())
         liftFromSlot();
     mDragOffset = touch.locationIn(*this);
@@ -153,7 +148,7 @@ void HoubarKarta::drop(const Touch& touch) {
 }
 
 void HoubarKarta::putIntoSlot(int slot) {
-    playCardSound("Houbar/KartaPolozeniDoKrabicky");
+    playDirectly("Houbar/KartaPolozeniDoKrabicky");
     mPicture->setVisible(false);
     removeTweens();
     setScale(1);
@@ -164,7 +159,7 @@ void HoubarKarta::putIntoSlot(int slot) {
 }
 
 void HoubarKarta::putOnTable() {
-    playCardSound("Houbar/KartaPolozeni");
+    playDirectly("Houbar/KartaPolozeni");
     if (mBox.game().onKartaOnTable(mCard))
         mPicture->setVisible(true);
     if (const Point place = placeOnTable(); place != position())
