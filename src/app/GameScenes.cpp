@@ -1,6 +1,7 @@
 #include "app/SceneFactory.h"
 #include "scenes/home/houbar/Houbar.h"
 #include "scenes/home/mustek/Mustek.h"
+#include "scenes/home/prasivka/Prasivka.h"
 #include "scenes/space/hlidac/Hlidac.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
@@ -12,6 +13,7 @@ SceneFactory gameScenes() {
     scenes.add<Houbar>("Houbar");
     scenes.add<Hlidac>("Hlidac");
     scenes.add<Mustek>("Mustek");
+    scenes.add<Prasivka>("Prasivka");
     scenes.add<Robot>("Robot");
     scenes.add<Vesmir>("Vesmir");
     return scenes;

@@ -16,8 +16,10 @@ constexpr double kBreathSpread = 0.3;
 LandedVessel::LandedVessel(ScriptedScene& scene, const VesselSite& site)
     : Feature(scene), mSite(site), mHolder(make<ClipSlot>(site.holder)) {
     onPlaced("SkretKokpit", [this](Container& seat) { mCockpit = seat; });
-    onTap("UfoVystup", [this] { askToGetOut(); });
-    onTap("UfoOdlet", [this] { askToTakeOff(); });
+    const auto onGesture =
+        site.cockpitGesture == VesselSite::Gesture::Tap ? &LandedVessel::onTap : &LandedVessel::onRelease;
+    (this->*onGesture)("UfoVystup", [this] { askToGetOut(); });
+    (this->*onGesture)("UfoOdlet", [this] { askToTakeOff(); });
     onLabel("sndDech", [this] { breathe(); });
 
     onLabel("UfoPristalo", [this] { replacePrasivkaAnim("UfoUsedlo"); });

@@ -7,6 +7,9 @@ namespace q3 {
 
 /// What differs from one landing site to the next without being a step of its own.
 struct VesselSite {
+    /// `Release` is the end of any touch, however far it has moved.
+    enum class Gesture { Tap, Release };
+
     Placement holder;
     /// Of every clip in the holder but the landing.
     Placement clip;
@@ -16,6 +19,8 @@ struct VesselSite {
     int cockpitWaypoint = 0;
     /// Where the breathing clip takes over from the inflating one.
     int inflatedFrame = 14;
+    /// What "UfoOdlet" and "UfoVystup" answer to.
+    Gesture cockpitGesture = Gesture::Tap;
 };
 
 /// The puffball vessel (prasivka, also ufo) on the ground: it lands, breathes, lets the gnome out and in, and

@@ -1,0 +1,153 @@
+#include "scenes/home/prasivka/Spirit.h"
+
+#include "game/gui/Fletna.h"
+#include "scenes/home/prasivka/Layout.h"
+#include "scenes/home/prasivka/Vessel.h"
+#include "scenes/kit/DirectSound.h"
+#include "scenes/kit/Kit.h"
+
+namespace q3::prasivka {
+
+namespace {
+
+constexpr int kTutorialDone = 5;
+constexpr int kListenMs = 7000;
+constexpr int kPlayBackMs = 4000;
+constexpr int kPlayMs = 5000;
+
+constexpr Shot kFluteView{0.43043478260869567, 0.705, 0.31999999999999995};
+constexpr double kBriskSlowness = 0.4;
+
+constexpr SpiritLook kLook{.spirit = {{520, 267}, 0.9}, .trail = {{323, -8}}, .upScale = 1.1111111111111112};
+
+bool assembled() {
+    return states().Prasivka.sestavilUfo;
+}
+
+bool isBesideFlutePlace(int waypoint) {
+    return waypoint == kFarSide || waypoint == kNearSide || waypoint == kBoardingPlace;
+}
+
+} // namespace
+
+Spirit::Spirit(ScriptedScene& scene, Container& layer)
+    : Feature(scene), mLayer(layer),
+      mSpot(scene, layer, states().Prasivka.slyselDucha,
+            {.marker = "DuchPrasivky", .at = {706, 381}, .hotspots = {"Prasivka"}, .waypoint = kFlutePlace}),
+      mTrail(scene) {
+    followGnome();
+    onDrop(Items::fletna, [this](const Drop& drop) { return takeFlute(drop); });
+    onAction("ListenFluete", [this] { listen(); });
+    onAction("PlayFluete", [this] { play(); });
+    onLabel("FletnaStart2", [this] { mTune = playDirectly("Prasivka/FletnickaPrasivkaVyvolani"); });
+    onPlayComplete([this](int waypoint) { onPlayed(waypoint); });
+    onListenComplete([this] {
+        openIfGnomeIsNear();
+        gnome().setEnabled(true);
+    });
+    onLabel("DuchUfoComplete", [this] { vanish(); });
+    onDispose([this] { sounds().stopChannel(mTune, 1.5); });
+}
+
+Spirit::~Spirit() = default;
+
+void Spirit::followGnome() {
+    onEnter({"P18", "P19"}, [] { gnome().requirePoseDirection = kLeft; });
+    onLeave({"P18", "P19"}, [] { gnome().requirePoseDirection = 0; });
+    onEnter("P25", [] { gnome().requirePoseDirection = kRight; });
+    onEnter("P17", [] {
+        if (!gnome().firstWaypoint())
+            gnome().startAnimation("Naklon");
+    });
+
+    onEnter({"P17", "P18", "P19", "P25"}, [this] {
+        open();
+        if (!assembled())
+            mSpot.glowIfHeard();
+    });
+    onLeave({"P17", "P18", "P19", "P25"}, [] { sensors().disableSensor("Prasivka"); });
+    onLeave("P18", [this](int next) {
+        if (next == kNearSide)
+            mSpot.removeMarker();
+    });
+    onLeave("P19", [this](int next) {
+        if (next != kFlutePlace)
+            mSpot.removeMarker();
+        else if (!mSpot.heard() && !assembled())
+            mSpot.addMarker();
+    });
+}
+
+void Spirit::openIfGnomeIsNear() {
+    const int waypoint = gnome().positionId();
+    if (waypoint == kFlutePlace || isBesideFlutePlace(waypoint))
+        open();
+}
+
+void Spirit::open() {
+    sensors().enableSensor("Prasivka");
+    if (!assembled())
+        mSpot.addMarker();
+}
+
+bool Spirit::takeFlute(const Drop& drop) const {
+    if (assembled())
+        return FluteSpot::refuse();
+    if (drop.on("Prasivka"))
+        return mSpot.use();
+    if (!gnome().visible() || !drop.onGnome())
+        return false;
+    const bool near = gnome().isStandingAt(kFlutePlace) || isBesideFlutePlace(gnome().WPCurrentId());
+    return near ? mSpot.use() : FluteSpot::refuse();
+}
+
+/// He plays the tune back at once, so the spirit comes after the first listening too.
+void Spirit::listen() {
+    states().Domek.tutorial = kTutorialDone;
+    gnome().listenFluete(Directions::DIRECTION_UP, kLeft, kListenMs, kPlayBackMs);
+    hush(11);
+    mSpot.learn();
+    mTune = playDirectly("Prasivka/FletnickaPrasivkaDuch");
+}
+
+void Spirit::play() {
+    fletna().setGlow();
+    gnome().playFluete(kPlayMs);
+    hush(6);
+}
+
+void Spirit::hush(double atmosphereSeconds) {
+    camera().focusTo(kFluteView);
+    mSpot.begin();
+    music().volumeMusic(0, 2.5);
+    feature<Vessel>().dechVolume = 0.5;
+    atmoLoops().volumeAtmoLoop(kAtmosphere, 1, atmosphereSeconds);
+}
+
+void Spirit::onPlayed(int waypoint) {
+    camera().spring.focusAC = kBriskSlowness;
+    if (fletna().isGlowing() && waypoint == kFlutePlace)
+        return appear();
+    gnome().setEnabled(true);
+    camera().setZoomEnabled(true);
+}
+
+void Spirit::appear() {
+    gnome().setForceRun(true);
+    gnome().walkToAndDo(kWatchingPlace, "CekaniNaDucha");
+    gnome().setForceRun(false);
+    gnome().noIdle = true;
+    mTrail.show(mLayer, "DuchPrasivky", kLook);
+}
+
+void Spirit::vanish() {
+    mTrail.remove();
+    mSpot.finish();
+    gnome().noIdle = false;
+    gnome().radost();
+    camera().focusTo(kWholeScene);
+    music().volumeMusic(1, 3);
+    feature<Vessel>().dechVolume = 1;
+}
+
+} // namespace q3::prasivka
