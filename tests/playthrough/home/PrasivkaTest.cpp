@@ -146,10 +146,16 @@ TEST_F(PuffballHill, TheFishComesUpAtTheNewestRingWhileThatLasts) {
     const Ref<Container> rings = player.object("Kruhy").parent();
     ASSERT_EQ(rings->numChildren(), 2);
     player.waitUntil("the fish comes up", [&] { return shows("RybaHladina0") || shows("RybaHladina1"); });
-    const Ref<Container> fish = player.object(shows("RybaHladina0") ? "RybaHladina0" : "RybaHladina1").parent();
+    const Ref<Container> fish =
+        player.object(shows("RybaHladina0") ? "RybaHladina0" : "RybaHladina1").parent();
     EXPECT_EQ(fish->childAt(0)->position(), rings->childAt(1)->position());
 
-    player.waitUntil("the fish is back home", [&] { return fish->childAt(0)->position() == Point{1513, 902}; }, 5);
+    player.waitUntil(
+        "the fish is back home",
+        [&] {
+            return fish->childAt(0)->position() == Point{1513, 902};
+        },
+        5);
     EXPECT_TRUE(fish->childAt(0)->name() == "Ryba2" || fish->childAt(0)->name() == "Ryba3");
     EXPECT_EQ(rings->numChildren(), 0);
 }
@@ -174,7 +180,8 @@ TEST_F(PuffballHill, EveryTuftPuffsOnceWhenTouched) {
 }
 
 TEST(PuffballPond, TheSplashRisesFromLeftToRight) {
-    const std::pair<double, int> cases[] = {{1096, 0}, {1165.9, 0}, {1166, 1}, {1627.9, 7}, {1628, 8}, {1711, 8}};
+    const std::pair<double, int> cases[] = {{1096, 0},   {1165.9, 0}, {1166, 1},
+                                            {1627.9, 7}, {1628, 8},   {1711, 8}};
     for (const auto& [x, note] : cases)
         EXPECT_EQ(Pond::splashNote(x), note) << x;
 }

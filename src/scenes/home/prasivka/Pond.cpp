@@ -51,7 +51,8 @@ void Pond::mirrorGnome() {
 }
 
 void Pond::mirrorGnomeIfNear(int waypoint) {
-    if ((waypoint >= kBankStart && waypoint <= kBankEnd) || (waypoint >= kWatchingPlace && waypoint <= kAboveBank))
+    if ((waypoint >= kBankStart && waypoint <= kBankEnd) ||
+        (waypoint >= kWatchingPlace && waypoint <= kAboveBank))
         mirrorGnome();
 }
 

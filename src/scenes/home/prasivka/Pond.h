@@ -5,8 +5,8 @@
 
 namespace q3::prasivka {
 
-/// The pond: it mirrors the stars and the gnome, and rings where it is touched. Its fish (ryba) keeps jumping,
-/// and comes up at the newest ring.
+/// The pond: it mirrors the stars and the gnome, and rings where it is touched. Its fish (ryba) keeps
+/// jumping, and comes up at the newest ring.
 class Pond final : public Feature {
 public:
     Pond(ScriptedScene& scene, Container& layer);

@@ -121,11 +121,8 @@ void Vessel::onTouched(int waypoint) {
         sensors().disableSensor("Prasivka");
         touchFeedback().displayTouchCursor(Cursor::Up);
         break;
-    case kCockpit:
-        askToGetOut();
-        break;
-    default:
-        gnome().nevi();
+    case kCockpit: askToGetOut(); break;
+    default: gnome().nevi();
     }
 }
 
