@@ -1,5 +1,6 @@
 #include "app/SceneFactory.h"
 #include "scenes/home/houbar/Houbar.h"
+#include "scenes/home/konstrukter/Konstrukter.h"
 #include "scenes/home/mustek/Mustek.h"
 #include "scenes/home/prasivka/Prasivka.h"
 #include "scenes/space/hlidac/Hlidac.h"
@@ -14,6 +15,7 @@ SceneFactory gameScenes() {
     scenes.add<Hlidac>("Hlidac");
     scenes.add<Mustek>("Mustek");
     scenes.add<Prasivka>("Prasivka");
+    scenes.add<Konstrukter>("Konstrukter");
     scenes.add<Robot>("Robot");
     scenes.add<Vesmir>("Vesmir");
     return scenes;

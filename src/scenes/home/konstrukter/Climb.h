@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scenes/kit/Feature.h"
+
+namespace q3::konstrukter {
+
+/// The way from the walkway (chodnik) up the bracket fungi. Only those next to the gnome take touches, so he
+/// goes step by step.
+class Climb final : public Feature {
+public:
+    explicit Climb(ScriptedScene& scene);
+
+    /// Opens or closes the walkway by where the gnome has been placed.
+    void resume();
+
+private:
+    void addSteps();
+    void enableChodnik();
+    void disableChodnik();
+    void lookAtFungi();
+};
+
+} // namespace q3::konstrukter

@@ -1,0 +1,72 @@
+#include "scenes/home/konstrukter/Tunnel.h"
+
+#include "scenes/home/konstrukter/Chamois.h"
+#include "scenes/home/konstrukter/Layout.h"
+#include "scenes/kit/Kit.h"
+
+namespace q3::konstrukter {
+
+namespace {
+
+void crawlIn() {
+    music().volumeMusic(0.15, 3);
+    gnome().mustCrawl = true;
+}
+
+} // namespace
+
+Tunnel::Tunnel(ScriptedScene& scene, DisplayObject& rockFace, DisplayObject& tunnelRock,
+               DisplayObject& walkwayDepth)
+    : Feature(scene), mRockFace(rockFace), mTunnelRock(tunnelRock) {
+    onWalkOrder([](int waypoint) {
+        if (waypoint == kTunnel && gnome().positionId() == kLedge)
+            gnome().mustCrawl = true;
+        return false;
+    });
+    onEnter("P26", [this] { reachMouth(); });
+    onLeave("P26", [this](int next) { leaveMouth(next); });
+    onEnter("P27", [] { gnome().requirePoseDirection = kLeft; });
+    onLeave("P27", [] {
+        gnome().requirePoseDirection = 0;
+        music().volumeMusic(1, 10);
+    });
+    onLeave("P15", [&walkwayDepth](int next) {
+        if (next != kSecondFungus)
+            insertAbove(walkwayDepth, gnome());
+    });
+}
+
+void Tunnel::resume() {
+    if (states().skretFromId != kTunnel && states().skretToId != kTunnel)
+        return;
+    gnome().setCrawling(true);
+    insertAbove(mRockFace, gnome());
+    crawlIn();
+}
+
+void Tunnel::reachMouth() {
+    insertAbove(mRockFace, gnome());
+    if (!gnome().firstWaypoint())
+        gnome().mustCrawl = false;
+}
+
+void Tunnel::leaveMouth(int next) {
+    if (next == kTunnel)
+        return crawlIn();
+    gnome().mustCrawl = false;
+    if (next == kTopFungus)
+        climbDown();
+}
+
+void Tunnel::climbDown() {
+    if (Chamois& chamois = feature<Chamois>(); chamois.isRodeoPossible()) {
+        chamois.scareOff();
+        gnome().stopWalk();
+        gnome().ne();
+    } else {
+        insertAbove(mTunnelRock, gnome(), 2);
+        sensors().disableSensors({"P24", "P25", "P27"});
+    }
+}
+
+} // namespace q3::konstrukter
