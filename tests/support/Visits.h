@@ -55,6 +55,12 @@ inline const std::vector<Visit>& visits() {
          "Vesmir",
          {"Robot.robot=2", "Chram.hvezdy=true", "Chram.ufoPrsten=true"},
          {Items::sem}},
+        {"RavineUnbridged", "Mustek", "Domek"},
+        {"RavineBeforeTheFall",
+         "Mustek",
+         "Domek",
+         {"Mustek.uderu=1", "Mustek.vPaka=4", "Mustek.hPaka=3", "Mustek.vosy=5"}},
+        {"RavineBridged", "Mustek", "Houbar", {"Mustek.lavka=true", "Konstrukter.mluvil=true"}},
     };
     return kVisits;
 }

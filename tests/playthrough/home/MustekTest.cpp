@@ -142,6 +142,15 @@ TEST_F(Ravine, HeComesOutVisibleAtEveryPlaceAndNoWalkStraysIntoAnExit) {
     leaveForHouse(player);
 }
 
+TEST_F(Ravine, AGameSavedOnTheWayIntoTheBurrowDoesNotLeaveHimThere) {
+    enterOverBridge();
+    player.tap("P13");
+    player.waitUntil("he is in the burrow", [&] { return !player.gnome().visible(); });
+    global().autosave(Autosave::Forced);
+    resumeAfterPowerCut();
+    player.waitForArrival(13);
+}
+
 TEST_F(Ravine, FourLitFacesEarnTheAchievementUnlessTheSceneEndsFirst) {
     enterOverBridge();
     for (const char* stone : {"Sutr3", "Sutr2", "Sutr1"})

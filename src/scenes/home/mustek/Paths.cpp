@@ -186,6 +186,10 @@ void Paths::addBridge() {
 void Paths::addBurrow() {
     for (const BurrowMouth& mouth : kBurrowMouths)
         onLeave(mouth.label, [mouth](int next) { gnome().setVisible(next == mouth.outside); });
+
+    // Hidden, he takes no orders, so a walk that would end inside goes on. A saved game resumes such a walk.
+    onEnter("P14", [] { gnome().addOnWPAction(kInBurrow, "LeaveBurrow"); });
+    onAction("LeaveBurrow", [] { gnome().onSensorPressed(kBurrowLeft, Order::Forced); });
 }
 
 void Paths::addLogs() {

@@ -14,7 +14,8 @@ inline constexpr int kLeftRim = 7;
 inline constexpr int kBridgeLeft = 9;
 inline constexpr int kBridgeRight = 10;
 inline constexpr int kBeforeRightRim = 12;
-// The three mouths of the burrow in the right-hand rock.
+// The burrow in the right-hand rock, and its three mouths.
+inline constexpr int kInBurrow = 14;
 inline constexpr int kBurrowLeft = 13;
 inline constexpr int kBurrowBelow = 18;
 inline constexpr int kBurrowRight = 25;
