@@ -1,4 +1,5 @@
 #include "app/SceneFactory.h"
+#include "scenes/home/domek/Domek.h"
 #include "scenes/home/houbar/Houbar.h"
 #include "scenes/home/konstrukter/Konstrukter.h"
 #include "scenes/home/mustek/Mustek.h"
@@ -12,6 +13,7 @@ namespace q3 {
 SceneFactory gameScenes() {
     SceneFactory scenes;
     scenes.add<Houbar>("Houbar");
+    scenes.add<Domek>("Domek");
     scenes.add<Hlidac>("Hlidac");
     scenes.add<Mustek>("Mustek");
     scenes.add<Prasivka>("Prasivka");

@@ -26,7 +26,7 @@ Fields fieldsOf(StatesDomek& record) {
         {FIELD(spi)},
         {FIELD(poziceDalekohledu), between(0, 4)},
         {FIELD(olizoval)},
-        {FIELD(setrepanychKvetu)},
+        {FIELD(setrepanychKvetu), between(0, 1000000)},
         {FIELD(tutorial)},
         {FIELD(lizalPoNavratu)},
         {FIELD(naslouchal)},

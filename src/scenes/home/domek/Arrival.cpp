@@ -1,0 +1,88 @@
+#include "scenes/home/domek/Arrival.h"
+
+#include "scenes/home/domek/Bathroom.h"
+#include "scenes/home/domek/Dog.h"
+#include "scenes/home/domek/Footpath.h"
+#include "scenes/home/domek/House.h"
+#include "scenes/home/domek/Intro.h"
+#include "scenes/home/domek/Layout.h"
+#include "scenes/home/domek/Light.h"
+#include "scenes/home/domek/Soundtrack.h"
+#include "scenes/home/domek/Telescope.h"
+#include "scenes/kit/Kit.h"
+
+namespace q3::domek {
+
+namespace {
+
+bool isIndoors(int waypoint) {
+    return waypoint == kDoor || (waypoint >= kLadderTop && waypoint <= kBesideStool);
+}
+
+} // namespace
+
+void Arrival::placeGnome() {
+    if (cameFrom("Prasivka")) {
+        walkIn(kLeftEdge, kFarPath);
+        camera().focusLeft(Motion::AtOnce);
+    } else if (cameFrom("Mustek")) {
+        walkIn(kRightEdge, kBeforeRightEdge);
+        camera().focusRight(Motion::AtOnce);
+    } else if (states().Domek.videlIntro) {
+        resume();
+    } else {
+        return feature<Intro>().begin();
+    }
+    feature<Dog>().sleep();
+    fletna().setVisible(true);
+    feature<Light>().set(states().Domek.sviti);
+    feature<Telescope>().restorePosition();
+    feature<Soundtrack>().startMusic();
+}
+
+void Arrival::walkIn(int edge, int next) {
+    feature<Footpath>().takeGnomeAt(edge);
+    gnome().moveToWaypoint(edge, next);
+    gnome().show();
+    feature<House>().hideDomek(Motion::AtOnce);
+}
+
+void Arrival::resume() {
+    feature<Soundtrack>().setCreatureVolumes(0.1, 0.2);
+    if (feature<Bathroom>().resumeCarrying())
+        feature<House>().showDomek(Motion::AtOnce);
+    else
+        restoreWalk();
+}
+
+void Arrival::restoreWalk() {
+    int& saved = states().skretFromId;
+    if (saved >= kFirstEyepieceSpot && saved <= kLastEyepieceSpot)
+        saved = kBesideLever;
+    const int from = saved;
+    if (from == kBesideDog)
+        states().Domek.olizoval = true;
+
+    House& house = feature<House>();
+    if (isIndoors(from))
+        house.takeGnome();
+    else
+        feature<Footpath>().takeGnomeAt(from);
+
+    if (from == kBesideLever && states().skretToId == kPlatform) {
+        gnome().moveToWaypoint(kBesideLever);
+        gnome().show();
+        gnome().walkToAndDo(kPlatform, "Dalekohled");
+    } else {
+        gnome().moveToSavedWaypoint();
+        scene().focusOnSkritek(Motion::AtOnce);
+        gnome().show();
+    }
+
+    if (isIndoors(from))
+        house.showDomek(Motion::AtOnce);
+    else
+        house.hideDomek(Motion::AtOnce);
+}
+
+} // namespace q3::domek

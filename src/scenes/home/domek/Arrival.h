@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenes/kit/Feature.h"
+
+namespace q3::domek {
+
+/// How a visit begins: with the intro, from one of the meadow's edges, or where a saved game left off.
+class Arrival final : public Feature {
+public:
+    using Feature::Feature;
+
+    void placeGnome();
+
+private:
+    void walkIn(int edge, int next);
+    void resume();
+    void restoreWalk();
+};
+
+} // namespace q3::domek

@@ -1,0 +1,291 @@
+#include "DomekSteps.h"
+#include "assets/Assets.h"
+#include "engine/Engine.h"
+#include "game/core/Scene.h"
+#include "game/core/sound/AtmoLoops.h"
+#include "game/core/sound/Music.h"
+#include "game/gnome/Skritek.h"
+#include "game/gui/Fletna.h"
+#include "game/gui/menu/Menu.h"
+#include "support/GameTest.h"
+
+#include <algorithm>
+
+namespace q3::domek {
+
+namespace {
+
+bool holds(const Container& tree, std::string_view name) {
+    return std::ranges::any_of(tree.children(), [&](const Ref<DisplayObject>& child) {
+        const auto branch = child.as<Container>();
+        return child->name() == name || (branch && holds(*branch, name));
+    });
+}
+
+class GnomesHouse : public GameTest {
+protected:
+    void comeFrom(std::string_view level) {
+        record.videlIntro = true;
+        player.goTo("Domek", level);
+    }
+
+    /// As a saved game has him: on his way between two waypoints, or standing at one.
+    void resumeBetween(int from, int to) {
+        global().unloadScene();
+        states().skretFromId = from;
+        states().skretToId = to;
+        comeFrom("Vesmir");
+    }
+
+    [[nodiscard]] bool shows(std::string_view name) const { return holds(player.scene(), name); }
+    void waitFor(std::string_view name, double seconds = Player::kPatience) {
+        player.waitUntil(
+            std::string(name) + " shows", [&] { return shows(name); }, seconds);
+    }
+
+    void lookThroughTelescope() {
+        player.tapWhenReady("Dalekohled");
+        player.waitForHotspot("Paka");
+        player.wait(1);
+    }
+
+    StatesDomek& record = states().Domek;
+};
+
+} // namespace
+
+TEST_F(GnomesHouse, ANewGameHandsOverTheFluteAndTeachesListening) {
+    player.resume();
+    player.wait(1);
+    EXPECT_FALSE(global().guiFletna()->visible());
+    watchIntro(player);
+    EXPECT_TRUE(global().guiFletna()->visible());
+    EXPECT_TRUE(player.scene().camera().zoomEnabled());
+    EXPECT_TRUE(shows("Tutorial2M"));
+
+    player.walkTo(8);
+    EXPECT_FALSE(shows("Tutorial3")) << "two hints at once";
+    player.wait(8);
+    player.walkTo(27);
+    EXPECT_TRUE(shows("Tutorial3"));
+    player.walkTo(9);
+    listenToWoodpecker(player);
+    EXPECT_EQ(record.tutorial, 5);
+    leaveForHill(player);
+}
+
+TEST_F(GnomesHouse, HeCrossesFromEitherEdgeToTheOther) {
+    comeFrom("Prasivka");
+    player.waitForArrival(1);
+    EXPECT_FALSE(player.isEnabled("Kralik3")) << "the rabbits have fled";
+    leaveForFootbridge(player);
+    comeFrom("Mustek");
+    player.waitForArrival(10);
+    leaveForHill(player);
+}
+
+TEST_F(GnomesHouse, BlossomsShakenInTheIntroCountOnlyUpToTwenty) {
+    record.setrepanychKvetu = 40;
+    player.goTo("Domek", "Vesmir");
+    player.wait(2);
+    player.tap("Stromy");
+    EXPECT_EQ(record.setrepanychKvetu, 41);
+    watchIntro(player);
+    EXPECT_EQ(record.setrepanychKvetu, 20);
+    EXPECT_FALSE(player.hasAchievement("Kvitky"));
+
+    player.wait(15);
+    for (int shaken = 21; shaken <= 28; ++shaken) {
+        EXPECT_FALSE(player.hasAchievement("Kvitky"));
+        player.tap("Stromy");
+        player.wait(0.5);
+        player.tap("Stromy");
+        EXPECT_EQ(record.setrepanychKvetu, shaken) << "a falling blossom does not count again";
+        player.wait(15);
+    }
+    EXPECT_TRUE(player.hasAchievement("Kvitky"));
+}
+
+TEST_F(GnomesHouse, TheDogWelcomesHimHomeWhereverTheGameWasSaved) {
+    player.set("Chram.hvezdy=true");
+    for (const auto& [from, to] : {std::pair{1, 1}, {7, 8}, {7, 6}, {6, 7}, {18, 25}, {19, 16}}) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to);
+        record.lizalPoNavratu = false;
+        resumeBetween(from, to);
+        player.waitUntil("he is licked", [&] { return record.lizalPoNavratu; });
+        player.waitForArrival(7);
+        player.walkTo(5);
+    }
+    EXPECT_TRUE(player.hasAchievement("Pejsek"));
+    player.walkTo(7);
+    EXPECT_TRUE(shows("PesSpici")) << "once is enough on that visit";
+}
+
+TEST_F(GnomesHouse, TouchingTheDogDoesNotStrandTheHomecomingGnome) {
+    player.set("Chram.hvezdy=true");
+    resumeBetween(22, 22);
+    player.waitForHotspot("Pes");
+    player.waitUntil("he is near", [&] { return player.gnome().WPCurrentId() == 5; });
+    player.tap("Pes");
+    player.waitForArrival(7);
+    EXPECT_TRUE(player.hasAchievement("Pejsek"));
+}
+
+TEST_F(GnomesHouse, AClipThatWasReplacedSendsNoMoreLabels) {
+    resumeBetween(9, 9);
+    player.waitForHotspot("Kralik3");
+    player.tap("Kralik3");
+    // Its grazing clip would enable the hotspot again within three seconds; it is away for six at least.
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        player.waitFrames(1);
+        ASSERT_FALSE(player.isEnabled("Kralik3"));
+    }
+    player.waitForHotspot("Kralik3", 17);
+}
+
+TEST_F(GnomesHouse, BathtubAndStoolStayUntilTheInventorHasAskedForThem) {
+    comeFrom("Prasivka");
+    goIndoors(player);
+    for (const std::string_view piece : {"Vana", "Stolicka"}) {
+        player.tapWhenReady(piece);
+        player.wait(4);
+    }
+    EXPECT_FALSE(states().Konstrukter.neseVanu || states().Konstrukter.neseStolicku);
+
+    player.set("Konstrukter.mluvil=true");
+    player.walkTo(15);
+    carryStool(player);
+    EXPECT_TRUE(states().Konstrukter.neseStolicku);
+    resumeBetween(22, 22);
+    player.waitForExit("Konstrukter", "Stolicka");
+
+    player.set("Konstrukter.neseStolicku=false");
+    comeFrom("Prasivka");
+    carryBathtub(player);
+    EXPECT_FALSE(player.isEnabled("Stolicka"));
+}
+
+TEST_F(GnomesHouse, HeCarriesOnePieceAtATime) {
+    player.set("Konstrukter.mluvil=true");
+    resumeBetween(22, 22);
+    player.tapWhenReady("Vana");
+    waitFor("SkretVana");
+    player.tap("Stolicka");
+    player.waitForExit("Konstrukter", "Vana");
+    EXPECT_FALSE(states().Konstrukter.neseStolicku);
+}
+
+TEST_F(GnomesHouse, TheBookOpensInTheMenu) {
+    resumeBetween(13, 13);
+    player.walkTo(19);
+    player.tap("Kniha");
+    player.waitUntil("the menu opens", [] { return global().guiMenu()->isOpen(); });
+    EXPECT_EQ(global().guiMenu()->activeTab(), Menu::MENU_BOOK);
+    EXPECT_TRUE(record.vzalKnihu);
+    player.closeMenu();
+    player.tap("Zarovka");
+    EXPECT_FALSE(player.object("KnihaB").visible());
+}
+
+TEST_F(GnomesHouse, HeSleepsUntilTheDreamEndsOrTheLightComesOn) {
+    record.sviti = true;
+    resumeBetween(20, 20);
+    player.tapWhenReady("Postel");
+    waitFor("BublinaSen");
+    const double firstDream = engine().now();
+    EXPECT_FALSE(record.sviti);
+    player.waitForArrival(20);
+    player.wait(3);
+
+    player.tapWhenReady("Postel");
+    waitFor("BublinaSen");
+    EXPECT_NEAR(engine().now() - firstDream, 18000, 50);
+    player.tap("Zarovka");
+    player.waitForControl(3);
+    player.wait(1);
+    EXPECT_FALSE(shows("BublinaSen"));
+    EXPECT_TRUE(player.object("PerinaB").visible());
+}
+
+TEST_F(GnomesHouse, TheSecondDreamLastsUntilHeIsWoken) {
+    player.set("Chram.ufoPrsten=true");
+    resumeBetween(19, 19);
+    player.tapWhenReady("Postel");
+    player.wait(30);
+    EXPECT_TRUE(shows("BublinaSen2"));
+    EXPECT_TRUE(global().atmoLoops().isAtmoLoop("Domek/SenAfterGame"));
+    player.tap("Postel");
+    player.waitForArrival(20);
+    player.wait(1);
+    EXPECT_FALSE(shows("BublinaSen2"));
+    EXPECT_FALSE(global().atmoLoops().isAtmoLoop("Domek/SenAfterGame"));
+}
+
+TEST_F(GnomesHouse, TheTelescopeLooksInFourDirections) {
+    resumeBetween(19, 19);
+    player.walkTo(16);
+    for (const std::string_view view : {"DalekohledDoprava", "DalekohledDozadu", "DalekohledDopredu",
+                                        "DalekohledDoleva", "DalekohledDoprava"}) {
+        lookThroughTelescope();
+        EXPECT_TRUE(shows(view)) << view;
+        player.tap("P16");
+        player.waitForArrival(18);
+        EXPECT_FALSE(shows("Paka"));
+        player.tapWhenReady("Packa");
+        player.wait(2);
+    }
+}
+
+TEST_F(GnomesHouse, TheEyepiecePansAndZoomsWithinItsLimits) {
+    resumeBetween(18, 18);
+    lookThroughTelescope();
+    const DisplayObject& frame = player.object("DalekohledKukatko");
+    const DisplayObject& view = player.object("DalekohledDoprava");
+    player.drag(player.hotspot("Paka"), frame.localToGlobal({350, 0}));
+    for (int pull = 0; pull < 3; ++pull)
+        player.hand().drag({frame.localToGlobal({-200, 0}), frame.localToGlobal({200, 0})}, 0.3);
+    player.wait(5);
+    EXPECT_NEAR(view.scaleX(), 0.64, 0.001);
+    EXPECT_NEAR(view.x(), 850 * 0.64, 0.5);
+}
+
+TEST_F(GnomesHouse, NothingOfTheEyepieceOutlivesTheScene) {
+    for (const bool closing : {false, true}) {
+        resumeBetween(18, 18);
+        lookThroughTelescope();
+        if (closing)
+            player.tap("P16");
+        global().unloadScene();
+        player.wait(2);
+        EXPECT_FALSE(global().atmoLoops().isAtmoLoop("Domek/01DalekohledHudba"));
+    }
+}
+
+TEST_F(GnomesHouse, SavedValuesOutOfRangeLeaveItPlayable) {
+    record.poziceDalekohledu = 9;
+    resumeBetween(18, 25);
+    player.waitForHotspot("Paka");
+    EXPECT_TRUE(shows("DalekohledDoprava"));
+    resumeBetween(200, 3);
+    player.walkTo(4);
+}
+
+TEST_F(GnomesHouse, TheMusicWaitsOutItsSilenceAndStaysOutOfTheHouse) {
+    const auto playing = [] { return global().music().currentMusicName() == "Domek/01DomekHudbaAmbient"; };
+    global().music().stopMusic();
+    comeFrom("Prasivka");
+    player.wait(15);
+    comeFrom("Mustek");
+    player.wait(9);
+    EXPECT_FALSE(playing());
+    player.waitUntil("the music starts", playing, 2);
+
+    goIndoors(player);
+    player.waitUntil("it has ended", [&] { return !playing(); });
+    player.wait(20);
+    EXPECT_FALSE(playing());
+    player.walkTo(15);
+    player.waitUntil("it is back", playing, 6);
+}
+
+} // namespace q3::domek
