@@ -139,6 +139,22 @@ TEST_F(PuffballHill, AGameSavedAboardResumesAboardOnlyIfThereIsAVessel) {
     player.waitForExit("Vesmir", "PrasivkaOdlet");
 }
 
+TEST_F(PuffballHill, SmokeLabelsWithoutAnExhaustDoNothing) {
+    resumeAt(9);
+    for (const auto* label : {"SmokePause", "SmokeResume", "SmokeSpeedUp"})
+        EXPECT_NO_THROW(player.scene().onAnimLabel(nullptr, label)) << label;
+}
+
+TEST_F(PuffballHill, NothingOfAHoistThatWasCutShortRunsOn) {
+    player.set("Krater.odstrelen=true");
+    player.goTo("Prasivka", "KonstrukterKokpit");
+    player.wait(3);
+    player.goTo("Prasivka", "Domek");
+    player.wait(25);
+    EXPECT_TRUE(states().Krater.odstrelen);
+    player.walkTo(9);
+}
+
 TEST_F(PuffballHill, TheFishComesUpAtTheNewestRingWhileThatLasts) {
     resumeAt(9);
     player.tap("Ryba4");
