@@ -5,6 +5,7 @@
 #include "scenes/home/mustek/Mustek.h"
 #include "scenes/home/prasivka/Prasivka.h"
 #include "scenes/space/hlidac/Hlidac.h"
+#include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
 
@@ -18,6 +19,7 @@ SceneFactory gameScenes() {
     scenes.add<Mustek>("Mustek");
     scenes.add<Prasivka>("Prasivka");
     scenes.add<Konstrukter>("Konstrukter");
+    scenes.add<Mesicek>("Mesicek");
     scenes.add<Robot>("Robot");
     scenes.add<Vesmir>("Vesmir");
     return scenes;

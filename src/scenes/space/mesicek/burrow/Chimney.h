@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scenes/kit/ClipSlot.h"
+#include "scenes/space/mesicek/ViewFeature.h"
+
+namespace q3::mesicek {
+
+/// The way between the hole and the burrow: the gnome slides down it, and climbs up it to the exit (vychod).
+class Chimney final : public ViewFeature {
+public:
+    explicit Chimney(ScriptedScene& scene);
+
+    void slideDown();
+    void clear() { mDouble->clear(); }
+
+private:
+    void onSlidDown();
+    void onExitTouched(const TouchEvent& event);
+    void climbUp();
+
+    Ref<ClipSlot> mDouble = make<ClipSlot>();
+};
+
+} // namespace q3::mesicek

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/display/Container.h"
+#include "scenes/kit/Feature.h"
+
+namespace q3::mesicek {
+
+/// The beetle's pupils look at each touch, and blink the faster the further its tune has got.
+class Eyes final : public Feature {
+public:
+    explicit Eyes(ScriptedScene& scene);
+
+    /// On top of `layer`; returns what the pupils' pictures go into.
+    Container& build(Container& layer);
+    void startBlinking();
+    void stopBlinking() { mBlink.cancel(); }
+
+private:
+    void lookAt(const Touch& touch);
+    void blinkAfter(double seconds);
+    void onMrknuti();
+
+    Ref<Container> mPupils;
+    TaskHandle mBlink;
+};
+
+} // namespace q3::mesicek

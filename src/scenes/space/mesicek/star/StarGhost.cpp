@@ -1,0 +1,206 @@
+#include "scenes/space/mesicek/star/StarGhost.h"
+
+#include "engine/input/TouchEvent.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/space/mesicek/Layout.h"
+#include "scenes/space/mesicek/surface/Hole.h"
+#include "scenes/space/mesicek/surface/Vessel.h"
+
+namespace q3::mesicek {
+
+namespace {
+
+constexpr SpiritLook kLook{.trail = {.at = {1100.25, 50.4}, .scale = 0.5, .alpha = 0.4}};
+constexpr Shot kStarView{-0.6923583604289133, 0.9759925065175545, 0.8};
+constexpr int kListeningMs = 9000;
+constexpr int kPlayingMs = 11000;
+constexpr double kDismissalSeconds = 4;
+
+void setAtmosphere(double volume) {
+    atmoLoops().volumeAtmoLoop(kOuterAtmosphere, volume, 2.5);
+}
+
+} // namespace
+
+StarGhost::StarGhost(ScriptedScene& scene, Container& layer)
+    : ViewFeature(scene, View::Surface), mLayer(layer),
+      mSpot(scene, layer, states().Mesicek.slyselDucha,
+            {.marker = "Dira", .at = {1375, 540}, .hotspots = {"Dira"}, .waypoint = kAtHole}),
+      mTrail(scene) {
+    addFlute();
+    addTouches();
+    onLeave("P7", [this] { dismiss(); });
+    onLabel("HvezdicePryc", [this] { onGone(); });
+    onLabel("HvezdiceRemove", [this] {
+        // One that was sent away while still arriving has no departure to end it.
+        if (!mStar->departing())
+            release();
+    });
+    onLabel("DiraOtevrena", [this] { giveCameraBack(); });
+    onDispose([this] { sounds().stopChannel(mTune, 1.5); });
+}
+
+StarGhost::~StarGhost() = default;
+
+Point StarGhost::middle() const {
+    return mTrail.trail().localToGlobal(kLook.spirit.at);
+}
+
+// Calling it
+
+void StarGhost::addFlute() {
+    onEnter({"P7", "P8", "P9"}, [this] {
+        if (states().Mesicek.diraOtevrena)
+            return;
+        mSpot.glowIfHeard();
+        mSpot.addMarker();
+    });
+    onLeave({"P7", "P8", "P9"}, [this] {
+        fletna().setGlow(false);
+        mSpot.removeMarker();
+    });
+    onDrop(Items::fletna, {"Dira", "P7", "P8", "P9"}, [this](const Drop& drop) { return takeFlute(drop); });
+    onAction("ListenFluete", [this](int waypoint) { listen(waypoint); });
+    onAction("PlayFluete", [this] { play(); });
+    onLabel("NaslouchaStart", [this] {
+        mSpot.learn();
+        setAtmosphere(0);
+        playTune("Mesicek/FletnickaZlutyMesicekHvezduchDuchzvuk", 0.8);
+    });
+    onLabel("FletnaStart2", [this] { playTune("Mesicek/FletnickaZlutyMesicekHvezduchVyvolani", 0.5); });
+    onPlayComplete([this] { onPlayed(); });
+}
+
+bool StarGhost::takeFlute(const Drop& drop) const {
+    const bool onSpot = drop.on("Dira") || mSpot.marked();
+    return onSpot && inView() && !states().Mesicek.diraOtevrena && !mStar && mSpot.use();
+}
+
+void StarGhost::listen(int waypoint) {
+    if (waypoint != kAtHole)
+        return inventory().releaseFletna();
+    gnome().listenFluete(Directions::DIRECTION_DOWN, kRight, kListeningMs, kPlayingMs);
+    mSpot.begin();
+    camera().focusTo(kStarView);
+    camera().setFocusAC2(9, 12);
+}
+
+void StarGhost::play() {
+    fletna().setGlow();
+    gnome().playFluete(kPlayingMs, Directions::DIRECTION_DOWN, kRight);
+    mSpot.begin();
+    camera().focusTo(kStarView);
+    camera().setFocusAC2(5, 8);
+    setAtmosphere(0);
+}
+
+void StarGhost::playTune(std::string_view name, double volume) {
+    mTune = sounds().playSound(name, volume);
+    feature<Vessel>().dechVolume = 0.5;
+}
+
+void StarGhost::onPlayed() {
+    gnome().setEnabled(true);
+    if (fletna().isGlowing())
+        summon();
+}
+
+void StarGhost::summon() {
+    fletna().setGlow(false);
+    mStar = make<DuchHvezdice>();
+    mTrail.show(mLayer, mStar, kLook);
+    insertBelow(feature<Hole>().shaft(), mTrail.trail());
+    animate(mTrail.trail(), 2).alpha(0.9).ease(Ease::In);
+    mStar->startPohupovani();
+    gnome().noIdle = true;
+    setAtmosphere(0.7);
+    camera().setZoomEnabled(false);
+}
+
+// Playing with it
+
+void StarGhost::addTouches() {
+    onTouch("HvezdiceRamena", [this](TouchEvent& event) { onArmsTouched(event, event.currentTarget()); });
+    onFrame([this] {
+        if (mTurn)
+            mStar->ramena().setRotation(mStar->ramena().rotation() + mTurn->step());
+    });
+    onTouch("HvezdiceStred", [](TouchEvent& event) {
+        if (event.find(event.currentTarget(), TouchPhase::Began))
+            event.stopPropagation();
+    });
+    onRelease("HvezdiceStred", [this] {
+        if (!mTurn)
+            mStar->onStredPressed();
+    });
+}
+
+void StarGhost::onArmsTouched(const TouchEvent& event, const DisplayObject& hotspot) {
+    if (const Touch* began = event.find(hotspot, TouchPhase::Began)) {
+        mStar->ramena().removeTweens();
+        mTurn.emplace(began->id, began->position - middle(), mStar->ramena().rotation());
+        mStar->onRotationStart();
+    }
+    const Touch* turning = mTurn ? event.findById(mTurn->touchId()) : nullptr;
+    if (turning && turning->phase == TouchPhase::Moved)
+        mTurn->follow(turning->position - middle());
+    else if (turning && turning->phase == TouchPhase::Ended)
+        endTurn();
+}
+
+void StarGhost::endTurn() {
+    mTurn.reset();
+    const Notch notch = nearestNotch(mStar->ramena().rotation());
+    mStar->aktivniRameno = notch.arm;
+    animate(mStar->ramena(), 1).rotation(notch.rotation).ease(Ease::Out);
+    mStar->onRotationStop();
+}
+
+// Its leaving
+
+void StarGhost::dismiss() {
+    if (!mStar)
+        return;
+    if (mTurn)
+        endTurn();
+    gnome().noIdle = false;
+    setAtmosphere(1);
+    feature<Vessel>().dechVolume = 1;
+    giveCameraBack();
+    mStar->remove();
+    mTrail.trail().removeTweens();
+    animate(mTrail.trail(), kDismissalSeconds).alpha(0).ease(Ease::Out).then([this] {
+        scene().onAnimLabel(nullptr, "HvezdiceRemove");
+    });
+}
+
+void StarGhost::onGone() {
+    gnome().noIdle = false;
+    if (mStar->solved())
+        openHole();
+    release();
+}
+
+void StarGhost::openHole() {
+    setAtmosphere(1);
+    sounds().playSound("Mesicek/HudbaNadobaMikro");
+    feature<Vessel>().dechVolume = 1;
+    feature<Hole>().open();
+    gnome().radost();
+}
+
+void StarGhost::release() {
+    inventory().show(Motion::Animated, Showing::Forced);
+    mTurn.reset();
+    mTrail.remove();
+    mStar = nullptr;
+}
+
+void StarGhost::giveCameraBack() {
+    camera().setZoomEnabled(true);
+    camera().spring.focusZoom = 0.4;
+    camera().spring.focusACScale = 5;
+    camera().spring.focusACStart = CameraSpring::kRampStart;
+}
+
+} // namespace q3::mesicek
