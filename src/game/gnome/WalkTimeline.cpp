@@ -100,6 +100,11 @@ void WalkTimeline::seek(int frame) {
     mCurrentTime = timeOf(frame);
 }
 
+void WalkTimeline::shift(int frames) {
+    mFrame += frames;
+    mShifted += frames;
+}
+
 void WalkTimeline::advanceTime(double passedTime) {
     if (std::exchange(mNoAdvance, false) || passedTime == 0 || frameCount() == 0)
         return;
@@ -113,8 +118,10 @@ bool WalkTimeline::step() {
     const int frame = mFrame;
     const int direction = mDirection;
     mWalkStopped = false;
+    mShifted = 0;
     leaveLabel(mGnome.itinerary.to);
-    if (mWalkStopped || mFrame != frame || frameCount() == 0)
+    // A callback that has put him elsewhere has taken the step's place; one that only shifted him has not.
+    if (mWalkStopped || mFrame != frame + mShifted || frameCount() == 0)
         return false;
 
     mFrame += direction;

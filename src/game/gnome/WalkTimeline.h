@@ -41,7 +41,7 @@ public:
     [[nodiscard]] int frame() const { return mFrame; }
     /// Neither draws nor reports a label.
     void seek(int frame);
-    void shift(int frames) { mFrame += frames; }
+    void shift(int frames);
     /// Reports the frame's label, and the arrival if it is a waypoint's. True when that disturbed the play.
     bool processFrameEvents();
     /// Reports that the current label, if there is one, is being left.
@@ -85,6 +85,7 @@ private:
     int mPreviousFrame = 0; ///< the last whose label was processed
     bool mNoAdvance = false;
     bool mWalkStopped = false;
+    int mShifted = 0; ///< by the leave callback of the step in progress
 };
 
 } // namespace q3
