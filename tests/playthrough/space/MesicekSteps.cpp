@@ -20,7 +20,8 @@ StarGhost& ghost(Player& player) {
 void turnToTop(Player& player, int arm) {
     const double angle = normalizeAngle(-2 * kPi * arm / kArms - star(player).ramena().rotation());
     const Point middle = ghost(player).middle();
-    const std::vector<Point> path = arc(middle, 0.35 * player.object("HvezdiceRamena").bounds(nullptr).width, 0, angle);
+    const std::vector<Point> path =
+        arc(middle, 0.35 * player.object("HvezdiceRamena").bounds(nullptr).width, 0, angle);
     player.hand().press(path.front());
     player.hand().glide(path);
     player.wait(1);
@@ -32,7 +33,8 @@ void moveCell(Player& player, int from, int to) {
     tapStarAt(player, to);
 }
 
-/// Parks the arm's two inner cells on its neighbours, whitens the third where it is, and fetches the two back.
+/// Parks the arm's two inner cells on its neighbours, whitens the third where it is, and fetches the two
+/// back.
 void whitenArm(Player& player, int arm) {
     const int neighbours[] = {(arm + 1) % kArms, (arm + kArms - 1) % kArms};
     for (const int neighbour : neighbours)

@@ -49,7 +49,7 @@ protected:
     }
 
     void walkOff() {
-        player.tap("P6");
+        player.tap("P9");
         player.waitUntil("he has set off", [&] { return player.gnome().isWalking(); });
         player.wait(0.1);
     }

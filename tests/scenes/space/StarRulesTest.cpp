@@ -76,7 +76,7 @@ TEST(StarTurn, TheArmsRestAtTheNearestNotch) {
         double released;
         int arm;
         double rest;
-    } cases[] = {{35, 0, 0},      {-35, 0, 0},     {40, 4, 72},    {-100, 1, -72},
+    } cases[] = {{35, 0, 0},    {-35, 0, 0},   {40, 4, 72},     {-100, 1, -72},
                  {109, 3, 144}, {180, 3, 144}, {-109, 2, -144}, {-180, 2, -144}};
     for (const auto& [released, arm, rest] : cases) {
         const Notch notch = nearestNotch(released * kDegree);

@@ -34,8 +34,9 @@ Antennae::Antennae(ScriptedScene& scene) : ViewFeature(scene, View::Burrow) {
             part(antenna).take(clip);
         });
         onPress(name, [this, antenna] { pluck(antenna); });
-        onLabel(fmt::format("Brnk{}Konec", antenna), [this, antenna] { show(antenna, kStill); });
     }
+    onLabel("Brnk1Konec", [this] { show(1, kStill); });
+    onLabel("Brnk2Konec", [this] { show(2, kStill); });
 }
 
 Antennae::~Antennae() = default;

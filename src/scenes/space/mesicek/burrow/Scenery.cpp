@@ -14,7 +14,8 @@ constexpr int kPresent = 2;
 constexpr int kNormalPicture = 0;
 constexpr int kTrancePicture = 1;
 
-constexpr Point kRoots[] = {{541, 389}, {847, 393}, {982, 412}, {1174, 540}, {1295, 79}, {753, 722}, {544, 663}};
+constexpr Point kRoots[] = {{541, 389}, {847, 393}, {982, 412}, {1174, 540},
+                            {1295, 79}, {753, 722}, {544, 663}};
 constexpr Point kTranceRoots[] = {{541, 389}, {847, 392}, {982, 412}, {1174, 541},
                                   {1295, 79}, {753, 722}, {544, 663}};
 

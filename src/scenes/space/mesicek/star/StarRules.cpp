@@ -16,7 +16,8 @@ StarRules::StarRules(Random& random) {
 }
 
 bool StarRules::solved() const {
-    return std::ranges::all_of(mArms, [](const Arm& cells) { return cells == Arm(kCellsPerArm, Cell::White); });
+    return std::ranges::all_of(mArms,
+                               [](const Arm& cells) { return cells == Arm(kCellsPerArm, Cell::White); });
 }
 
 void StarRules::eat(int id) {
