@@ -2,22 +2,37 @@
 
 #include "assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/input/TouchEvent.h"
 #include "engine/time/Tween.h"
 #include "game/core/FadeQuad.h"
+#include "game/core/LoaderLogo.h"
 #include "game/core/Scene.h"
 #include "game/core/SceneSwitch.h"
 #include "game/core/TouchFeedback.h"
 #include "game/gui/Inventory.h"
 #include "game/gui/menu/Menu.h"
+#include "game/system/Notice.h"
 #include "state/Levels.h"
 
 namespace q3 {
 
+namespace {
+
+constexpr double kDeadEndFadeSeconds = 0.5;
+/// An entry tag that the space level does not know, so that it shows the title screen.
+constexpr std::string_view kDeadEndTag = "DeadEnd";
+
+void presentMenu() {
+    global().guiMenu()->setVisible(true);
+    global().guiMenu()->close(Motion::AtOnce);
+}
+
+} // namespace
+
 void Quenlith3::onAddedToStage() {
     atNextFrame([this] {
         assets().addAssetFileToPreload("Univerzal");
-        if (mScenes.knows(kSpaceLevel))
-            assets().addAssetFileToPreload(kSpaceLevel);
+        assets().addAssetFileToPreload(kSpaceLevel);
         assets().preloadFiles(scope(), [] {});
     });
 }
@@ -25,21 +40,15 @@ void Quenlith3::onAddedToStage() {
 void Quenlith3::startGame() {
     if (std::exchange(mStarted, true))
         return;
-    global().touchFeedback().onAssetsLoaded();
-    // Without its title the game can still load a save.
-    guarded([this] {
-        mScenes.require(kSpaceLevel);
-        global().setCurrentLevel(kSpaceLevel);
-        placeScene();
-    });
+    global().setCurrentLevel(kSpaceLevel);
+    const Ref<Scene> title = placeScene();
     addInterface();
-    if (const Ref<Scene> title = global().currentScene())
-        title->onInit();
+    title->onInit();
+    global().touchFeedback().onAssetsLoaded();
 }
 
 void Quenlith3::loadLevel(std::string_view name) {
     const std::string level(canonicalLevelName(name));
-    mScenes.require(level);
     if (!mWantedLevel.empty()) {
         mWantedLevel = level;
         return;
@@ -50,6 +59,10 @@ void Quenlith3::loadLevel(std::string_view name) {
         global().unloadScene();
         log("UNLOAD DONE");
     }
+    if (mDeadEnd)
+        std::exchange(mDeadEnd, nullptr)->removeAndDispose();
+    if (!hasScene(level))
+        return showDeadEnd(level);
     mWantedLevel = level;
     global().setCurrentLevel(level);
     atNextFrame([this] { loadLevelAssets(); });
@@ -92,14 +105,33 @@ void Quenlith3::onLevelRead() {
     if (wanted != level) {
         leavePlanet(level, wanted);
         assets().unloadLevel(level);
+        global().setCurrentLevel({});
         return loadLevel(wanted);
     }
     log("[Q3] loadScene start: {}", level);
-    placeScene()->onInit();
+    // A load hides the menu, which is the only way out of a scene that fails to build.
+    guarded([this] { placeScene()->onInit(); });
     global().guiInventory()->setVisible(true);
     global().guiFletna()->setVisible(true);
-    global().guiMenu()->setVisible(true);
-    global().guiMenu()->close(Motion::AtOnce);
+    presentMenu();
+}
+
+void Quenlith3::showDeadEnd(std::string_view level) {
+    reportError(fmt::format("There is no scene for the level \"{}\"", level));
+    mDeadEnd = make<Notice>(fmt::format("The level \"{}\" is not in this version of the game.\n"
+                                        "Your saved games are as they were.\n\n"
+                                        "Touch here for the title screen, or load a game from the menu.",
+                                        level));
+    addChildAt(mDeadEnd, 0);
+    mDeadEnd->touched.connect(mDeadEnd->scope(), [this](TouchEvent& event) {
+        if (event.find(*mDeadEnd, TouchPhase::Ended) && !global().qZatmivacka().darkening())
+            global().zatmeni(Fade::ToBlack, kDeadEndFadeSeconds, kSpaceLevel, kDeadEndTag);
+    });
+    // Not by `zatmeni`, so that `destination` still names the level.
+    global().qZatmivacka().start(Fade::FromBlack, kDeadEndFadeSeconds, [] {});
+    global().loaderLogo().hide(kDeadEndFadeSeconds);
+    global().guiInventory()->setVisible(false);
+    presentMenu();
 }
 
 Ref<Scene> Quenlith3::placeScene() {

@@ -26,9 +26,12 @@ private:
     void addInterface();
     void loadLevelAssets();
     void onLevelRead();
+    /// In place of a level that has no scene: says so, and offers the title screen and the menu.
+    void showDeadEnd(std::string_view level);
     Ref<Scene> placeScene();
 
     SceneFactory mScenes;
+    Ref<DisplayObject> mDeadEnd;
     TaskHandle mNextFrame;
     /// Set while a level is read: the one asked for last, which a loaded save may have changed meanwhile.
     std::string mWantedLevel;

@@ -87,6 +87,16 @@ TEST_F(GlobalTest, TheVesselsRingIsFittedAndAllElseReachesTheScene) {
     }
 }
 
+TEST_F(GlobalTest, TheGardensFitTheRingThemselves) {
+    enter("Domek");
+    global().setCurrentLevel("Zahrady");
+    const auto vessel = yard().addAnimation(yard(), "Lod", {}).cast<Container>();
+    player.wait(0.1);
+    EXPECT_TRUE(vessel->childByName("UfoPrDraty")->visible());
+    EXPECT_THAT(yard().heard, testing::IsSupersetOf({"UfoPr", "UfoPrDraty"}));
+    global().setCurrentLevel("Domek");
+}
+
 TEST_F(GlobalTest, TheSceneHearsOfTheMusic) {
     enter("Domek");
     global().music().playMusic("Domek/Hudba");

@@ -69,6 +69,10 @@ TEST_F(PointerTest, TheCursorFollowsTheHotspotAndTheGnome) {
     EXPECT_EQ(cursorOver("P0"), "auto");
     EXPECT_EQ(cursorOver("Tree"), "auto");
     EXPECT_EQ(cursorOver("Bell"), "button");
+
+    global().setCurrentLevel("Klicnice");
+    EXPECT_EQ(cursorOver("Tree"), "up") << "there the arrows need no legs";
+    global().setCurrentLevel("Domek");
 }
 
 TEST_F(PointerTest, SwitchingAHotspotRefreshesTheCursorUnlessATouchIsHeld) {

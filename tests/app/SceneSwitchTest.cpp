@@ -4,6 +4,10 @@
 #include "game/core/LoaderLogo.h"
 #include "game/core/Sensors.h"
 #include "game/core/sound/AtmoLoops.h"
+#include "game/gui/menu/Menu.h"
+#include "game/gui/saves/SaveScreen.h"
+#include "game/saves/SaveSlots.h"
+#include "game/system/Notice.h"
 
 namespace q3 {
 namespace {
@@ -102,12 +106,48 @@ TEST_F(SceneSwitchTest, ALevelAskedForDuringAReadReplacesTheOneBeingRead) {
     player.walkTo(2);
 }
 
-TEST_F(SceneSwitchTest, ALevelWithoutASceneIsNamedAndTheGameGoesOn) {
+TEST_F(SceneSwitchTest, ALevelWithoutASceneIsNamedOnTheScreenAndTheGameGoesOn) {
+    const auto reachDeadEnd = [&] {
+        global().zatmeni(Fade::ToBlack, 0.5, "Chram");
+        player.wait(2);
+        EXPECT_THAT(player.game().takeErrors(), ElementsAre(HasSubstr("\"Chram\"")));
+        EXPECT_FALSE(global().qZatmivacka().visible());
+        EXPECT_EQ(global().loaderLogo().indexOnRoot(), -1);
+        return global().quenlithRoot().childAt(0).cast<Notice>();
+    };
+    const auto storedLevel = [&](int slot) {
+        return SlotStore(player.game().storage(), 0).find(slot)->level;
+    };
     enter("Domek");
-    global().zatmeni(Fade::ToBlack, 0.5, "Chram");
-    player.wait(2);
-    EXPECT_THAT(player.game().takeErrors(), ElementsAre(HasSubstr("\"Chram\"")));
-    player.goTo("Domek");
+    player.saveInto(1);
+    enter("Pahyl");
+
+    const Ref<Notice> notice = reachDeadEnd();
+    EXPECT_THAT(notice->text(), HasSubstr("\"Chram\""));
+    global().autosave(Autosave::Forced);
+    global().saveSlots().saveToSlot(1);
+    EXPECT_EQ(storedLevel(1), "Domek");
+    EXPECT_EQ(storedLevel(SlotStore::kResumeSlot), "Pahyl");
+    player.openMenu(Menu::MENU_LOAD);
+    player.tap(global().guiMenu()->saveScreen().slot(1).thumbnail());
+    player.waitForLevel("Domek");
+    EXPECT_FALSE(notice->onStage());
+
+    player.tap(*reachDeadEnd());
+    player.waitForLevel("Vesmir");
+}
+
+TEST(SceneSwitch, ASceneThatFailsToBuildLeavesTheMenuWithinReach) {
+    struct Broken final : Scene {
+        void onInit() override { fail("broken"); }
+    };
+    PlayerOptions options = fixtureGame();
+    options.scenes.add<Broken>("Domek");
+    Player player(std::move(options));
+    player.start();
+    player.loadFrom(SlotStore::kTemplateSlot);
+    EXPECT_THAT(player.game().takeErrors(), ElementsAre("broken"));
+    EXPECT_TRUE(global().guiMenu()->visible());
 }
 
 TEST_F(SceneSwitchTest, NothingOfASceneStaysBehind) {

@@ -35,9 +35,6 @@ Player::Player(PlayerOptions options) : mGame(std::move(options)) {}
 
 void Player::start() {
     waitUntil("the title screen is built", [this] { return mGame.application().root().started(); });
-    // A level can be played from here even with a scene table that lacks the title.
-    if (!mGame.options().scenes.knows(kSpaceLevel) && mGame.errors().size() == 1)
-        std::ignore = mGame.takeErrors();
 }
 
 void Player::restart() {

@@ -8,7 +8,7 @@ namespace q3 {
 class GameRoot : public Container {
 public:
     [[nodiscard]] virtual bool hasScene(std::string_view level) const = 0;
-    /// Reads the level's packs, then builds and shows its scene.
+    /// Reads the level's packs, then builds and shows its scene, or tells the player that it has none.
     virtual void loadLevel(std::string_view name) = 0;
 };
 

@@ -53,7 +53,7 @@ struct Global::Services {
     Autosaver autosaver{};
     SaveSlots saveSlots{engine().platform().storage, engine().now()};
     HelpPuzzle helpPuzzle{};
-    SystemExtension systemExtension{window, engine().dialogAnswered};
+    SystemExtension systemExtension{engine()};
 };
 
 Global::Global(GameRoot& root) : mRoot(root), mServices(std::make_unique<Services>(*this)) {

@@ -13,6 +13,7 @@
 #include "game/gui/menu/Settings.h"
 #include "game/saves/LiveGame.h"
 #include "game/saves/SpaceScene.h"
+#include "game/system/SystemExtension.h"
 #include "state/States.h"
 
 namespace q3 {
@@ -65,6 +66,10 @@ bool SaveSlots::loadFromSlot(int slot, Load load) {
         return false;
     if (!global().quenlithRoot().hasScene(stored->level)) {
         reportError(fmt::format("Cannot load slot {}: there is no scene for \"{}\"", slot, stored->level));
+        global().systemExtension().showToast(
+            fmt::format("This game was saved in the level \"{}\", which is not in this version.",
+                        stored->level),
+            Toast::Long);
         return false;
     }
     // A copy, as the slot may be written again before it is applied.

@@ -1,5 +1,8 @@
 #include "game/system/SystemExtension.h"
 
+#include "engine/Engine.h"
+#include "engine/time/Delay.h"
+#include "game/system/Notice.h"
 #include "platform/Window.h"
 
 #include <algorithm>
@@ -7,6 +10,9 @@
 namespace q3 {
 
 namespace {
+
+constexpr double kShortToastMs = 2000;
+constexpr double kLongToastMs = 4000;
 
 constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"quitQuestion", "Do you want to quit the game?"},
@@ -21,8 +27,18 @@ bool isWebAddress(std::string_view url) {
 
 } // namespace
 
-SystemExtension::SystemExtension(Window& window, Signal<Answer>& answers) : mWindow(window) {
-    answers.connect(mScope, [this](Answer answer) { onAnswer(answer); });
+SystemExtension::SystemExtension(Engine& engine) : mEngine(engine), mWindow(engine.platform().window) {
+    engine.dialogAnswered.connect(mScope, [this](Answer answer) { onAnswer(answer); });
+    engine.deactivated.connect(mScope, [this] { onStateChanged.emit("background"); });
+    engine.activated.connect(mScope, [this] { onStateChanged.emit("foreground"); });
+}
+
+SystemExtension::~SystemExtension() {
+    removeToast();
+}
+
+void SystemExtension::systemLog(std::string_view message) {
+    fmt::print(stderr, "{}: {}\n", EXT_CONTEXT_ID, message);
 }
 
 void SystemExtension::keepAwake(bool awake) {
@@ -34,6 +50,18 @@ std::string_view SystemExtension::getResourceString(std::string_view id) {
         if (key == id)
             return text;
     return id;
+}
+
+void SystemExtension::showToast(std::string_view message, Toast length) {
+    removeToast();
+    mToast = mEngine.overlay().emplaceChild<Notice>(message);
+    setTimeout(mToast->scope(), length == Toast::Long ? kLongToastMs : kShortToastMs,
+               [this] { removeToast(); });
+}
+
+void SystemExtension::removeToast() {
+    if (const Ref<DisplayObject> toast = std::exchange(mToast, nullptr))
+        toast->removeAndDispose();
 }
 
 bool SystemExtension::showAlertDialog(std::string_view title, std::string_view message) {

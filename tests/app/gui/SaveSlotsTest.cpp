@@ -275,6 +275,7 @@ TEST_F(SaveSlotsTest, AGameThatCannotBePlayedIsRefusedAndPlayGoesOn) {
     player.openMenu(Menu::MENU_LOAD);
     tapAndWait(slot(1).thumbnail());
     player.tap(player.object("btnOKLoad"));
+    EXPECT_EQ(engine().overlay().numChildren(), 1) << "the player is told why";
     player.closeMenu();
     player.walkTo(1);
     EXPECT_THAT(player.game().takeErrors(), ElementsAre(testing::HasSubstr("Chram")));

@@ -1,5 +1,6 @@
 #include "game/system/SystemExtension.h"
 
+#include "game/system/Notice.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -15,7 +16,7 @@ protected:
     }
 
     HeadlessWindow& window = mHeadless.window();
-    SystemExtension extension{window, mEngine.dialogAnswered};
+    SystemExtension extension{mEngine};
 };
 
 TEST_F(SystemExtensionTest, OnlyWebAddressesAreOffered) {
@@ -40,6 +41,17 @@ TEST_F(SystemExtensionTest, EachAnswerGoesToItsOwnQuestion) {
 
     EXPECT_THAT(window.openedUrls(), testing::ElementsAre("https://wanted.example"));
     EXPECT_THAT(alerts, testing::ElementsAre("yes"));
+}
+
+TEST_F(SystemExtensionTest, AToastReplacesTheOneBeforeAndGoesByItself) {
+    const Container& overlay = mEngine.overlay();
+    extension.showToast("first");
+    extension.showToast("second", Toast::Long);
+    step(180);
+    ASSERT_EQ(overlay.numChildren(), 1);
+    EXPECT_EQ(overlay.childAt(0).cast<Notice>()->text(), "second");
+    step(70);
+    EXPECT_EQ(overlay.numChildren(), 0);
 }
 
 } // namespace

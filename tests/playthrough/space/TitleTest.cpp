@@ -1,10 +1,13 @@
 #include "assets/Assets.h"
 #include "drive/Sight.h"
+#include "game/core/GameRoot.h"
 #include "game/core/Scene.h"
 #include "game/core/sound/Music.h"
 #include "game/gui/menu/Menu.h"
 #include "game/saves/SlotStore.h"
+#include "game/system/Notice.h"
 #include "playthrough/space/VesmirSteps.h"
+#include "scenes/space/vesmir/Vesmir.h"
 #include "state/save/Capture.h"
 #include "support/GameTest.h"
 
@@ -30,6 +33,28 @@ protected:
         return tab && tab->visible();
     }
 };
+
+TEST(TitleAlone, ALevelThatIsMissingLeadsBackToTheTitle) {
+    PlayerOptions options{.scenes = {}};
+    options.scenes.add<Vesmir>("Vesmir");
+    Player player(std::move(options));
+    player.start();
+    const auto expectTitle = [&] {
+        EXPECT_TRUE(dynamic_cast<Vesmir&>(player.scene()).isTitle());
+        EXPECT_EQ(player.game().takeErrors().size(), 1U);
+    };
+
+    player.tap("PlanetaDomovska");
+    player.wait(4);
+    player.tap(*global().quenlithRoot().childAt(0).cast<Notice>());
+    player.waitForLevel("Vesmir");
+    expectTitle();
+
+    SlotStore(player.game().storage(), 0).saveResume(captureSave(states(), {.level = "Chram"}).value(), 1);
+    player.restart();
+    player.resume();
+    expectTitle();
+}
 
 } // namespace
 

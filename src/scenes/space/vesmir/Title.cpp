@@ -37,7 +37,9 @@ void Title::resume() {
 }
 
 void Title::loadGame() {
-    global().saveSlots().loadFromSlot(SlotStore::kResumeSlot);
+    // The screen is black by now, so a game that is refused must lead back to the title.
+    if (!global().saveSlots().loadFromSlot(SlotStore::kResumeSlot))
+        global().loadScene(kSpaceLevel);
 }
 
 void Title::startNewGame() {
