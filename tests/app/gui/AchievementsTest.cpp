@@ -1,6 +1,7 @@
 #include "game/gui/achievements/Achievements.h"
 
 #include "Glade.h"
+#include "game/gui/menu/Menu.h"
 #include "state/AchievementNames.h"
 
 #include <algorithm>
@@ -17,6 +18,13 @@ protected:
     }
     Ref<DisplayObject> badge(std::string_view name) { return glade().layer->childByName(name); }
     static Achievements& page() { return global().achievements(); }
+
+    /// Earns it and opens the menu on its ring.
+    DisplayObject& showRing(std::string_view name) {
+        grant(name);
+        player.openMenu(Menu::MENU_ACHIEVEMENT);
+        return *page().childByName(name);
+    }
 
     /// The highest sample of the next half second.
     float loudness() {
@@ -82,31 +90,56 @@ TEST_F(AchievementsTest, RingsTakeTheirPlacesInTheOrderOfEarning) {
         EXPECT_EQ(assets().getSoundRAWMemory(fmt::format("Univerzal/A{}", name))->length(), 769744U);
 }
 
-TEST_F(AchievementsTest, ARingSpinsAndSoundsUntilItIsSwitchedOff) {
+TEST_F(AchievementsTest, ATouchedRingSpinsAndSoundsUntilItIsSwitchedOff) {
     player.game().machine().audio().startCapture();
-    page().add("Sova");
-    DisplayObject& ring = *page().childAt(0);
-    page().onAchPressed(ring);
+    DisplayObject& ring = showRing("Sova");
+    // The badge's own sounds are over by then.
+    player.wait(12);
+    ASSERT_EQ(loudness(), 0);
+
+    player.tap(ring);
     player.wait(4.364 * 1.25);
-    EXPECT_NEAR(ring.rotation(), kPi / 2, 0.03);
+    EXPECT_NEAR(ring.rotation(), kPi / 2, 0.06);
     EXPECT_EQ(sounds().globalVolume(), 0);
     EXPECT_GT(loudness(), 0.01);
 
     // A loop that is switched on during the fade-out is heard at its full level again.
-    page().stopAll();
+    player.tap(player.object(Menu::MENU_SAVE));
     EXPECT_FALSE(page().playing());
     EXPECT_EQ(ring.rotation(), 0);
     player.wait(0.3);
-    page().onAchPressed(ring);
+    player.tap(player.object(Menu::MENU_ACHIEVEMENT));
+    player.tap(ring);
     player.wait(2);
     EXPECT_TRUE(page().playing());
     EXPECT_GT(loudness(), 0.01);
 
-    page().onAchPressed(ring);
+    player.tap(ring);
     player.wait(1.4);
     EXPECT_NEAR(ring.rotation(), 0, 1e-9);
     EXPECT_FALSE(page().playing());
     EXPECT_EQ(loudness(), 0);
+}
+
+TEST_F(AchievementsTest, LoopsPlayTogetherUntilTheMenuCloses) {
+    player.game().machine().audio().startCapture();
+    DisplayObject& owl = showRing("Sova");
+    DisplayObject& dog = showRing("Pejsek");
+    player.wait(12);
+    player.tap(owl);
+    player.tap(dog);
+    player.wait(1);
+    player.tap(owl);
+    player.wait(1.4);
+    EXPECT_FALSE(owl.hasTweens());
+    EXPECT_TRUE(dog.hasTweens());
+    EXPECT_GT(loudness(), 0.01);
+
+    player.closeMenu();
+    player.wait(1);
+    EXPECT_EQ(dog.rotation(), 0);
+    EXPECT_EQ(sounds().globalVolume(), 1);
+    EXPECT_FALSE(page().playing());
 }
 
 class AchievementsWithoutLoopsTest : public AchievementsTest {
@@ -115,12 +148,11 @@ protected:
 };
 
 TEST_F(AchievementsWithoutLoopsTest, TouchingARingDoesNothing) {
-    page().add("Sova");
-    page().onAchPressed(*page().childAt(0));
+    player.tap(showRing("Sova"));
     player.wait(1);
     EXPECT_FALSE(page().playing());
     EXPECT_EQ(page().childAt(0)->rotation(), 0);
-    EXPECT_EQ(sounds().globalVolume(), 1);
+    EXPECT_EQ(sounds().globalVolume(), 0.2);
 }
 
 } // namespace

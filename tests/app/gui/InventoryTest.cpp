@@ -126,6 +126,21 @@ TEST_F(InventoryTest, NothingIsOfferedOverTheBarOrWithoutControlOrWhenTheWindowL
     EXPECT_THAT(glade().events, ElementsAre("IconKlic on Tree"));
 }
 
+TEST_F(InventoryTest, AThingPulledOutOfTheSceneTakesNoSlotUntilItIsHandedBack) {
+    const Ref<Item> key = give(Items::klic);
+    const Point inHand = inventory().globalToLocal(kOnTree);
+    const Ref<Item> cup = inventory().addItem(Items::salek, inHand, Motion::AtOnce, Row::Leave, Grip::Held);
+    inventory().arrangeItems(Motion::AtOnce);
+    EXPECT_EQ(cup->position(), inHand);
+    EXPECT_TRUE(inventory().isDraggingItemByName(Items::salek));
+
+    inventory().releaseItemDraggedByName(Items::salek);
+    player.wait(0.6);
+    EXPECT_FALSE(inventory().isDraggingItem(*cup));
+    EXPECT_EQ(cup->y(), 0);
+    EXPECT_LT(cup->x(), key->x());
+}
+
 TEST_F(InventoryTest, EachEntryAnswersOnlyToTheFingerThatTookIt) {
     const Ref<Item> knife = give(Items::kudla);
     const Ref<Item> key = give(Items::klic);

@@ -1,9 +1,12 @@
 #include "MenuTest.h"
 
 #include "drive/Sight.h"
+#include "game/core/Screen.h"
 #include "game/core/sound/Music.h"
 #include "game/core/sound/Sounds.h"
 #include "game/gui/achievements/Achievements.h"
+#include "game/gui/saves/SaveScreen.h"
+#include "game/saves/SaveSlots.h"
 
 namespace q3 {
 namespace {
@@ -57,6 +60,23 @@ TEST_F(MenuTest, ADragFollowsTheFingerAndItsLastStepDecides) {
     const Point low = player.reach(menu().btnHvezda());
     hand.drag({low, low - Point{0, 26}});
     EXPECT_TRUE(menu().isOpen());
+}
+
+TEST_F(MenuTest, ItFollowsOneFingerAndALostTouchIsNoTap) {
+    Hand& hand = player.hand();
+    player.openMenu(Menu::MENU_SAVE);
+    const Point slot = player.reach(player.object("SaveSlot1"));
+    const Point tab = player.reach(player.object(Menu::MENU_ABOUT));
+    hand.press(slot, 1);
+    hand.press(tab, 2);
+    hand.release(tab, 2);
+    EXPECT_EQ(menu().activeTab(), Menu::MENU_SAVE);
+
+    player.game().window().post(WindowNotice::FocusLost);
+    player.waitFrames(2);
+    EXPECT_FALSE(global().saveSlots().store().find(1));
+    player.closeMenu();
+    EXPECT_FALSE(menu().isOpen());
 }
 
 TEST_F(MenuTest, EscapeShowsTheCreditsAndTheBackKeyCloses) {
@@ -141,24 +161,35 @@ TEST_F(MenuTest, TheHelpPagesRingsTakeTheirOwnDragsAndComeBackAfterAClosing) {
     EXPECT_TRUE(findObject("KruhA"));
 }
 
-TEST(MenuLayoutTest, EveryTabAndSlotLiesOnTheStageWhateverItsShape) {
-    for (const PixelSize size : {PixelSize{1440, 1080}, {2560, 1080}}) {
-        Player player(fixtureGame(size));
+TEST(MenuLayoutTest, EveryButtonLiesOnTheStageWhateverItsShapeAndDensity) {
+    const std::pair<PixelSize, double> screens[] = {
+        {{1440, 1080}, 96}, {{2560, 1080}, 96}, {{1920, 1080}, 480}, {{2048, 1536}, 264}};
+    for (const auto& [size, dpi] : screens) {
+        SCOPED_TRACE(size.width);
+        PlayerOptions options = fixtureGame(size);
+        options.device.dpi = dpi;
+        Player player(std::move(options));
         player.start();
         player.set("Domek.vzalKnihu=true");
         states().achievements = {"Pejsek"};
         global().guiMenu()->matchTabsToGame();
+        player.saveInto(11);
         player.openMenu(Menu::MENU_SAVE);
         player.resize({size.width / 2, size.height / 2});
-        const Rect stage{0, 0, size.width / 2.0, size.height / 2.0};
-        for (const char* name : {"Menu0", "Menu1", "Menu2", "Menu3", "Menu4", "Menu5", "SaveSlot1",
-                                 "SaveSlot5", "SaveSlot10", "SaveSlot15"}) {
-            const DisplayObject& object = player.object(name);
+        EXPECT_EQ(global().screen().scaleByDPI() > 1.5, dpi > 96);
+
+        const auto expectInReach = [&, stage = Rect{0, 0, size.width / 2.0, size.height / 2.0}](
+                                       const DisplayObject& object) {
             const Rect box = object.bounds(nullptr);
-            EXPECT_GT(box.intersected(stage).width, 0.95 * box.width) << name;
-            EXPECT_GT(box.intersected(stage).height, 0.9 * box.height) << name;
-            EXPECT_TRUE(findTouchPoint(object)) << name;
-        }
+            EXPECT_GT(box.intersected(stage).width, 0.95 * box.width) << object.name();
+            EXPECT_GT(box.intersected(stage).height, 0.9 * box.height) << object.name();
+            EXPECT_TRUE(findTouchPoint(object)) << object.name();
+        };
+        for (const char* name : {"Menu0", "Menu1", "Menu2", "Menu3", "Menu4", "Menu5", "SaveSlot1",
+                                 "SaveSlot5", "SaveSlot10", "SaveSlot15"})
+            expectInReach(player.object(name));
+        expectInReach(global().guiMenu()->saveScreen().slot(11).cross());
+        EXPECT_TRUE(findTouchPoint(global().guiMenu()->btnHvezda()));
     }
 }
 
