@@ -23,8 +23,10 @@ SaveGame::Position positionOf(const Skritek& gnome) {
 
 SaveGame::Music playing(const Music& music) {
     const SoundChannel& channel = *music.currentMusic();
-    // A save made behind the curtain must not keep the curtain's silence.
-    const double volume = global().guiMenu()->silencesMusic() ? music.currentMusicVolume() : channel.volume();
+    // Loaded music stays at the saved volume, so the hush of the menu or of a fade-in must not be kept.
+    const bool fadingIn = channel.hasTweens() && channel.volume() < music.currentMusicVolume();
+    const bool hushed = fadingIn || global().guiMenu()->silencesMusic();
+    const double volume = hushed ? music.currentMusicVolume() : channel.volume();
     return {music.currentMusicName(), volume, channel.position()};
 }
 

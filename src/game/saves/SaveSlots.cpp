@@ -42,7 +42,11 @@ void switchTo(const SaveGame& game) {
 
 int SaveSlots::saveToSlot(int slot) {
     std::optional<SaveGame> game = playersGame();
-    return game ? announce(mStore.saveToSlot(slot, std::move(*game))) : SlotStore::kNoSlot;
+    if (!game) {
+        fmt::print(stderr, "The game cannot be saved at this moment, so slot {} stays as it is\n", slot);
+        return SlotStore::kNoSlot;
+    }
+    return announce(mStore.saveToSlot(slot, std::move(*game)));
 }
 
 void SaveSlots::savePlaneta(std::string_view planet) {

@@ -178,13 +178,13 @@ TEST(MenuLayoutTest, EveryButtonLiesOnTheStageWhateverItsShapeAndDensity) {
         player.resize({size.width / 2, size.height / 2});
         EXPECT_EQ(global().screen().scaleByDPI() > 1.5, dpi > 96);
 
-        const auto expectInReach = [&, stage = Rect{0, 0, size.width / 2.0, size.height / 2.0}](
-                                       const DisplayObject& object) {
-            const Rect box = object.bounds(nullptr);
-            EXPECT_GT(box.intersected(stage).width, 0.95 * box.width) << object.name();
-            EXPECT_GT(box.intersected(stage).height, 0.9 * box.height) << object.name();
-            EXPECT_TRUE(findTouchPoint(object)) << object.name();
-        };
+        const auto expectInReach =
+            [&, stage = Rect{0, 0, size.width / 2.0, size.height / 2.0}](const DisplayObject& object) {
+                const Rect box = object.bounds(nullptr);
+                EXPECT_GT(box.intersected(stage).width, 0.95 * box.width) << object.name();
+                EXPECT_GT(box.intersected(stage).height, 0.9 * box.height) << object.name();
+                EXPECT_TRUE(findTouchPoint(object)) << object.name();
+            };
         for (const char* name : {"Menu0", "Menu1", "Menu2", "Menu3", "Menu4", "Menu5", "SaveSlot1",
                                  "SaveSlot5", "SaveSlot10", "SaveSlot15"})
             expectInReach(player.object(name));

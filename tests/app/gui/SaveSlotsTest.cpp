@@ -5,6 +5,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/input/TouchEvent.h"
 #include "game/core/FadeQuad.h"
+#include "game/core/sound/AtmoLoops.h"
 #include "game/core/sound/Music.h"
 #include "game/gui/Inventory.h"
 #include "game/gui/achievements/Achievements.h"
@@ -190,6 +191,36 @@ TEST_F(SaveSlotsTest, MusicThatTheMenuHasSilencedIsLoadedAtItsOwnVolume) {
     EXPECT_EQ(music.currentMusicVolume(), 0.5);
 }
 
+TEST_F(SaveSlotsTest, MusicThatIsFadingInIsSavedAtTheVolumeItIsToHave) {
+    player.goTo("Domek");
+    global().music().playMusic("Domek/Hudba", 0, 0.5);
+    global().autosave(Autosave::Forced);
+    // A resumed scene fades its music in, and autosaves as it places the gnome.
+    for (int run = 0; run < 2; ++run) {
+        player.restart();
+        player.resume();
+        EXPECT_EQ(global().music().currentMusicVolume(), 0.5) << "run " << run;
+    }
+}
+
+TEST_F(SaveSlotsTest, MusicOfSpaceThatTheLoopsHaveSilencedIsSavedAloudAndComesBack) {
+    playSomeWay();
+    player.goTo("Vesmir", "Detail");
+    Music& music = global().music();
+    music.playMusic("Vesmir/Hudba", 0, 0.5);
+    global().atmoLoops().playAtmoLoop("Vesmir/0VesmirAtmo");
+    player.openMenu(Menu::MENU_ACHIEVEMENT);
+    EXPECT_EQ(music.currentMusic()->volume(), 0.5) << "a tab alone leaves it playing";
+    player.tap(player.object("btnAchPejsek"));
+    player.wait(2.1);
+    EXPECT_EQ(music.currentMusic()->volume(), 0);
+
+    player.saveInto(1);
+    EXPECT_EQ(saved(1)->music.value().volume, 0.5);
+    player.wait(3.1);
+    EXPECT_EQ(music.currentMusic()->volume(), 0.5);
+}
+
 TEST_F(SaveSlotsTest, BubblesAskFirstAndCanBeDismissedInEveryWay) {
     player.goTo("Domek");
     player.saveInto(1);
@@ -245,7 +276,9 @@ TEST_F(SaveSlotsTest, BetweenTwoScenesATapLoadsAtOnceAndNothingIsSaved) {
     player.hand().press(thumbnail);
     global().loadScene("Pahyl");
     player.waitUntil("the level is being read", [] { return global().currentLevel() == "Pahyl"; });
+    testing::internal::CaptureStderr();
     EXPECT_EQ(global().saveSlots().saveToSlot(2), SlotStore::kNoSlot);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot be saved"));
     player.hand().release(thumbnail);
     player.waitForLevel("Domek");
     EXPECT_EQ(yard().startWaypoint, 2);

@@ -43,7 +43,7 @@ public:
     [[nodiscard]] std::string_view activeTab() const;
 
     void onResize();
-    /// The music is quieter than its scene wants it because of the menu.
+    /// The menu has turned the music off, and not yet told it to come back.
     [[nodiscard]] bool silencesMusic() const;
 
     /// The star (hvezda).

@@ -1,6 +1,5 @@
 #include "game/gui/menu/MenuSound.h"
 
-#include "engine/Engine.h"
 #include "game/core/Global.h"
 #include "game/core/sound/AtmoLoops.h"
 #include "game/core/sound/Music.h"
@@ -10,7 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <utility>
 
 namespace q3 {
 
@@ -27,7 +26,7 @@ bool wantsSilence(Tab tab) {
     return tab == Tab::Load || tab == Tab::Achievements;
 }
 
-/// The music of space plays on whatever the menu shows.
+/// Under the hum of space the music plays on, whichever tab is shown.
 bool mayTouchMusic() {
     return global().music().currentMusic() && !global().atmoLoops().isAtmoLoop("Vesmir/0VesmirAtmo");
 }
@@ -62,28 +61,27 @@ void MenuSound::onTab(Tab tab) {
         restoreMusic();
 }
 
+void MenuSound::onRingPressed() {
+    if (global().achievements().playing())
+        mSilencesMusic = true;
+}
+
 void MenuSound::follow(double y, const MenuMetrics& metrics) {
     const double covered = (y + MenuMetrics::kStrip * metrics.scale) / metrics.maxY();
     const double percent = std::floor(100 * covered + 0.5);
     global().sounds().setGlobalVolume(std::clamp(1 - percent * 0.01, lowestVolume(), 1.0));
 }
 
-bool MenuSound::silencesMusic() const {
-    return engine().now() < mMusicBackAt;
-}
-
 void MenuSound::silenceMusic() {
     if (!mayTouchMusic())
         return;
     global().music().volumeMusic(0, kMusicFadeSeconds, MusicVolume::Passing);
-    mMusicBackAt = std::numeric_limits<double>::infinity();
+    mSilencesMusic = true;
 }
 
 void MenuSound::restoreMusic() {
-    if (mayTouchMusic())
+    if (std::exchange(mSilencesMusic, false) || mayTouchMusic())
         global().music().resetVolumeMusic(kMusicFadeSeconds);
-    if (silencesMusic())
-        mMusicBackAt = engine().now() + 1000 * kMusicFadeSeconds;
 }
 
 } // namespace q3

@@ -21,18 +21,18 @@ public:
     void onMenuClosed();
     /// The open menu has changed to this tab.
     void onTab(Tab tab);
+    /// An achievement's loop silences the music by itself, but it is for the menu to bring it back.
+    void onRingPressed();
     /// The curtain has been dragged to `y`.
     static void follow(double y, const MenuMetrics& metrics);
 
-    /// The music is quieter than its scene wants it, or still on its way back.
-    [[nodiscard]] bool silencesMusic() const;
+    [[nodiscard]] bool silencesMusic() const { return mSilencesMusic; }
 
 private:
     void silenceMusic();
     void restoreMusic();
 
-    /// By the clock, in milliseconds.
-    double mMusicBackAt = 0;
+    bool mSilencesMusic = false;
 };
 
 } // namespace q3

@@ -43,8 +43,10 @@ void MenuTouch::onTouch(const TouchEvent& event) {
 void MenuTouch::onPress(const Touch& touch) {
     const Ref<DisplayObject> object = touch.target();
     Achievements& achievements = global().achievements();
-    if (Container* ring = object->parent(); ring && ring->parent() == &achievements)
-        return achievements.onAchPressed(*ring);
+    if (Container* ring = object->parent(); ring && ring->parent() == &achievements) {
+        achievements.onAchPressed(*ring);
+        return mParts.sound.onRingPressed();
+    }
 
     mParts.pages.wake(mParts.tabs.active());
     if (const Ref<MenuBtn> tab = tabOf(*object)) {
