@@ -44,7 +44,7 @@ int Atlas::Page::height() const {
     return powerOfTwo(usedHeight);
 }
 
-std::size_t Atlas::add(const art::Drawing& drawing, const Rect& extent, const Node& source) {
+std::size_t Atlas::add(const art::Drawing& drawing, const Rect& extent, const Node& source, std::string_view series) {
     constexpr int kLargest = kLargestSide - 2 * kRim;
     if (extent.width > kLargest || extent.height > kLargest)
         source.fail("the picture is {} x {}, and a side may be {} at most", extent.width, extent.height,
@@ -53,25 +53,40 @@ std::size_t Atlas::add(const art::Drawing& drawing, const Rect& extent, const No
     if (added) {
         const Region region{.width = static_cast<int>(extent.width),
                             .height = static_cast<int>(extent.height)};
-        mEntries.push_back({drawing, {extent.x, extent.y}, region});
+        mEntries.push_back({drawing, {extent.x, extent.y}, region, std::string(series)});
     }
     return known->second;
 }
 
 void Atlas::arrange(int side) {
-    std::vector<Region*> tallestFirst;
-    for (Entry& entry : mEntries)
-        tallestFirst.push_back(&entry.region);
-    std::ranges::stable_sort(tallestFirst, std::greater{}, &Region::height);
-    for (Region* region : tallestFirst) {
-        const int width = cellSide(region->width);
-        Shelf& shelf = shelfFor(width, cellSide(region->height), side);
-        region->page = shelf.page;
-        region->x = shelf.filled + kRim;
-        region->y = shelf.top + kRim;
-        shelf.filled += width;
+    for (const Strip& strip : stripsTallestFirst(side)) {
+        Shelf& shelf = shelfFor(strip.width, cellSide(strip.entries.front()->region.height), side);
+        for (Entry* entry : strip.entries) {
+            entry->region.page = shelf.page;
+            entry->region.x = shelf.filled + kRim;
+            entry->region.y = shelf.top + kRim;
+            shelf.filled += cellSide(entry->region.width);
+        }
         mPages[shelf.page].usedWidth = std::max(mPages[shelf.page].usedWidth, shelf.filled);
     }
+}
+
+std::vector<Atlas::Strip> Atlas::stripsTallestFirst(int side) {
+    std::vector<Strip> strips;
+    const Entry* previous = nullptr;
+    for (Entry& entry : mEntries) {
+        const int width = cellSide(entry.region.width);
+        const bool follows = previous && !entry.series.empty() && entry.series == previous->series &&
+                             entry.region.height == previous->region.height;
+        if (!follows || strips.back().width + width > side)
+            strips.emplace_back();
+        strips.back().entries.push_back(&entry);
+        strips.back().width += width;
+        previous = &entry;
+    }
+    std::ranges::stable_sort(strips, std::greater{},
+                             [](const Strip& strip) { return strip.entries.front()->region.height; });
+    return strips;
 }
 
 /// Pictures come tallest first, so every shelf there is has the height.
@@ -100,7 +115,7 @@ art::Raster Atlas::paint(std::size_t page) const {
     art::Raster raster{mPages[page].width(), mPages[page].height()};
     raster.rgba.resize(static_cast<std::size_t>(raster.width) * raster.height * kPixelBytes);
     forEachInParallel(mEntries.size(), [&](std::size_t index) {
-        const auto& [drawing, origin, region] = mEntries[index];
+        const auto& [drawing, origin, region, series] = mEntries[index];
         if (region.page == page)
             copyWithRim(art::rasterise(drawing, region.width, region.height,
                                        Matrix::translation(-origin.x, -origin.y)),

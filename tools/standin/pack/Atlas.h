@@ -22,7 +22,9 @@ public:
     };
 
     /// Gives the index of the region that will show `extent` of the drawing; equal pictures share one.
-    std::size_t add(const art::Drawing& drawing, const Rect& extent, const Node& source);
+    /// Successive pictures of one `series` and height stay on one page, if they fit into a row.
+    std::size_t add(const art::Drawing& drawing, const Rect& extent, const Node& source,
+                    std::string_view series = {});
     /// Places all that was added. A page is larger than `side` only for a picture that needs it.
     void arrange(int side = kUsualSide);
 
@@ -37,6 +39,13 @@ private:
         art::Drawing drawing;
         Point origin;
         Region region;
+        std::string series;
+    };
+
+    /// Pictures that are placed side by side.
+    struct Strip {
+        std::vector<Entry*> entries;
+        int width = 0;
     };
 
     struct Page {
@@ -55,6 +64,7 @@ private:
         int filled = 0;
     };
 
+    [[nodiscard]] std::vector<Strip> stripsTallestFirst(int side);
     Shelf& shelfFor(int width, int height, int side);
 
     std::vector<Entry> mEntries;

@@ -12,7 +12,9 @@ Images::Images(const Manifest& manifest, Ground& ground)
         if (!node.hasAny(kPictureKeys))
             node.fail("image '{}' shows nothing", name);
         const Picture& picture = mPictures[name] = readPicture(node, *palette, ground, Overhang::Cut);
-        mAll.push_back({mIds.take(node), mAtlas.add(picture.drawing, picture.extent, node)});
+        // An emitter draws its numbered puffs from a single texture.
+        const std::string series = name.substr(0, name.find_last_not_of("0123456789") + 1);
+        mAll.push_back({mIds.take(node), mAtlas.add(picture.drawing, picture.extent, node, series)});
         mNamed[name] = mAll.back();
     }
 }

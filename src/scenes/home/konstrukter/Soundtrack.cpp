@@ -1,6 +1,7 @@
 #include "scenes/home/konstrukter/Soundtrack.h"
 
 #include "scenes/kit/AmbientMusic.h"
+#include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
 
 namespace q3::konstrukter {
@@ -28,8 +29,7 @@ Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene) {
 }
 
 void Soundtrack::playTune(std::string_view name) {
-    if (const Ref<Sound> tune = assets().getSoundByName(name))
-        mTune = tune->play();
+    mTune = playDirectly(name);
 }
 
 void Soundtrack::turnAtmosphere(double volume, double seconds) {
