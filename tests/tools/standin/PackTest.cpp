@@ -78,6 +78,12 @@ TEST_F(StandinPack, ShowsEachStateAloneWhetherJumpedToOrSought) {
     }
 }
 
+TEST_F(StandinPack, KeepsANumberedSeriesOnOneTexture) {
+    // The backdrop leaves room on its page for two of the puffs.
+    loadPack("P", "images: {G: {Backdrop: {size: [1900, 2030]}, 'Smoke<0..4>': {size: [60+$1, 64]}}}");
+    EXPECT_EQ(mAssets.getSubTexture("P/G/Smoke0")->storage(), mAssets.getSubTexture("P/G/Smoke4")->storage());
+}
+
 TEST_F(StandinPack, LeavesSharedPacksWholeWhenALevelComesAndGoes) {
     const auto manifest = [](std::string_view name) {
         return fmt::format("images: {{G: {{a: {{size: [{0}, 9]}}}}}}\nsounds: {{s: tone 0.5}}\n"

@@ -44,7 +44,8 @@ int Atlas::Page::height() const {
     return powerOfTwo(usedHeight);
 }
 
-std::size_t Atlas::add(const art::Drawing& drawing, const Rect& extent, const Node& source, std::string_view series) {
+std::size_t Atlas::add(const art::Drawing& drawing, const Rect& extent, const Node& source,
+                       std::string_view series) {
     constexpr int kLargest = kLargestSide - 2 * kRim;
     if (extent.width > kLargest || extent.height > kLargest)
         source.fail("the picture is {} x {}, and a side may be {} at most", extent.width, extent.height,
