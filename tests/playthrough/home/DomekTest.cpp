@@ -84,6 +84,28 @@ TEST_F(GnomesHouse, HeCrossesFromEitherEdgeToTheOther) {
     leaveForHill(player);
 }
 
+TEST_F(GnomesHouse, TurningBackInTheDoorwayLeavesTheRightSideShowing) {
+    struct Trip {
+        int from;
+        std::string_view lure;
+    };
+    for (const auto& [from, lure] :
+         {Trip{14, "Domek"}, {15, "Domek"}, {5, "Domek"}, {13, "P15"}, {21, "P5"}}) {
+        const bool indoors = lure != "Domek";
+        for (int frames = 20; frames < 130; frames += 7) {
+            resumeBetween(from, from);
+            player.tapWhenReady(lure);
+            player.waitFrames(frames);
+            player.tap(!indoors ? "P15" : player.isEnabled("Domek") ? "Domek" : "P13");
+            player.wait(0.5);
+            player.waitForControl();
+            const int at = player.gnome().WPCurrentId();
+            EXPECT_EQ(player.isEnabled("P19"), at == 13 || at == 21 || at == 22)
+                << "from " << from << " to " << at << " after " << frames << " frames";
+        }
+    }
+}
+
 TEST_F(GnomesHouse, BlossomsShakenInTheIntroCountOnlyUpToTwenty) {
     record.setrepanychKvetu = 40;
     player.goTo("Domek", "Vesmir");

@@ -35,7 +35,7 @@ void Arrival::placeGnome() {
     }
     feature<Dog>().sleep();
     fletna().setVisible(true);
-    feature<Light>().set(states().Domek.sviti);
+    feature<Light>().svetlo(states().Domek.sviti);
     feature<Telescope>().restorePosition();
     feature<Soundtrack>().startMusic();
 }

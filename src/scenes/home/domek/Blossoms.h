@@ -14,6 +14,7 @@ public:
     void kvetyPadVse();
 
 private:
+    /// A touch on the trees (stromy).
     void onTouchStromy(const Touch& touch);
     [[nodiscard]] std::size_t nearestTo(Point point) const;
     void count();

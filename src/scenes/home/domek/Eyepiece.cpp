@@ -57,7 +57,7 @@ Eyepiece::Eyepiece(ScriptedScene& scene) : Feature(scene) {
     });
 }
 
-void Eyepiece::open(const SkyView& view) {
+void Eyepiece::showDetailDalekohledu(const SkyView& view) {
     remove();
     mOpen = true;
     camera().setZoomEnabled(false);
@@ -78,7 +78,7 @@ void Eyepiece::open(const SkyView& view) {
     atmoLoops().playAtmoLoop(kMusicLoop);
 }
 
-void Eyepiece::close() {
+void Eyepiece::hideDetailDalekohledu() {
     if (!std::exchange(mOpen, false))
         return;
     mTouches.cancel();

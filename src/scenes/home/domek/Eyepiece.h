@@ -22,9 +22,10 @@ class Eyepiece final : public Feature {
 public:
     explicit Eyepiece(ScriptedScene& scene);
 
-    void open(const SkyView& view);
+    /// Opens the telescope's close-up.
+    void showDetailDalekohledu(const SkyView& view);
     /// Fades it out, if it is open.
-    void close();
+    void hideDetailDalekohledu();
 
 private:
     void buildSky(const SkyView& view);

@@ -96,15 +96,17 @@ void Grass::plantForeground(Container& foreground) {
 }
 
 void Grass::plant(Container& layer, std::string_view family, std::span<const Stalk> stalks) {
-    for (const Stalk& stalk : stalks) {
-        const std::string key = fmt::format("{}{}{:02}", kFront, family, stalk.kind);
-        const double phase = rng().between(0, kPi);
-        const auto image =
-            addImage(layer, key, {stalk.foot, stalk.scale, stalk.rotation + kFirstLean * std::sin(phase)});
-        image->setPivot(stalk.foot - stalk.corner);
-        image->setName(key);
-        mStalks.push_back({image, phase});
-    }
+    for (const Stalk& stalk : stalks)
+        addKytka(layer, fmt::format("{}{}{:02}", kFront, family, stalk.kind), stalk);
+}
+
+void Grass::addKytka(Container& layer, std::string_view key, const Stalk& stalk) {
+    const double phase = rng().between(0, kPi);
+    const auto image =
+        addImage(layer, key, {stalk.foot, stalk.scale, stalk.rotation + kFirstLean * std::sin(phase)});
+    image->setPivot(stalk.foot - stalk.corner);
+    image->setName(key);
+    mStalks.push_back({image, phase});
 }
 
 void Grass::sway() {

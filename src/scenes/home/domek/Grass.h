@@ -32,6 +32,8 @@ private:
     };
 
     void plant(Container& layer, std::string_view family, std::span<const Stalk> stalks);
+    /// One plant (kytka).
+    void addKytka(Container& layer, std::string_view key, const Stalk& stalk);
     void sway();
 
     std::vector<Swaying> mStalks;

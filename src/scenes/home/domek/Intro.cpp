@@ -9,6 +9,7 @@
 #include "scenes/home/domek/Soundtrack.h"
 #include "scenes/home/domek/Tutorial.h"
 #include "scenes/home/domek/Woodpecker.h"
+#include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/SpeechBubble.h"
 
@@ -51,7 +52,7 @@ void Intro::begin() {
     states().gameTimeSinceLoad = engine().now();
     camera().setZoomEnabled(false);
     camera().focusTo({}, Motion::AtOnce);
-    mJingle = assets().getSoundByName("Domek/01DomekMiniskladbaPreintro")->play();
+    mJingle = playDirectly("Domek/01DomekMiniskladbaPreintro");
     feature<House>().hideDomek(Motion::AtOnce);
 
     gnome().requirePoseDirection = kRight;

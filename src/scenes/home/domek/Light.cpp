@@ -1,6 +1,7 @@
 #include "scenes/home/domek/Light.h"
 
 #include "scenes/home/domek/House.h"
+#include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
 
 namespace q3::domek {
@@ -14,7 +15,7 @@ Light::Light(ScriptedScene& scene, House& house) : Feature(scene), mHouse(house)
     });
 }
 
-void Light::set(bool on) {
+void Light::svetlo(bool on) {
     states().Domek.sviti = on;
     mHouse.picture("LozniceB").setVisible(on);
     mHouse.picture("CeloPostelB").setVisible(on);
@@ -28,8 +29,8 @@ void Light::set(bool on) {
 }
 
 void Light::toggle() {
-    set(!states().Domek.sviti);
-    assets().getSoundByName("Domek/ZarovkaClick01")->play();
+    svetlo(!states().Domek.sviti);
+    playDirectly("Domek/ZarovkaClick01");
 }
 
 void Light::hideDuvet() {

@@ -11,7 +11,8 @@ class Light final : public Feature {
 public:
     Light(ScriptedScene& scene, House& house);
 
-    void set(bool on);
+    /// Switches the light (svetlo) on or off.
+    void svetlo(bool on);
     /// With the click of the switch.
     void toggle();
 

@@ -5,6 +5,7 @@
 #include "scenes/home/domek/Bed.h"
 #include "scenes/home/domek/Layout.h"
 #include "scenes/home/domek/Light.h"
+#include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
 
 namespace q3::domek {
@@ -42,7 +43,7 @@ void PictureBook::vezmiKnihu() {
     states().Domek.vzalKnihu = true;
     global().autosave(Autosave::Forced);
     gnome().radost(Skritek::RADOST_HOPSA);
-    assets().getSoundByName("Domek/KnihaVzani01")->play();
+    playDirectly("Domek/KnihaVzani01");
     mLight.updateBook();
     sensors().disableSensor("Kniha");
 

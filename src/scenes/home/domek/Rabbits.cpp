@@ -52,19 +52,19 @@ Rabbits::Rabbits(ScriptedScene& scene, Container& meadow) : Feature(scene) {
     onLeave({"P1", "P2", "P3"}, [this] { kraliciUtek(); });
     onEnter("P3", [this] {
         for (const Rabbit& nearby : std::span(mRabbits).subspan(1, 3))
-            flee(nearby);
+            kralikUtika(nearby);
     });
 }
 
 void Rabbits::kraliciUtek() {
     for (const Rabbit& rabbit : mRabbits)
-        flee(rabbit);
+        kralikUtika(rabbit);
 }
 
 void Rabbits::addRabbit(const Rabbit& rabbit, std::span<const double> stops) {
-    graze(rabbit);
-    onRelease(rabbit.name, [this, rabbit] { flee(rabbit); });
-    onLabel(rabbit.name + "Zpet", [rabbit] { graze(rabbit); });
+    kralikPastva(rabbit);
+    onRelease(rabbit.name, [this, rabbit] { kralikUtika(rabbit); });
+    onLabel(rabbit.name + "Zpet", [rabbit] { kralikPastva(rabbit); });
     if (stops.empty())
         onLabel(rabbit.name, [name = rabbit.name] { sensors().enableSensor(name); });
     for (char letter = 'a'; const double x : stops)
@@ -74,12 +74,12 @@ void Rabbits::addRabbit(const Rabbit& rabbit, std::span<const double> stops) {
         });
 }
 
-void Rabbits::graze(const Rabbit& rabbit) {
+void Rabbits::kralikPastva(const Rabbit& rabbit) {
     rabbit.slot->show(rabbit.name);
     sensors().enableSensor(rabbit.name);
 }
 
-void Rabbits::flee(const Rabbit& rabbit) {
+void Rabbits::kralikUtika(const Rabbit& rabbit) {
     if (!hotspot(rabbit.name).enabled())
         return;
     sensors().disableSensor(rabbit.name);

@@ -21,8 +21,10 @@ private:
     };
 
     void addRabbit(const Rabbit& rabbit, std::span<const double> stops);
-    static void graze(const Rabbit& rabbit);
-    void flee(const Rabbit& rabbit);
+    /// It grazes.
+    static void kralikPastva(const Rabbit& rabbit);
+    /// It flees, if it is out.
+    void kralikUtika(const Rabbit& rabbit);
 
     /// The first hops about and runs off within a single clip.
     std::vector<Rabbit> mRabbits;

@@ -105,7 +105,7 @@ void Telescope::addPositions() {
         if (stop.spot != kPlatform)
             onEnter(fmt::format("P{}", stop.spot), [this, &stop] {
                 if (&stop == &position())
-                    peek(stop);
+                    skretDalekohledAnim(stop);
             });
     }
 }
@@ -173,12 +173,12 @@ void Telescope::goToEyepiece() {
     if (!mPeek->empty())
         return;
     if (position().spot == kPlatform)
-        peek(position());
+        skretDalekohledAnim(position());
     else
         gnome().walkToAndDo(position().spot, "Dalekohled");
 }
 
-void Telescope::peek(const Position& position) {
+void Telescope::skretDalekohledAnim(const Position& position) {
     mPeekPosition = &position;
     mPeek->show(position.peekClip, position.peek);
     if (position.side == Position::InFront)
@@ -196,14 +196,14 @@ void Telescope::look() {
     gnome().setAlpha(0);
     mPeek->clip().stop();
     setHotspotsEnabled(true);
-    mEyepiece.open(mPeekPosition->view);
+    mEyepiece.showDetailDalekohledu(mPeekPosition->view);
 }
 
 bool Telescope::stopLooking() {
     if (gnome().alpha() > 0)
         return false;
     mPeek->clip().play();
-    mEyepiece.close();
+    mEyepiece.hideDetailDalekohledu();
     return true;
 }
 

@@ -25,7 +25,8 @@ private:
     void addLooking();
 
     void goToEyepiece();
-    void peek(const Position& position);
+    /// A clip takes the gnome's place and bends to the eyepiece.
+    void skretDalekohledAnim(const Position& position);
     void look();
     /// False when he is not at the eyepiece.
     bool stopLooking();
