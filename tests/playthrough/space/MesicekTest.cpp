@@ -1,5 +1,4 @@
 #include "MesicekSteps.h"
-#include "engine/Engine.h"
 #include "game/gnome/Skritek.h"
 #include "game/gui/Inventory.h"
 #include "game/saves/SaveSlots.h"
@@ -72,6 +71,7 @@ TEST_P(SmallMoonBySeed, TheStarTheBeetleAndTheKeyBendTheTail) {
     wakeBeetle(player);
     useKey(player);
     climbOut(player);
+    EXPECT_EQ(dynamic_cast<Container&>(player.object("SmokeEmiter")).numChildren(), 1);
     takeOff(player);
     EXPECT_TRUE(states().Mesicek.letiNahoru);
     EXPECT_FALSE(states().Mesicek.vNore);
@@ -145,12 +145,13 @@ TEST_F(SmallMoon, WithoutTheKeyTheBeetleFallsAsleepAgain) {
     useKey(player);
 }
 
-TEST_F(SmallMoon, TheKeyStaysInThroughALoadAndTurnsTheTailBack) {
+TEST_F(SmallMoon, TheKeyStaysInThroughARestartAndTurnsTheTailBack) {
     player.addItem(Items::klic);
     startInBurrow();
     wakeBeetle(player);
     useKey(player);
-    load(global().saveSlots().saveToSlot(1));
+    player.restart();
+    player.resume();
     player.tapWhenReady("Prso");
     player.waitUntil("the tail bends back", [] { return !states().Mesicek.letiNahoru; });
     player.waitForHotspot("Prso");

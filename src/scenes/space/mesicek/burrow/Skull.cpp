@@ -20,12 +20,10 @@ Skull::Skull(ScriptedScene& scene, Container& layer)
     : ViewFeature(scene, View::Burrow), mLayer(layer), mBubble(scene) {
     onPlaced("Lebka", [this](TimelineMovie& lock) { mLock = lock; });
     onPress("Prso", [this] { onBreastTouched(); });
-    // Heard in either view, or a skull that was left while it opened would close again.
-    Feature::onLabel("LebkaOtevrena", [this](TimelineMovie& skull) {
+    onLabel("LebkaOtevrena", [](TimelineMovie& skull) {
         skull.stop();
         states().Mesicek.prsoOvevreny = true;
-        if (inView())
-            sensors().enableSensor("Prso");
+        sensors().enableSensor("Prso");
     });
     onLabel("BublinaPraska", [] { SpeechBubble::burst(); });
     onLabel("BublinaKlicComplete", [this] {
