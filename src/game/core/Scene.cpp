@@ -51,6 +51,16 @@ void presentInventory(Inventory& bar) {
     bar.show(Motion::AtOnce, Showing::Forced);
 }
 
+/// A disposed timeline only lets go of what the scene put into it, and a clip of a pack that stays loaded
+/// would play on into the next scene.
+void emptyTimelines(Container& tree) {
+    for (const Ref<DisplayObject>& child : std::vector(tree.children()))
+        if (const auto branch = child.as<Container>(); branch && !branch->shared())
+            emptyTimelines(*branch);
+    if (dynamic_cast<TimelineObject*>(&tree))
+        tree.disposeChildren();
+}
+
 } // namespace
 
 Scene::Scene() : mCamera(scope(), engine().stage().size()), mHasInventory(global().guiInventory()) {
@@ -102,6 +112,7 @@ void Scene::dispose() {
     if (mInitialised)
         states().lastSceneZoom = mCamera.spring.focusZoom;
     removeFromParent();
+    emptyTimelines(*this);
     Container::dispose();
 }
 

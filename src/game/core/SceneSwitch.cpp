@@ -68,7 +68,7 @@ void SceneSwitch::loadScene(std::string_view name) {
 }
 
 void SceneSwitch::unloadScene() {
-    const Ref<Scene> scene = mGlobal.currentScene();
+    Ref<Scene> scene = mGlobal.currentScene();
     if (!scene)
         return;
     log("UNLOAD SCENE: {}", mGlobal.currentLevel());
@@ -82,6 +82,8 @@ void SceneSwitch::unloadScene() {
     scene->removeFromParent();
     mGlobal.setCurrentScene(nullptr);
     mGlobal.music().cancelDelayMusic();
+    // Unloading ends the pooled clips that nobody holds any more, so the scene must be gone by then.
+    scene = nullptr;
     assets().unloadLevel(mGlobal.currentLevel());
     mGlobal.setCurrentLevel({});
 }
