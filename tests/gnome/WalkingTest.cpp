@@ -1,5 +1,7 @@
 #include "gnome/CourseTest.h"
 
+#include "assets/WalkData.h"
+
 #include <set>
 
 namespace q3 {
@@ -202,6 +204,21 @@ TEST_F(GnomeWalking, ResumesASavedWalkOrFallsBackToAWaypointThatExists) {
         order(2);
         EXPECT_EQ(rest(), 2);
     }
+}
+
+TEST_F(GnomeWalking, StopsWhereAStretchHasNoFramesAndSaysSo) {
+    gnome().load({.x = {100, 200, 300, 300},
+                  .y = {900, 900, 900, 900},
+                  .scale = {1, 1, 1, 1},
+                  .rotation = {0, 0, 0, 0},
+                  .labelsAt = {{1, "P0"}, {3, "P1"}},
+                  .labelsRight = {{1, "P0P1"}},
+                  .nodes = {{100, 900}, {300, 900}, {700, 900}},
+                  .arcs = {{'w', 0, 1}, {'w', 1, 2}}});
+    gnome().init(course().scope(), [](std::string_view) {}, {});
+    gnome().moveToWaypoint(0, 2);
+    EXPECT_EQ(rest(), 1);
+    EXPECT_THAT(player.game().logLines(), Contains(testing::HasSubstr("INVISIBLE ANIMATION P1P2")));
 }
 
 TEST_F(GnomeWalking, CrawlsWhereHeMustAndGetsUpForAQueuedAnimation) {

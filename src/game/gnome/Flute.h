@@ -12,7 +12,8 @@ class Flute {
 public:
     explicit Flute(GnomeParts& gnome) : mGnome(gnome) {}
 
-    void release() { mSession = {}; }
+    /// The direction of his last playing stays: it is also the one in which he plays along.
+    void release() { mSession = {.playDirection = mSession.playDirection}; }
     /// The sheet that he plays from.
     [[nodiscard]] static std::string_view sheet();
 

@@ -31,8 +31,8 @@ constexpr Pose kHandsTogether{
 } // namespace
 
 void filmAnswers(Reel& reel) {
-    const Pose nodded{.lean = 6, .gaze = -20, .sprig = -25, .eyes = 0};
-    reel.start("Ano").label("sndJo").rock({.gaze = 12}, nodded, 3, 2).rest(3, "_NudaAno");
+    const Pose nodded{.lean = 14, .gaze = -34, .sprig = -30, .eyes = 0};
+    reel.start("Ano").label("sndJo").rock({.lean = -4, .gaze = 20}, nodded, 3, 2).rest(3, "_NudaAno");
 
     const Pose aside{.yaw = 60, .headTurn = -25, .sprig = 25, .eyes = 0, .mouth = 0.3};
     const Pose across = aside.with(&Pose::headTurn, 75).with(&Pose::sprig, -40);
