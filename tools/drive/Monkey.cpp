@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
 #include "game/core/Global.h"
-#include "game/core/Scene.h"
+#include "game/core/SensorQuad.h"
 #include "game/gui/menu/Menu.h"
 #include "game/gui/saves/SaveScreen.h"
 #include "game/saves/SaveSlots.h"
@@ -40,17 +40,13 @@ void Monkey::play(int frames) {
 }
 
 bool Monkey::regainControl(double seconds) {
-    const auto inControl = [this] {
-        const Ref<Scene>& scene = global().currentScene();
-        return scene && (mPlayer.hasControl() || !scene->animSkret());
-    };
     const int frames = framesIn(seconds);
-    for (int frame = 1; frame <= frames && !inControl(); ++frame) {
+    for (int frame = 1; frame <= frames && !mPlayer.hasControlOrNoGnome(); ++frame) {
         mPlayer.waitFrames(1);
         if (frame % kFramesBetweenPokes == 0)
             poke();
     }
-    return inControl();
+    return mPlayer.hasControlOrNoGnome();
 }
 
 /// A close-up or a bed is left only by a touch.

@@ -325,6 +325,11 @@ bool Player::hasControl() const {
            !global().qZatmivacka().darkening();
 }
 
+bool Player::hasControlOrNoGnome() const {
+    const Ref<Scene>& scene = global().currentScene();
+    return scene && (!scene->animSkret() || hasControl());
+}
+
 void Player::giveUp(std::string_view problem) const {
     const std::vector<std::string> errors = mGame.errors();
     fail("{}\n{}{}", problem, describeGame(), errors.empty() ? "" : "\n  first error: " + errors.front());

@@ -117,6 +117,8 @@ public:
     [[nodiscard]] bool hasItem(std::string_view id) const;
     [[nodiscard]] bool hasAchievement(std::string_view name) const;
     [[nodiscard]] bool hasControl() const;
+    /// Or the scene is one without the gnome, such as the space map.
+    [[nodiscard]] bool hasControlOrNoGnome() const;
 
 private:
     /// Throws `problem`, followed by where the game stands.

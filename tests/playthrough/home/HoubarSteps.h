@@ -86,27 +86,33 @@ inline void playCards(Player& player, const std::vector<std::string_view>& row) 
         putCardDown(player, karta(player, figure));
 }
 
-/// From an untouched game to the knife in the inventory.
+/// The row that brings the next meal a step nearer to the tent, from the pictures that the cards now show.
+inline std::vector<std::string_view> nextRow() {
+    using Rows = std::vector<std::vector<std::string_view>>;
+    const auto& record = states().Houbar;
+    const std::pair<int, Rows> meals[] = {
+        {record.kartaVerzePrase, {{"Lucisnik", "Prase", "Ohen"}, {"Prase", "Ohen"}, {"Prase", "Stan"}}},
+        {record.kartaVerzeLos, {{"Los", "Houba"}, {"Lucisnik", "Los", "Ohen"}, {"Los", "Ohen"}, {"Los", "Stan"}}},
+        {record.kartaVerzeMamut, {{"Lovci", "Mamut", "Rybnik"}, {"Mamut", "Ohen"}, {"Mamut", "Stan"}}},
+        {record.kartaVerzeRybar,
+         {{"Rybar", "Houba"}, {"Rybar", "Rybnik"}, {"Rybar", "Ohen"}, {"Rybar", "Ohen"}, {"Rybar", "Stan"}}},
+    };
+    for (const auto& [version, rows] : meals)
+        if (version >= 0)
+            return rows.at(version);
+    return {};
+}
+
+/// From wherever the game stands to the knife in the inventory.
 inline void winKnife(Player& player) {
+    constexpr int kMostRows = 20;
     openCardTable(player);
     spreadCards(player);
-    const std::vector<std::string_view> rows[] = {
-        {"Lucisnik", "Prase", "Ohen"},
-        {"Prase", "Stan"},
-        {"Los", "Houba"},
-        {"Lucisnik", "Los", "Ohen"},
-        {"Los", "Stan"},
-        {"Lovci", "Mamut", "Rybnik"},
-        {"Mamut", "Ohen"},
-        {"Mamut", "Stan"},
-        {"Rybar", "Houba"},
-        {"Rybar", "Ohen"},
-        {"Rybar", "Rybnik"},
-        {"Rybar", "Ohen"},
-    };
-    for (const auto& row : rows)
-        playCards(player, row);
-    layCards(player, {"Rybar", "Stan"});
+    for (int rows = 0; rows < kMostRows && !nextRow().empty(); ++rows) {
+        const std::vector<std::string_view> row = nextRow();
+        const bool lastMeal = row == std::vector<std::string_view>{"Rybar", "Stan"};
+        lastMeal ? layCards(player, row) : playCards(player, row);
+    }
     player.wait(2);
     putCardDown(player, karta(player, "Stan"));
     player.waitForItem(Items::kudla);
