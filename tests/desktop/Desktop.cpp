@@ -21,9 +21,9 @@ double numberAfter(const std::string& text, std::string_view label) {
 } // namespace
 
 Desktop::Desktop(PixelSize screen)
-    : mServer(
-          fmt::format("Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 {}x{}x24 >{}/display 2>/dev/null",
-                      screen.width, screen.height, mFolder.path())) {
+    : mServer(fmt::format("Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 {0}x{1}x24 -fbdir '{2}' "
+                          ">'{2}/display' 2>/dev/null",
+                          screen.width, screen.height, mFolder.path())) {
     waitInRealTime("the X server is up",
                    [&] { return bool(std::ifstream(mFolder.path() + "/display") >> mDisplay); });
     mWindowManager.emplace(environment() + "openbox >/dev/null 2>&1");
@@ -53,11 +53,11 @@ void Desktop::key(std::string_view name) const {
     run(fmt::format("xdotool key {}", name));
 }
 
-/// A window dump is a header of big-endian words, a colour table, and then the pixels as a `Bitmap` has them.
+/// The server's frame buffer is a header of big-endian words, a colour table, and then the pixels as a `Bitmap` has them.
 Bitmap Desktop::screenshot() const {
     enum Word { HeaderSize = 0, Width = 4, Height = 5, Colours = 19 };
     constexpr int kColourSize = 12;
-    const std::string dump = run("xwd -root -silent");
+    const std::string dump = outputOf(fmt::format("cat '{}/Xvfb_screen0'", mFolder.path()));
     ByteReader reader({reinterpret_cast<const std::uint8_t*>(dump.data()), dump.size()});
     const auto word = [&](Word index) {
         reader.seek(4 * index);

@@ -1,5 +1,6 @@
 #include "desktop/Desktop.h"
 #include "drive/Player.h"
+#include "game/gnome/Skritek.h"
 #include "game/saves/SaveSlots.h"
 #include "platform/files/DefaultFolders.h"
 #include "state/States.h"
@@ -66,14 +67,19 @@ protected:
         waitInRealTime(what, [&] { return looksLike(mDesktop.screenshot(), windowCorner(), picture); });
     }
 
-    /// Clicks there until the title has let the player in.
-    void enterFromTitle(Point planet, const Bitmap& house) {
-        waitInRealTime("the house is seen", [&] {
-            if (looksLike(mDesktop.screenshot(), {}, house))
-                return true;
-            mDesktop.click(planet);
-            return false;
-        });
+    /// The twin goes from its title screen into the house, and then the program does the same.
+    void launchAndEnter(Player& twin) {
+        twin.wait(3);
+        const Bitmap title = twin.screenshot();
+        const Point planet = twin.reachPlanet();
+        twin.resume();
+        twin.wait(2);
+        const Bitmap house = twin.screenshot();
+
+        launch();
+        waitToSee("the title is seen", title);
+        mDesktop.click(planet);
+        waitToSee("the house is seen", house);
     }
 
     void waitToHearSomething() {
@@ -115,18 +121,13 @@ protected:
 TEST_F(RealProgram, StartsANewGameWithSoundAndQuitsThroughTheDialog) {
     Player twin({.size = kScreen, .graphics = Graphics::Gl});
     twin.start();
-    const Point planet = twin.reachPlanet();
-    twin.resume();
-    twin.wait(3);
-
-    launch();
-    enterFromTitle(planet, twin.screenshot());
+    launchAndEnter(twin);
     waitToHearSomething();
     quitThroughTheDialog();
     EXPECT_EQ(resumeSave().value().level, "Domek");
 }
 
-TEST_F(RealProgram, ResumesAndHitsWhatItClicksAfterLeavingFullScreen) {
+TEST_F(RealProgram, HitsWhatItClicksAfterLeavingFullScreenAndResumesThere) {
     Player twin(
         {.storage = openStorageFolder(mDisk, mStorage.path()), .size = kScreen, .graphics = Graphics::Gl});
     twin.start();
@@ -134,18 +135,8 @@ TEST_F(RealProgram, ResumesAndHitsWhatItClicksAfterLeavingFullScreen) {
     states().skretFromId = states().skretToId = kStart;
     twin.goTo("Domek");
     twin.restart();
-    const Point planet = twin.reachPlanet();
-    twin.resume();
-    twin.wait(2);
-    const Bitmap house = twin.screenshot();
+    launchAndEnter(twin);
 
-    launch();
-    waitInRealTime("the house is seen", [&, clicks = 0]() mutable {
-        // A click too many would send the gnome off, so they come seldom.
-        if (++clicks % 20 == 0)
-            mDesktop.click(planet);
-        return looksLike(mDesktop.screenshot(), {}, house);
-    });
     mDesktop.key("f");
     waitInRealTime("it is a window", [&] {
         return mDesktop.window(kTitle) != Rect{0, 0, kScreen.width, kScreen.height};
@@ -159,9 +150,16 @@ TEST_F(RealProgram, ResumesAndHitsWhatItClicksAfterLeavingFullScreen) {
     mDesktop.click(windowCorner() + twin.reach(fmt::format("P{}", kGoal)));
     waitInRealTime("he has walked there and the game is saved",
                    [&] { return resumeSave().value().position.value().from == kGoal; });
+    quitThroughTheDialog();
+
+    twin.resize(kScreen);
+    twin.restart();
+    launchAndEnter(twin);
+    ASSERT_EQ(twin.gnome().positionId(), kGoal);
     mGame->terminate();
     waitInRealTime("the game has ended", [&] { return mGame->exitCode().has_value(); });
     EXPECT_EQ(mGame->exitCode(), 0);
+    EXPECT_EQ(resumeSave().value().position.value().from, kGoal);
 }
 
 TEST_F(RealProgram, SaysWhatIsMissingWhenItCannotStart) {

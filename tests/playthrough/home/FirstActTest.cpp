@@ -4,6 +4,7 @@
 #include "playthrough/home/KonstrukterSteps.h"
 #include "playthrough/home/MustekSteps.h"
 #include "playthrough/home/PrasivkaSteps.h"
+#include "playthrough/space/VesmirSteps.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
 
@@ -117,8 +118,7 @@ TEST_F(FirstAct, PlaysFromAnEmptyStorageFolderToTheSpaceMap) {
     player.waitForLevel("Vesmir");
     EXPECT_TRUE(player.hasAchievement("Kudla"));
     EXPECT_FALSE(player.hasItem(Items::kudla));
-    player.tapWhenReady("BG");
-    player.waitForHotspot("Tablet");
+    steps::openMap(player);
 }
 
 TEST_P(FirstActSaves, EachCanBeResumed) {
