@@ -53,7 +53,8 @@ void Desktop::key(std::string_view name) const {
     run(fmt::format("xdotool key {}", name));
 }
 
-/// The server's frame buffer is a header of big-endian words, a colour table, and then the pixels as a `Bitmap` has them.
+/// The server's frame buffer is a header of big-endian words, a colour table, and then the pixels as a
+/// `Bitmap` has them.
 Bitmap Desktop::screenshot() const {
     enum Word { HeaderSize = 0, Width = 4, Height = 5, Colours = 19 };
     constexpr int kColourSize = 12;

@@ -1,3 +1,4 @@
+#include "assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/display/DisplayObject.h"
@@ -39,6 +40,14 @@ protected:
         return static_cast<int>(seen.size());
     }
 
+    /// The gnome's mirror image takes a second copy of a sheet when chance first has him use that sheet
+    /// beside water, and the pool keeps it. That may fall into any round, so the copies are made beforehand.
+    static void copyEachSheet() {
+        for (const char* sheet : {"Skritek", "Skritek2", "Fletna", "FletnaZare"})
+            for (const auto& copy : {assets().getTextureAnim(sheet), assets().getTextureAnim(sheet)})
+                copy->dispose();
+    }
+
     Holdings settle() {
         global().unloadScene();
         global().music().stopMusic();
@@ -56,6 +65,7 @@ protected:
 } // namespace
 
 TEST_F(Growth, TwoHundredSceneChangesLeaveNothingBehind) {
+    copyEachSheet();
     goRound();
     const Holdings first = settle();
     for (int changes = 0; changes < kSceneChanges;)

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 // Whether a game can be taken up again wherever it was left. A world's play-through runs under a
 // `SaveCollector`, and each save that it collected goes to `checkResume`.
 namespace q3 {
@@ -25,7 +24,8 @@ public:
     SaveCollector(Player& player, int framesBetweenSaves) : mStorage(player.game().storage()) {
         engine().clockFrame.connect(mScope, [this, framesBetweenSaves] {
             keepIfNew(SlotStore::kResumeSlot, mLastAutosave);
-            if (engine().frame() % framesBetweenSaves == 0 && global().saveSlots().saveToSlot(kOwnSlot) == kOwnSlot)
+            if (engine().frame() % framesBetweenSaves == 0 &&
+                global().saveSlots().saveToSlot(kOwnSlot) == kOwnSlot)
                 keepIfNew(kOwnSlot, mLastOwnSave);
         });
     }
@@ -63,7 +63,8 @@ inline void checkResume(const CollectedSave& save, const std::function<void(Play
         save.slot == SlotStore::kResumeSlot ? player.resume() : player.loadFrom(save.slot);
         for (const std::string& item : save.game.items)
             EXPECT_TRUE(player.hasItem(item)) << item;
-        player.waitUntil("the player is in control", [&] { return player.hasControlOrNoGnome(); }, kLongestCutScene);
+        player.waitUntil(
+            "the player is in control", [&] { return player.hasControlOrNoGnome(); }, kLongestCutScene);
         then(player);
     });
     EXPECT_EQ(player.game().errors(), std::vector<std::string>{});

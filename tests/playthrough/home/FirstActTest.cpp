@@ -8,8 +8,8 @@
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
 
-// The home planet from a new game to the first flight, by touches alone. The walk-through looks at how the game
-// stands before each step, so that it can also go on from a save.
+// The home planet from a new game to the first flight, by touches alone. The walk-through looks at how the
+// game stands before each step, so that it can also go on from a save.
 namespace q3 {
 
 namespace {
@@ -81,11 +81,14 @@ void stepInGlade(Player& player) {
 
 void playUntilTheFirstFlight(Player& player) {
     constexpr int kMostSteps = 200;
-    const StringMap<void (*)(Player&)> stepIn{{"Domek", stepInHouse},      {"Prasivka", stepOnHill},
-                                              {"Konstrukter", stepInCave}, {"Mustek", stepInRavine},
+    const StringMap<void (*)(Player&)> stepIn{{"Domek", stepInHouse},
+                                              {"Prasivka", stepOnHill},
+                                              {"Konstrukter", stepInCave},
+                                              {"Mustek", stepInRavine},
                                               {"Houbar", stepInGlade}};
     for (int step = 0; step < kMostSteps; ++step) {
-        player.waitUntil("the player is in control", [&] { return player.hasControlOrNoGnome(); }, 120);
+        player.waitUntil(
+            "the player is in control", [&] { return player.hasControlOrNoGnome(); }, 120);
         if (global().currentLevel() == "Vesmir")
             return;
         stepIn.at(global().currentLevel())(player);

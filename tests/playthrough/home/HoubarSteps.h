@@ -92,7 +92,8 @@ inline std::vector<std::string_view> nextRow() {
     const auto& record = states().Houbar;
     const std::pair<int, Rows> meals[] = {
         {record.kartaVerzePrase, {{"Lucisnik", "Prase", "Ohen"}, {"Prase", "Ohen"}, {"Prase", "Stan"}}},
-        {record.kartaVerzeLos, {{"Los", "Houba"}, {"Lucisnik", "Los", "Ohen"}, {"Los", "Ohen"}, {"Los", "Stan"}}},
+        {record.kartaVerzeLos,
+         {{"Los", "Houba"}, {"Lucisnik", "Los", "Ohen"}, {"Los", "Ohen"}, {"Los", "Stan"}}},
         {record.kartaVerzeMamut, {{"Lovci", "Mamut", "Rybnik"}, {"Mamut", "Ohen"}, {"Mamut", "Stan"}}},
         {record.kartaVerzeRybar,
          {{"Rybar", "Houba"}, {"Rybar", "Rybnik"}, {"Rybar", "Ohen"}, {"Rybar", "Ohen"}, {"Rybar", "Stan"}}},
