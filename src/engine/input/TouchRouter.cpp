@@ -35,6 +35,10 @@ void TouchRouter::deliver() {
                 touch.phase = TouchPhase::Stationary;
     }
     mQueue.clear();
+    // A resting mouse must not keep alive what has left the stage under it, such as a whole scene.
+    for (Touch& touch : mTouches)
+        if (touch.phase == TouchPhase::Hover)
+            std::erase_if(touch.mChain, [this](const auto& object) { return !object->isInside(mStage); });
 }
 
 void TouchRouter::refreshHover() {

@@ -76,6 +76,16 @@ TEST_F(Touches, TheMouseHoversAndTellsWhatItLeaves) {
     EXPECT_EQ(deliver(), "aL~b~");
 }
 
+TEST_F(Touches, ARestingMouseLetsGoOfWhatLeavesTheStage) {
+    mRouter.enqueue(TouchRouter::kMouseId, Hover, {50, 50});
+    deliver();
+    mA->removeFromParent();
+    deliver();
+    EXPECT_EQ(mA->refCount(), 1);
+    mRouter.enqueue(TouchRouter::kMouseId, Hover, {500, 50});
+    EXPECT_EQ(deliver(), "L");
+}
+
 TEST_F(Touches, HiddenUntouchableAndClippedObjectsAreNotHit) {
     Stage& stage = engine().stage();
     mB->setX(0);
