@@ -35,9 +35,11 @@ void Engine::step() {
     mTimers.advance(kFrameSeconds);
     if (mPaused)
         return;
+    // A stage that starts again in this step is first shown as it stopped.
+    const bool stageWasRunning = mStageRunning;
     mPlatform.workers.deliver();
     clockFrame.emit();
-    if (!mStageRunning)
+    if (!stageWasRunning || !mStageRunning)
         return;
     mTouches->deliver();
     enterFrame.emit(kFrameSeconds);
