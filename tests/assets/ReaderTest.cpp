@@ -103,6 +103,16 @@ TEST_F(ReaderTest, WaitsForPicturesAndReadsEachPackOnce) {
     EXPECT_TRUE(assets().reader().isNotPreloading());
 }
 
+TEST_F(ReaderTest, TheNextLevelMayReuseAPicturesNameAtAnotherSize) {
+    for (const auto& [pack, side] : {std::pair{"Small", 2}, {"Large", 6}}) {
+        const Bytes textures = LevelFileBuilder(pack).picture("Png", encodePng(Bitmap(side, side))).file();
+        const Bytes images = LevelFileBuilder(pack).image("Png", 1400, "P/G/I", {0, 0, side, side}).file();
+        ASSERT_TRUE(loadPack(mHeadless, pack, {textures, images}));
+        EXPECT_EQ(assets().getImage("P/G/I")->width(), side);
+        assets().unloadLevel(pack);
+    }
+}
+
 TEST_F(ReaderTest, ASliceEndsAfterTheCommandThatUsesUpItsTime) {
     int commands = 0;
     double progress = 0;

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Background.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureStorage.h"
 #include "platform/image/ImageCodec.h"
 
 namespace q3 {
@@ -151,10 +152,12 @@ void LevelFile::decode(ByteView data, Work work, Use use) {
 
 void LevelFile::decodePicture(std::string_view name, ByteView picture) {
     decode(picture, decodeImage, [this, name](const Bitmap& bitmap) {
-        if (const Ref<Texture> texture = lookUp(mRegistries.textures, name))
+        // Pictures outlast their level, so the next one may bring another size under the same name.
+        const Ref<Texture> texture = lookUp(mRegistries.textures, name);
+        if (texture && texture->storage()->size() == bitmap.size())
             texture->upload(bitmap);
         else
-            mRegistries.textures.emplace(name, Texture::fromBitmap(bitmap, Restore::ByOwner));
+            mRegistries.textures[std::string(name)] = Texture::fromBitmap(bitmap, Restore::ByOwner);
     });
 }
 
