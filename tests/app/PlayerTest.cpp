@@ -99,6 +99,13 @@ TEST(Script, ShowsATimelineOverBlack) {
     const Bitmap picture = player.screenshot();
     EXPECT_NE(picture.pixel(50, 50) & kWhite, kBlack);
     EXPECT_EQ(picture.pixel(630, 20) & kWhite, kBlack);
+    player.loseContext();
+    EXPECT_TRUE(player.screenshot() == picture);
+
+    player.goTo("Pahyl");
+    EXPECT_FALSE(assets().isLoaded("Domek"));
+    player.waitForFade();
+    EXPECT_TRUE(player.screenshot() != Bitmap(640, 360, 0xFF000000));
 }
 
 } // namespace

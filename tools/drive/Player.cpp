@@ -26,8 +26,29 @@ constexpr double kSwitchSeconds = 0.5;
 constexpr double kMenuSlidingSeconds = 0.25;
 constexpr int kPanAttempts = 8;
 constexpr double kCameraSettlingSeconds = 0.75;
-/// The name of the container that `show` puts on the stage.
 constexpr std::string_view kShown = "shown timeline";
+
+/// What `show` puts on the stage. It blanks the game meanwhile, and takes the pack read for it along.
+class Show final : public Container {
+public:
+    explicit Show(std::string_view ownPack) : mOwnPack(ownPack) {
+        setName(kShown);
+        // Not by visibility, which comes back with a lost context.
+        global().quenlithRoot().setAlpha(0);
+    }
+
+    static void end() {
+        const Ref<Show> show = engine().stage().childByName(kShown).as<Show>();
+        if (!show)
+            return;
+        show->removeAndDispose();
+        assets().unloadLevel(show->mOwnPack);
+        global().quenlithRoot().setAlpha(1);
+    }
+
+private:
+    std::string mOwnPack;
+};
 
 } // namespace
 
@@ -54,6 +75,7 @@ void Player::addItem(std::string_view id) {
 
 void Player::goTo(std::string_view level, std::string_view tag) {
     mGame.options().scenes.require(levelNamed(level).name);
+    Show::end();
     global().zatmeni(Fade::ToBlack, kSwitchSeconds, level, tag);
     waitForNextScene();
     if (global().currentLevel() != canonicalLevelName(level))
@@ -76,9 +98,10 @@ Point Player::reachPlanet() {
 }
 
 void Player::show(std::string_view pack, std::string_view timeline) {
+    Show::end();
     global().qZatmivacka().stop();
     global().unloadScene();
-    global().quenlithRoot().setVisible(false);
+    const Ref<Show> show = engine().stage().emplaceChild<Show>(assets().isLoaded(pack) ? "" : pack);
 
     const Level* level = findLevel(pack);
     for (const std::string_view name : level ? preloadGroup(*level) : std::vector{pack})
@@ -87,12 +110,7 @@ void Player::show(std::string_view pack, std::string_view timeline) {
     Scope reading;
     assets().preloadFiles(reading, [&] { read = true; });
     waitUntil(fmt::format("the pack {} is read", pack), [&] { return read; });
-
-    if (DisplayObject* earlier = findObject(kShown))
-        earlier->removeAndDispose();
-    const Ref<Container> holder = engine().stage().emplaceChild<Container>();
-    holder->setName(kShown);
-    holder->addChild(assets().getTimelineObject(timeline));
+    show->addChild(assets().getTimelineObject(timeline));
 }
 
 void Player::wait(double seconds) {
