@@ -76,6 +76,7 @@ TEST(Manifest, NamesTheLineOfEveryMistake) {
         {"timelines: {A: {children: [B]}, B: {children: [", "A]}}", "'A' contains itself"},
         {"timelines: {A: {", "image: G/x}}", "unknown image 'G/x'"},
         {"timelines: {A: {", "sounds: [x]}}", "unknown sound 'x'"},
+        {"timelines: {A: {", "sounds: [{sound: Univerzal/x, loops: 2}]}}", "can have loops"},
         {"timelines: {A: {", "lables: [x]}}", "unknown key 'lables'"},
         {"timelines: {A: {", "shape: dogg}}", "dogg"},
         {"timelines: {A: {", "frames: 3+}}", "expected a number, not '3+'"},

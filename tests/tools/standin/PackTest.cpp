@@ -1,6 +1,7 @@
 #include "support/PackTest.h"
 
 #include "assets/WalkData.h"
+#include "engine/audio/Mixer.h"
 #include "engine/clips/VectorClip.h"
 
 #include <gmock/gmock.h>
@@ -196,6 +197,120 @@ blocks:
     EXPECT_THAT(floats("P/Parts", 4, 2), ElementsAre(5, 6));
     EXPECT_THAT(floats("P/Parts", 1 + 2 * 11 + 2, 12), ElementsAre(1, 0, 0, 1, 1, 2, 3, 0, 0, 3, 0, 0));
     EXPECT_THAT(floats("P/Stars", 3 * 32 + 8, 4), ElementsAre(7.0 / 8, 7.0 / 8, 2, 102));
+}
+
+TEST_F(StandinPack, LaysOutStrandsTwinklingStarsQuadsAndPlainData) {
+    loadPack("P", R"(
+images: {G: {Star: {size: [6, 6]}}}
+blocks:
+  Hair: {type: strands, frames: 2, strands: [{root: [5, 0], tip: [5, 40], points: 3, sway: 0}, {root: [7, 8], tip: [9, 9]}]}
+  Stars: {type: twinkling-stars, image: G/Star, count: 2, rect: [10, 20, 0, 0], size: [4, 4]}
+  Quads: {type: quads, count: 2}
+  Data: {type: data, values: [u8 1, u16 258, s16 -2, u32 3, f32 0.5, text a b]}
+)");
+    const auto bytes = [&](std::string_view name) {
+        const ByteView block = mAssets.getSoundRAWMemory(name)->bytes();
+        return Bytes(block.begin(), block.end());
+    };
+    const Bytes hair = bytes("P/Hair");
+    ASSERT_EQ(hair.size(), 4 + 2 * 3 * 8 + 4 + 2 * 18 * 8);
+    EXPECT_THAT(std::span(hair).first(4), ElementsAre(2, 0, 3, 0));
+    EXPECT_THAT(floats("P/Hair", 4 + 3 * 8, 6), ElementsAre(5, 0, 5, 20, 5, 40));
+    EXPECT_THAT(floats("P/Hair", 4 + 2 * 3 * 8 + 4, 2), ElementsAre(7, 8));
+
+    EXPECT_EQ(bytes("P/Stars").size(), 2 * 4 * 32);
+    const std::vector<float> first = floats("P/Stars", 0, 8);
+    const auto [brightness, swing] = std::pair{first[4], first[5]};
+    EXPECT_TRUE(swing > 0 && brightness - swing >= 0 && brightness + swing <= 1);
+    // The opposite corner twinkles and scrolls with the first.
+    EXPECT_THAT(floats("P/Stars", 3 * 32, 8),
+                ElementsAre(12, 22, 7.0 / 8, 7.0 / 8, brightness, swing, first[6], first[7]));
+
+    EXPECT_EQ(bytes("P/Quads"),
+              (Bytes{0, 0, 1, 0, 2, 0, 1, 0, 3, 0, 2, 0, 4, 0, 5, 0, 6, 0, 5, 0, 7, 0, 6, 0}));
+    EXPECT_EQ(bytes("P/Data"), (Bytes{1, 2, 1, 254, 255, 3, 0, 0, 0, 0, 0, 0, 0x3F, 3, 0, 'a', ' ', 'b'}));
+}
+
+TEST_F(StandinPack, GivesAnObjectItsPathAndTheGnomeHisReflection) {
+    WalkData walk;
+    mAssets.hooks.onWalkData.set(mScope, [&](const WalkData& data) { walk = data; });
+    loadPack("P", R"(
+path: {frames: 3, path: [[0, 5], [40, 5]], scale: [2, 3], rotate: 90, labels: [Start@1, Half@2]}
+walk: {waypoints: [[0, 300], [90, 320]], arcs: [0-1 bare], reflection: 350}
+)");
+    const Ref<PathData> path = mAssets.getPathData("P");
+    EXPECT_THAT(path->x, testing::Pointwise(testing::DoubleNear(0.01), {0, 10, 20, 30, 40, 40}));
+    EXPECT_THAT(path->y, testing::Each(5));
+    EXPECT_THAT(path->scaleY, testing::Each(3));
+    EXPECT_NEAR(path->rotation.front(), kPi / 2, 1e-6);
+    EXPECT_EQ(path->labelAt(0), "Start");
+    EXPECT_EQ(path->indexOf("Half"), 2);
+
+    EXPECT_EQ(walk.reflectionX, walk.x);
+    ASSERT_EQ(walk.reflectionY.size(), walk.y.size());
+    EXPECT_EQ(walk.reflectionY.front(), 400);
+    EXPECT_EQ(walk.reflectionY.back(), 380);
+}
+
+TEST_F(StandinPack, KeepsTheAlphaOfAChildWithAColourTransform) {
+    loadPack("P", "timelines: {A: {frames: 2, children: [{transform: [2, 3, 4, 1, 5, 6, 7, 10], "
+                  "keys: {1: {alpha: 0.2}, 2: {alpha: 1}}}, {at: [9, 0]}]}}");
+    const auto movie = mAssets.getMovie("A");
+    EXPECT_EQ(movie->childAt(0)->filter(), (ColorFilter{{2, 3, 4, 0.2F}, {5, 6, 7, 2}}));
+    EXPECT_EQ(movie->childAt(1)->x(), 9);
+    movie->nextFrame();
+    EXPECT_EQ(movie->childAt(0)->filter(), (ColorFilter{{2, 3, 4, 1}, {5, 6, 7, 10}}));
+}
+
+TEST_F(StandinPack, CarriesOutEventsOnTheirFrames) {
+    loadPack("P", "timelines: {A: {frames: 6, fps: 12, then: release, "
+                  "events: [hide@2, show@3, fps 40 10@3, slow-fps 4@4, touchable@5]}}");
+    const auto movie = mAssets.getMovie("A");
+    mEngine.stage().addChild(movie);
+    const std::tuple<int, int, bool, bool> kFrames[] = {{12, 12, true, false},
+                                                        {12, 12, false, false},
+                                                        {40, 49, true, false},
+                                                        {1, 4, true, false},
+                                                        {1, 4, true, true}};
+    for (const auto& [leastFps, mostFps, visible, touchable] : kFrames) {
+        SCOPED_TRACE(movie->currentFrame());
+        EXPECT_THAT(movie->fps(), testing::AllOf(testing::Ge(leastFps), testing::Le(mostFps)));
+        EXPECT_EQ(movie->visible(), visible);
+        EXPECT_EQ(movie->touchable(), touchable);
+        movie->nextFrame();
+    }
+    EXPECT_EQ(movie->parent(), nullptr);
+}
+
+TEST_F(StandinPack, PlaysItsOwnSoundsFromTimelinesAndClips) {
+    loadPack("P", R"(
+groups: [G]
+sounds: {Hum: tone 0.25, G/Far: tone 0.25}
+timelines:
+  Left: {then: stop, sounds: [{sound: Hum, loops: 2, right: 0}]}
+  Grouped: {then: stop, sounds: [G/Far]}
+clips: {Bubble: {frames: 4, sounds: [Hum@2]}}
+)");
+    mHeadless.audio().startCapture();
+    const auto heard = [&](double seconds) {
+        stepSeconds(seconds);
+        std::pair<bool, bool> sides;
+        for (const AudioFrame& frame : mHeadless.audio().takeCaptured())
+            sides = {sides.first || std::abs(frame.left) > 0.01,
+                     sides.second || std::abs(frame.right) > 0.01};
+        return sides;
+    };
+    mAssets.getMovie("Left");
+    EXPECT_EQ(heard(0.25), std::pair(true, false));
+    EXPECT_EQ(heard(0.25), std::pair(true, false));
+
+    mAssets.setSoundGroupVolume("G", 0);
+    mAssets.getMovie("Grouped");
+    EXPECT_EQ(mEngine.mixer().playingChannels(), 1U);
+    EXPECT_EQ(heard(0.5), std::pair(false, false));
+
+    mAssets.getClipMovie("Bubble")->gotoAndStop(2);
+    EXPECT_EQ(heard(0.25), std::pair(true, true));
 }
 
 class StandinPicture : public PackTest {

@@ -41,16 +41,20 @@ Fields fieldsOf(const Child& child, const Matrix& origin, int frame) {
             static_cast<std::uint8_t>(std::lround(std::clamp(placement.alpha, 0.0, 1.0) * 255))};
 }
 
+/// A record has a colour transform or an alpha, never both, so a child's transform takes in its alpha.
 void putFields(ByteWriter& out, std::uint8_t flags, const Fields& fields,
                const std::vector<double>& transform) {
+    constexpr std::size_t kChannels = 4;
+    if (!transform.empty() && (flags & kAlpha))
+        flags = (flags & ~kAlpha) | kTransform;
     out.u8(flags);
     for (const auto& [flag, pair] :
          {std::pair{kTranslation, fields.translation}, {kScale, fields.scale}, {kSkew, fields.skew}})
         if (flags & flag)
             out.f32(pair[0]).f32(pair[1]);
     if (flags & kTransform)
-        for (const double value : transform)
-            out.f32(value);
+        for (std::size_t i = 0; i < transform.size(); ++i)
+            out.f32(transform[i] * (i % kChannels == kChannels - 1 ? fields.alpha / 255.0 : 1));
     else if (flags & kAlpha)
         out.u8(fields.alpha);
 }
@@ -152,7 +156,7 @@ void TimelineWriter::writeChildren(ByteWriter& out, const Movie& movie, const st
         } else {
             removeLeavingBut(0);
             if (const auto changes = fields.changesFrom(fieldsOf(child, origin, frame - 1)))
-                putFields(put(out, Record::Move).u16(depth), changes, fields, {});
+                putFields(put(out, Record::Move).u16(depth), changes, fields, child.transform);
         }
         ++depth;
     }
@@ -173,6 +177,8 @@ void TimelineWriter::writeCue(ByteWriter& out, const Cue& cue) {
         out.u16(cue.left * kFullLevel).u16(cue.right * kFullLevel);
         return;
     }
+    if (cue.loops > 1 || cue.left != 1 || cue.right != 1)
+        cue.source.fail("only a single sound of the pack's own can have loops, left or right");
     // Another pack's ids are not known here, so its sounds go by name.
     put(out, cue.variants ? Record::SoundVariant : Record::SoundLong)
         .u8(stringOf(mSounds.fullName(cue.sound), cue.source));
