@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <future>
+#include <thread>
 
 namespace q3 {
 namespace {
@@ -39,6 +40,19 @@ TEST(DesktopAudio, ReadsItsVoicesWhileTheGameThreadIsBusy) {
 TEST(DesktopAudio, WithoutADeviceNobodyListens) {
     const Driver driver("absent");
     EXPECT_FALSE(DesktopAudio().listening());
+}
+
+TEST(DesktopAudio, NobodyListensOnceTheDeviceFails) {
+    // To SDL, a file that takes no more samples is an unplugged device.
+    const Driver driver("disk");
+    setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
+    testing::internal::CaptureStderr();
+    const DesktopAudio audio;
+    unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_EQ(testing::internal::GetCapturedStderr().find("No audio device"), std::string::npos);
+    for (int tries = 0; tries < 2000 && audio.listening(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(audio.listening());
 }
 
 TEST(QueuedSource, BridgesAStallWithSilenceAndDropsTheBacklog) {
