@@ -199,6 +199,23 @@ TEST_F(PickersGlade, CardsKeepTheirStateFromOneOpeningToTheNextAndFollowAResize)
     EXPECT_EQ(karta(player, "Prase").card().animIdle, lPraseZapichly);
 }
 
+TEST_F(PickersGlade, ACardSnatchedDuringTheDealFollowsTheHandAndIsOpaque) {
+    harvestIsOver();
+    arrive();
+    player.walkTo(5);
+    player.tap("ParezKarty");
+    player.wait(0.1);
+    const HoubarKarta& top = karta(player, "Rybnik");
+    player.hand().press(player.reach(top));
+    const Point held = top.position();
+    player.wait(0.3);
+    EXPECT_EQ(top.position(), held);
+    player.hand().release(player.hotspot("KrabkaSlot2").bounds(nullptr).center());
+    player.wait(1);
+    EXPECT_TRUE(top.card().inSlot());
+    EXPECT_EQ(top.alpha(), 1);
+}
+
 TEST_F(PickersGlade, AGreenCardWonOnAnEarlierVisitStillBuysTheKnife) {
     harvestIsOver();
     glade().nakrmeni = 4;
@@ -217,6 +234,10 @@ TEST_F(PickersGlade, TheKnifeGoesBackOnlyAfterTheBottleWasDelivered) {
     EXPECT_TRUE(player.hasItem(Items::kudla));
 
     states().Konstrukter.vzalPetku = true;
+    player.saveInto(1);
+    player.loadFrom(1);
+    player.waitForFade();
+    EXPECT_TRUE(player.isEnabled("ParezHoubar")) << "also in a game resumed at the stump";
     player.walkTo(3);
     returnKnife(player);
     EXPECT_TRUE(player.hasAchievement("Kudla"));

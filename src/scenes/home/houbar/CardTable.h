@@ -17,6 +17,7 @@ public:
 private:
     void listenToGame();
 
+    /// Opens the close-up (detail) of the cards (karty).
     void showDetailKarty();
     void darkenGlade();
     void slideInCloseButton();

@@ -38,7 +38,7 @@ void Picker::resume() {
     if (record().hledaHouby) {
         feature<Search>().resume();
     } else if (record().houbarNemaNuz) {
-        mHoubarNaParezu = true;
+        becomeReachable();
         showOnStump(record().ufoVraciKudlu ? "HoubarChrape" : "HoubarProbuzeni");
     } else if (record().kartyNaParezu) {
         sitDown();
@@ -49,8 +49,13 @@ void Picker::resume() {
 }
 
 void Picker::sitDown() {
-    mHoubarNaParezu = true;
+    becomeReachable();
     feature<Cleaning>().takeNextMushroom();
+}
+
+/// A gnome who stands at the stump already can turn to him at once.
+void Picker::becomeReachable() {
+    mHoubarNaParezu = true;
     if (gnome().isStandingAt(kStumpPlace) && !record().ufoVraciKudlu)
         sensors().enableSensor("ParezHoubar");
 }

@@ -13,7 +13,7 @@ public:
     /// Takes up what he was doing when the glade was left.
     void resume();
 
-    /// Where he is now.
+    /// Changes the clip and leaves the holder where it is.
     void replaceHoubarAnim(std::string_view id) { mAnimHoubar->show(id); }
     void showAt(Container& layer, int index, Point position, std::string_view id);
     void showOnStump(std::string_view id);
@@ -25,9 +25,10 @@ public:
 
 private:
     void sitDown();
+    void becomeReachable();
 
     Ref<ClipSlot> mAnimHoubar = make<ClipSlot>();
-    bool mHoubarNaParezu = false;
+    bool mHoubarNaParezu = false; ///< he sits on the stump
 };
 
 } // namespace q3::houbar

@@ -22,8 +22,8 @@ private:
     Container& mBack;
     Container& mMiddle;
     bool mIsHoubarEnabled = true;
-    int mLastHledalNum = 0;
-    TaskHandle mTimeoutHoubar;
+    int mLastHledalNum = 0;    ///< the number of the last search
+    TaskHandle mTimeoutHoubar; ///< until the next one
 };
 
 } // namespace q3::houbar

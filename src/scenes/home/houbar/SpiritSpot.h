@@ -11,7 +11,7 @@ class SpiritSpot : public Feature {
 public:
     SpiritSpot(ScriptedScene& scene, Container& layer);
 
-    /// Whether it may be offered; not during the first growth of a visit.
+    /// Whether the spirit (duch) may be called; not during the first growth of a visit.
     bool isDuchPossible = true;
 
     /// If the gnome stands there, it takes the flute again.

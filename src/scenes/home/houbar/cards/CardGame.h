@@ -30,7 +30,7 @@ public:
     [[nodiscard]] Card& card(Kind kind) { return mCards.at(kind); }
     [[nodiscard]] StatesHoubar& record() const { return mRecord; }
 
-    /// Null for an empty slot, and outside the box.
+    /// The card (karta) there. Null for an empty slot, and outside the box.
     [[nodiscard]] Card* getKartaInSlot(int slot) const;
     /// The card of that kind if it lies in a slot below `toSlot`, else null.
     [[nodiscard]] Card* getKartaInSlotWithId(Kind id, int toSlot = kSlots) const;

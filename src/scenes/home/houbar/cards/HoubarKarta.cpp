@@ -116,7 +116,9 @@ void HoubarKarta::pickUp(const Touch& touch) {
     if (mCard.inSlot())
         liftFromSlot();
     mDragOffset = touch.locationIn(*this);
-    mMove.cancel();
+    // The hand takes over from a slide, and from the deal.
+    removeTweens();
+    setAlpha(1);
     rotateTo(0);
     setScale(kHeldScale * mCardScale);
     mTable.addChild(*this);
@@ -181,7 +183,7 @@ Point HoubarKarta::placeOnTable() const {
 }
 
 void HoubarKarta::moveTo(Point goal) {
-    mMove.replace(tween(scope(), *this, 0.5).position(goal).ease(Ease::Out));
+    tween(scope(), *this, 0.5).position(goal).ease(Ease::Out);
 }
 
 void HoubarKarta::rotateTo(double radians) {

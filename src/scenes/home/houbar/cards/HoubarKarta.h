@@ -62,7 +62,6 @@ private:
     std::optional<int> mTouchId;
     Point mDragOffset;
     Point mLastMovement;
-    TaskHandle mMove;
     TaskHandle mRotate;
     TaskHandle mGreening;
 };
