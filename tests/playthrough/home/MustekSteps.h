@@ -42,15 +42,25 @@ inline void runMotor(Player& player) {
     player.waitUntil("the motor's lamp is out", [&] { return player.object("MotorSvetlo").alpha() == 0; });
 }
 
-/// From the left rim, with the construction as in a new game.
-inline void knockBridgeOver(Player& player) {
-    openCloseUp(player);
+/// Brings the log to the first column at the rock's height, from wherever it hangs, and sets the lever for
+/// the swing.
+inline void takeAim(Player& player) {
     chooseHeight(player, 4);
-    for (const int column : {3, 1}) {
-        chooseColumn(player, column);
-        runMotor(player);
-    }
+    chooseColumn(player, 1);
+    runMotor(player);
     chooseColumn(player, 3);
+}
+
+/// From anywhere left of the gap, however the levers stand and whatever the construction has been through.
+inline void knockBridgeOver(Player& player) {
+    if (states().Mustek.lavka)
+        return;
+    openCloseUp(player);
+    takeAim(player);
+    if (states().Mustek.uderu == 0) {
+        runMotor(player);
+        takeAim(player);
+    }
     player.tap("StartButton");
     player.waitUntil("the footbridge lies", [] { return states().Mustek.lavka; });
 }

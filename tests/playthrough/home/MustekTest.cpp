@@ -175,6 +175,24 @@ TEST_F(Ravine, SavedPositionsOutOfRangeCountAsTheFirst) {
     knockBridgeOver(player);
 }
 
+// A save can fall in the middle of a move: even between the last strike and the fall.
+TEST_F(Ravine, TheBridgeCanBeBroughtDownWhereverTheLogWasSaved) {
+    int round = 0;
+    for (int height = 1; height <= 5; ++height) {
+        for (int column = 1; column <= 3; ++column, ++round) {
+            SCOPED_TRACE(round);
+            record() = {.hPaka = 1 + round / 2 % 3,
+                        .vPaka = 1 + round * 2 % 5,
+                        .hPozice = column,
+                        .vPozice = height,
+                        .uderu = (height + column) % 3};
+            enterFromHouse();
+            knockBridgeOver(player);
+            EXPECT_TRUE(player.isEnabled("P15"));
+        }
+    }
+}
+
 TEST_F(Ravine, TheMusicsPauseOutlastsAnAbsence) {
     const auto playing = [] { return global().music().currentMusicName() == "Mustek/04MustekHudbaAmbient"; };
     global().music().stopMusic();
