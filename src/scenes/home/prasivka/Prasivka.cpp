@@ -108,7 +108,7 @@ void Prasivka::onInit() {
     const auto [gate, verge] = buildSlope(slope);
     addImages(front, "Prasivka/PrasivkaPopredi/", kForeground);
 
-    takeGnome(hill).setDirection(kLeft);
+    takeGnome(hill);
     add<Paths>(Screens{stone, gate, verge});
     Spirit& spirit = add<Spirit>(hill);
     placeGnome();
