@@ -236,6 +236,16 @@ TEST_F(Space, ADraggedChartStaysForFiveSecondsAndThenReturnsToTheVessel) {
     EXPECT_NEAR(chartY(), -2, 1);
 }
 
+TEST_F(Space, AChartThatWasLeftDraggedFollowsTheVesselWhenItOpensAgain) {
+    player.set("Chram.hvezdy=true");
+    enterMapAt(UFO_MNISI);
+    player.hand().drag({{1400, 700}, {1400, 600}});
+    flyTo(player, "PMnisi", "PlanetaMnisi");
+    openMap(player);
+    player.wait(3);
+    EXPECT_NEAR(chartY(), -2, 1);
+}
+
 TEST_F(Space, TheMonksRingBurstsTheCirclesOnce) {
     player.set("Chram.ufoPrsten=true");
     enterMapAt(UFO_MNISI);

@@ -26,13 +26,13 @@ private:
     void startOrbits(bool starsTurn);
 
     Ref<Container> mContent;
-    Ref<TimelineMovie> mMesicek; ///< the small moon: one frame, with an orbit, for each way of its tail
-    Ref<Container> mZMesicek;    ///< its sprite
-    Ref<TimelineMovie> mTermiti;
-    Ref<Container> mSopouchova;
-    Ref<TimelineMovie> mMSopouch;
-    Ref<TimelineMovie> mMHlidac;
-    Ref<TimelineMovie> mMRobot;
+    Ref<TimelineMovie> mMesicek;  ///< the small moon: one frame, with an orbit, for each way of its tail
+    Ref<Container> mZMesicek;     ///< its sprite
+    Ref<TimelineMovie> mTermiti;  ///< the termite planet's orbit
+    Ref<Container> mSopouchova;   ///< the spout planet
+    Ref<TimelineMovie> mMSopouch; ///< the orbit of its moon
+    Ref<TimelineMovie> mMHlidac;  ///< that of the seed moon, where the watchman (hlidac) lives
+    Ref<TimelineMovie> mMRobot;   ///< that of the robot moon
 };
 
 } // namespace q3::vesmir

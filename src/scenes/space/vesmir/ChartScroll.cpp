@@ -10,6 +10,11 @@ namespace {
 constexpr double kHeadroom = 250;
 constexpr double kLongestDragPull = 150;
 constexpr double kLongestFollowPull = 100;
+/// The share of the pull that is covered in a frame, at a speed of 1.
+constexpr double kPullShare = 0.05;
+constexpr double kSpeedSmoothing = 0.01;
+constexpr double kReturnSpeed = 0.8;
+constexpr double kRouteSpeed = 5;
 
 } // namespace
 
@@ -22,14 +27,18 @@ void ChartScroll::grab(double chartY) {
 void ChartScroll::scrollToUfo() {
     letGo();
     mSmoothedSpeed = 0;
-    mSpeed = 0.8;
+    mSpeed = kReturnSpeed;
+}
+
+void ChartScroll::hurry() {
+    mSpeed = kRouteSpeed;
 }
 
 double ChartScroll::step(double chartY, double vesselY) {
     const double target = std::clamp(held() ? *mGrabbedAt + mDragOffset : kHeadroom - vesselY, -kRange, 0.0);
     const double longestPull = held() ? kLongestDragPull : kLongestFollowPull;
-    mSmoothedSpeed += (mSpeed - mSmoothedSpeed) * 0.01;
-    return chartY - mSmoothedSpeed * std::clamp(chartY - target, -longestPull, longestPull) * 0.05;
+    mSmoothedSpeed += (mSpeed - mSmoothedSpeed) * kSpeedSmoothing;
+    return chartY - mSmoothedSpeed * std::clamp(chartY - target, -longestPull, longestPull) * kPullShare;
 }
 
 } // namespace q3::vesmir

@@ -15,10 +15,10 @@ public:
     void drag(double offset) { mDragOffset = offset; }
     [[nodiscard]] bool held() const { return mGrabbedAt.has_value(); }
     void letGo() { mGrabbedAt.reset(); }
-    /// Lets go, and the vessel draws the chart back only slowly.
+    /// Lets go, and the vessel (ufo) draws the chart back only slowly.
     void scrollToUfo();
     /// Keeps up with a vessel on a fixed route.
-    void hurry() { mSpeed = 5; }
+    void hurry();
 
     /// The chart's y one frame later.
     [[nodiscard]] double step(double chartY, double vesselY);

@@ -9,6 +9,8 @@ namespace q3::vesmir {
 namespace {
 
 constexpr double kFullSpeed = 1;
+constexpr double kSpeedSmoothing = 0.001;
+constexpr double kLockedGain = 0.8;
 constexpr double kArrivalDistance = 80;
 
 } // namespace
@@ -20,7 +22,7 @@ Chase::Chase(ScriptedScene& scene, Ref<DisplayObject> vessel, Ref<DisplayObject>
 
 void Chase::step() {
     const Point aim = mTarget->localTo(*mVessel->parent()) + mOffset;
-    mSpeed += (kFullSpeed - mSpeed) * 0.001;
+    mSpeed += (kFullSpeed - mSpeed) * kSpeedSmoothing;
     mVessel->setPosition(mVessel->position() + (aim - mVessel->position()) * (mSpeed * mGain));
 
     const Point rest = aim - mVessel->position();
@@ -29,7 +31,7 @@ void Chase::step() {
 }
 
 void Chase::lockOn() {
-    animate(2).to(mGain, 0.8).to(mSpeed, kFullSpeed);
+    animate(2).to(mGain, kLockedGain).to(mSpeed, kFullSpeed);
 }
 
 } // namespace q3::vesmir

@@ -22,7 +22,7 @@ private:
     Point mOffset;
     std::function<void()> mOnArrival; ///< empty once it was called
     double mSpeed = 0;
-    double mGain = 0.07;
+    double mGain = 0.07; ///< the share of the way that is covered in a frame at full speed
 };
 
 } // namespace q3::vesmir

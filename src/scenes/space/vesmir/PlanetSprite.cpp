@@ -56,7 +56,6 @@ void PlanetSprite::fadeIn(Image& image, const Cloud& cloud, double delay) {
     });
 }
 
-/// The cloud (mrak) has faded in.
 void PlanetSprite::onMrakVisible(Image& image, const Cloud& cloud) {
     tween(scope(), image, cloud.fadeOutSeconds)
         .alpha(0)

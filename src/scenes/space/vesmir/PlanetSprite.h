@@ -54,7 +54,9 @@ protected:
 private:
     Ref<Image> addPiece(std::string_view image, Point at);
     void fadeIn(Image& image, const Cloud& cloud, double delay);
+    /// The cloud (mrak) has faded in.
     void onMrakVisible(Image& image, const Cloud& cloud);
+    /// It has faded out.
     void onMrakAway(Image& image, const Cloud& cloud);
 
     std::vector<std::pair<Ref<Image>, Sway>> mBranches;

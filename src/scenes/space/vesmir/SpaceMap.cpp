@@ -19,6 +19,8 @@ constexpr Rect kScreen{470, 215, 985, 620};
 constexpr Hotspot kDragArea{"Tablet", {480, 228, 970, 600}, Cursor::Button};
 constexpr int kStarsDepth = 4;
 constexpr double kWideStageScale = 0.9;
+/// How long a dragged chart stays where it was left.
+constexpr double kHoldSeconds = 5;
 
 /// The termite planet's fruit cannot be taken away from it.
 constexpr std::string_view kFruit[] = {Items::plodA,  Items::plodB,  Items::plodC,
@@ -35,7 +37,9 @@ void arriveAt(const Destination& body, double seconds, std::string_view tag = Ve
 } // namespace
 
 SpaceMap::SpaceMap(Vesmir& space)
-    : View(space), mBerth(berthAt(space.state(), states().Mesicek.letiNahoru)), mChart(space) {
+    : View(space), mBerth(berthAt(space.state(), states().Mesicek.letiNahoru)), mChart(space),
+      mScroll(space.chartScroll()) {
+    mScroll.letGo();
     Hvezdy& sky = feature<StarSky>().stars();
     sky.reset();
     sky.setVisible(false);
@@ -122,7 +126,7 @@ void SpaceMap::allowDragging() {
         // Also when the touch was cancelled, or the chart would never come back.
         if (event.find(event.currentTarget(), TouchPhase::Ended)) {
             if (mScroll.held())
-                mPending.replace(after(5, [this] { mScroll.scrollToUfo(); }));
+                mPending.replace(after(kHoldSeconds, [this] { mScroll.scrollToUfo(); }));
             mFinger.reset();
         }
     });

@@ -33,12 +33,13 @@ private:
     void touchBody(const Destination& body, const Touch& touch);
     void depart(const Destination& body);
     void flyRoute(const Destination& body, const Route& route, Point touched);
+    /// Sends the vessel (ufo) after the body.
     void setUfoTarget(const Destination& body);
     [[nodiscard]] Ref<DisplayObject> chasedPart(const Destination& body) const;
 
     Berth mBerth;
     Chart mChart;
-    ChartScroll mScroll;
+    ChartScroll& mScroll;
     Ref<HvezdyVesmir> mStars;
     std::optional<MapVessel> mVessel;
     std::optional<Chase> mChase;

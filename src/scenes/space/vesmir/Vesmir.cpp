@@ -129,7 +129,6 @@ void Vesmir::leave() {
     atmoLoops().stopAllAtmoLoop(0.5);
 }
 
-/// Shows the close-up of a planet (planeta) or moon.
 CloseUp& Vesmir::initPlaneta(UfoState state, std::optional<int> vesselFrame) {
     mView.reset();
     mState = state;
@@ -138,7 +137,6 @@ CloseUp& Vesmir::initPlaneta(UfoState state, std::optional<int> vesselFrame) {
     return static_cast<CloseUp&>(*mView);
 }
 
-/// Shows the map on the vessel's controller (ovladac).
 void Vesmir::initOvladac(UfoState state) {
     mView.reset();
     mState = state;

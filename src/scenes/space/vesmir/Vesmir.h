@@ -2,6 +2,7 @@
 
 #include "game/saves/SpaceScene.h"
 #include "scenes/kit/ScriptedScene.h"
+#include "scenes/space/vesmir/ChartScroll.h"
 
 namespace q3 {
 
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] std::string_view savedTag() const override;
     /// Once they do, the monks' moons move too and the vessel flies wherever it likes.
     [[nodiscard]] bool starsTurn() const { return mStarsTurn; }
+    /// The chart keeps its pace from one opening of the map to the next.
+    [[nodiscard]] vesmir::ChartScroll& chartScroll() { return mChartScroll; }
 
 private:
     void enter();
@@ -41,14 +44,17 @@ private:
     void returnFromMap();
     void leave();
 
+    /// Shows the close-up of a planet (planeta) or moon.
     vesmir::CloseUp& initPlaneta(UfoState state, std::optional<int> vesselFrame = {});
+    /// Shows the map on the vessel's controller (ovladac).
     void initOvladac(UfoState state);
 
     UfoState mState = UfoState::UFO_DOMOVSKA;
     bool mStarsTurn = false;
     bool mIsTitle = false;
+    vesmir::ChartScroll mChartScroll;
     std::unique_ptr<vesmir::View> mView;
-    std::string mViewTag; ///< the entry tag with which that opened
+    std::string mViewTag; ///< the entry tag with which the view opened
 };
 
 } // namespace q3
