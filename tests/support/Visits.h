@@ -28,6 +28,11 @@ struct Visit {
 inline const std::vector<Visit>& visits() {
     static const std::vector<Visit> kVisits{
         {"Title", "Vesmir"},
+        {"SpaceMapFromHome",
+         "Vesmir",
+         "MesicekZluta",
+         {"Domek.videlIntro=true", "Prasivka.sestavilUfo=true"}},
+        {"SpaceMapFarOut", "Vesmir", "MesicSopouchova", {"Domek.videlIntro=true", "Mesicek.letiNahoru=true"}},
         {"SpaceMap", "Vesmir", "Robot", {"Chram.hvezdy=true", "Robot.robot=2"}},
         {"GladeSearched", "Houbar", "Mustek"},
         {"GladeCards",

@@ -1,15 +1,17 @@
 #include "assets/Assets.h"
+#include "drive/Monkey.h"
 #include "drive/Sight.h"
 #include "game/core/GameRoot.h"
 #include "game/core/Scene.h"
 #include "game/core/sound/Music.h"
 #include "game/gui/menu/Menu.h"
-#include "game/saves/SlotStore.h"
+#include "game/saves/SaveSlots.h"
 #include "game/system/Notice.h"
 #include "playthrough/space/VesmirSteps.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "state/save/Capture.h"
 #include "support/GameTest.h"
+#include "support/Visits.h"
 
 #include <map>
 
@@ -54,6 +56,27 @@ TEST(TitleAlone, ALevelThatIsMissingLeadsBackToTheTitle) {
     player.restart();
     player.resume();
     expectTitle();
+}
+
+TEST(TitleAlone, ItResumesWhatEachSceneHasSavedByItself) {
+    for (const Visit& visit : visits()) {
+        if (visit.level == "Vesmir")
+            continue;
+        SCOPED_TRACE(visit.name);
+        Player player;
+        player.start();
+        visit.begin(player);
+        player.waitUntil("the game has saved itself",
+                         [] { return global().saveSlots().store().resumePoint().has_value(); });
+        const std::vector<std::string> items = states().items;
+
+        player.restart();
+        player.resume();
+        EXPECT_EQ(global().currentLevel(), visit.level);
+        EXPECT_EQ(states().items, items);
+        EXPECT_TRUE(Monkey(player, 1).regainControl(300));
+        EXPECT_EQ(player.game().takeErrors(), std::vector<std::string>{});
+    }
 }
 
 } // namespace
