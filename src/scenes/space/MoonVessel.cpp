@@ -26,7 +26,11 @@ MoonVessel::MoonVessel(ScriptedScene& scene, const MoonSite& site, Container& ex
     onLabel("PristaniZem", [](TimelineMovie& landing) { landing.setFps(kTouchdownFps); });
     onLabel("UfoStoji", [&exhaust] { exhaust.remove(); });
 
-    onRelease("Prasivka", [this] { act("Prasivka"); });
+    // The walk to the vessel is a forced one: it would take him out of whatever has disabled him.
+    onRelease("Prasivka", [this] {
+        if (gnome().enabled())
+            act("Prasivka");
+    });
     onAction("Prasivka", [this](int waypoint) {
         if (waypoint == kCockpit)
             getOutByTouch();

@@ -5,6 +5,7 @@
 
 namespace q3 {
 
+/// What differs between the two moons.
 struct MoonSite {
     Placement holder;
     int parkingWaypoint; ///< where the hidden gnome waits during the landing
@@ -19,6 +20,8 @@ class MoonVessel : public LandedVessel {
 public:
     static constexpr int kCockpit = 0;
     static constexpr Shot kVesselView{-0.9110320284697508, -1, 0.3};
+    /// The `dechVolume` while a speech bubble is up.
+    static constexpr double kHushed = 0.15;
 
     /// Lands, or puts the gnome where the save has him. Call it once the hotspots exist and he is taken.
     void arrive();

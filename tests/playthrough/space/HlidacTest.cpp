@@ -68,6 +68,40 @@ TEST_F(SeedMoon, TheStoryEndsByItselfOrWhenHeWalksAway) {
         "it is cut short", [&] { return !isTelling(); }, 5);
 }
 
+TEST_F(SeedMoon, TheMonkAlsoTellsToOneWhoLeftAndTurnedBack) {
+    landAndGetOut();
+    player.walkTo(7);
+    player.tap("P4");
+    player.waitUntil("he is on his way", [&] { return player.gnome().getDistance(1335, 832) > 40; });
+    player.wait(0.15);
+    player.tap("P7");
+    player.waitUntil("he is back", [&] {
+        EXPECT_EQ(player.gnome().WPCurrentId(), 7);
+        return player.hasControl();
+    });
+    player.wait(5);
+    startTheStory();
+}
+
+TEST_F(SeedMoon, HeDoesNotBoardFromBehindTheMoon) {
+    landAndGetOut();
+    player.tap("P20");
+    player.waitUntil("he is over the edge", [&] { return !player.gnome().enabled(); });
+    player.tap("Prasivka");
+    player.waitForArrival(1);
+    player.wait(4);
+    EXPECT_FALSE(player.isEnabled("UfoOdlet"));
+    player.walkTo(3);
+}
+
+TEST_F(SeedMoon, ASavedWaypointThatTheMoonLacksPutsHimAboard) {
+    states().skretFromId = states().skretToId = 21;
+    player.goTo("Hlidac");
+    EXPECT_EQ(states().skretFromId, 0);
+    player.tapWhenReady("UfoVystup");
+    player.waitForArrival(8);
+}
+
 TEST_F(SeedMoon, TheSeedInterruptsTheStory) {
     player.set("Robot.robot=2");
     player.addItem(Items::sem);

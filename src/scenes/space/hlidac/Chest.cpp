@@ -73,7 +73,7 @@ bool Chest::offerSeed(const Drop& drop) {
     drop.giveBack();
     if (beforeMonk && mStory.isShown()) {
         mStory.loseListener();
-        mMonk.wantsSeed = true;
+        mMonk.offerSeed();
         gnome().setEnabled(false);
     } else {
         actAt(kBeforeMonk, "DavaSem");

@@ -30,7 +30,7 @@ Monk::Monk(ScriptedScene& scene) : Feature(scene) {
             return;
         mKoukat = mKoukatFirst = true;
         if (mClip->currentFrame() < TurningToLook)
-            innerClip(*mClip).speedUp(60, 3, 25);
+            hurry(3);
     });
     onEnter("P7", [] { gnome().requirePoseDirection = kLeft; });
     onLeave("P7", [this] { onGnomeLeft(); });
@@ -46,10 +46,6 @@ Monk::Monk(ScriptedScene& scene) : Feature(scene) {
 
 Monk::~Monk() = default;
 
-TimelineMovie& Monk::clip() const {
-    return *mClip;
-}
-
 void Monk::show(Pose pose) {
     mClip->jumpToFrame(pose);
 }
@@ -63,13 +59,19 @@ void Monk::noticeGnome() {
     show(TurningToLook);
 }
 
+void Monk::askForStory() {
+    // A gnome who left and turned back on the way has come unnoticed, and would wait for ever.
+    mVypravet = mKoukat = true;
+    innerClip(*mClip).speedUp(25, 3, 60);
+}
+
 void Monk::rest() {
     sounds().stopChannel(std::exchange(mWhistle, {}), 0.6);
     showOneOf(Resting);
 }
 
 void Monk::onBreath() {
-    if (wantsSeed)
+    if (mDavaSem)
         return scene().onWPAction(kBeforeMonk, "DavaSem");
     if (!mKoukat)
         return showOneOf(Sitting);
@@ -79,7 +81,7 @@ void Monk::onBreath() {
 }
 
 void Monk::onLookEnded() {
-    if (std::exchange(wantsToTell, false))
+    if (std::exchange(mVypravet, false))
         feature<Story>().begin();
     else
         show(mKoukat ? Looking : LookingAway);
@@ -89,9 +91,14 @@ void Monk::onGnomeLeft() {
     feature<Story>().loseListener();
     mKoukat = mKoukatFirst = false;
     if (mClip->currentFrame() == Looking)
-        innerClip(*mClip).speedUp(60, 3, 25);
+        hurry(3);
     else if (mClip->currentFrame() == Telling)
-        innerClip(*mClip).speedUp(60, 6, 25);
+        hurry(6);
+}
+
+/// His pose runs faster, and slows to its own pace again in that time.
+void Monk::hurry(double seconds) {
+    innerClip(*mClip).speedUp(60, seconds, 25);
 }
 
 void Monk::whistle() {

@@ -32,20 +32,21 @@ public:
     explicit Monk(ScriptedScene& scene);
     ~Monk() override;
 
-    [[nodiscard]] TimelineMovie& clip() const;
     void show(Pose pose);
-    /// That of where he sits now.
+    /// "Mnich" at his post, "Mnich2" once he has left it.
     void enableHotspot();
     void noticeGnome();
+    /// He begins his story once he has turned to the gnome.
+    void askForStory();
+    /// He takes it at his next breath.
+    void offerSeed() { mDavaSem = true; }
     void rest();
-
-    bool wantsToTell = false;
-    bool wantsSeed = false;
 
 private:
     void onBreath();
     void onLookEnded();
     void onGnomeLeft();
+    void hurry(double seconds);
     void whistle();
     void mixHisSounds();
     void showOneOf(Pose first);
@@ -54,6 +55,8 @@ private:
     Ref<SoundChannel> mWhistle;
     bool mKoukat = false;      ///< he looks at the gnome at his next breath
     bool mKoukatFirst = false; ///< and it is the first look of this approach
+    bool mVypravet = false;    ///< he tells his story at the end of his look
+    bool mDavaSem = false;     ///< he is given the seed at his next breath
 };
 
 } // namespace q3::hlidac

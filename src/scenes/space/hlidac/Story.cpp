@@ -50,13 +50,12 @@ void Story::askFor(int waypoint) {
         return;
     }
     gnome().iKoukaNahoruPrefered = Gaze::Up;
-    mMonk.wantsToTell = true;
     camera().setZoomEnabled(false);
     camera().focusTo(kMonkView);
     camera().setFocusAC(1);
     gnome().stopWalk();
     gnome().setEnabled(false);
-    innerClip(mMonk.clip()).speedUp(25, 3, 60);
+    mMonk.askForStory();
 }
 
 void Story::begin() {
@@ -68,7 +67,7 @@ void Story::begin() {
 }
 
 void Story::showBubble() {
-    feature<Vessel>().dechVolume = 0.15;
+    feature<Vessel>().dechVolume = Vessel::kHushed;
     mBublinaEnd = false;
     mBubble.show(kBubble, *scene().animSkretLayer(), kBubblePosition);
     mVoice = sounds().playSound("Hlidac/HlidacSemuBub");

@@ -34,13 +34,14 @@ void Vessel::resumeAboard() {
 }
 
 void Vessel::resumeOnFoot() {
-    States& state = states();
+    const States& state = states();
+    // A waypoint that the moon lacks counts as the cockpit's.
+    if (state.skretFromId > kRightEdge)
+        return resumeAboard();
     insertBelow(*holder(), gnome());
     gnome().setPosition(1, 1);
     if (state.skretFromId == kBeforeMonk && !state.Hlidac.dalSem)
         mMonk.noticeGnome();
-    if (state.skretFromId > kRightEdge)
-        state.skretFromId = state.skretToId = kBelowVessel;
     gnome().moveToSavedWaypoint();
     scene().focusOnSkritek(Motion::AtOnce);
 }
