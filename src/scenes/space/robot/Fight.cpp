@@ -17,8 +17,9 @@ constexpr int kDragonDefeated = 10;
 
 Fight::Fight(ScriptedScene& scene, Container& back, Container& middle, Container& front)
     : Feature(scene), mBack(back), mMiddle(middle), mFront(front) {
+    // The end of any fade that leads to no other level.
     onLabel("onZatmeni", [this] {
-        if (cameFrom("SoubojA"))
+        if (cameFrom(kToFight))
             start();
     });
     onLabel("sndBoj", [this] { mMusic = assets().getSoundByName("Robot/Souboj")->play(); });

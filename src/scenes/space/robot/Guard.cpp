@@ -1,6 +1,7 @@
 #include "scenes/space/robot/Guard.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/space/robot/Layout.h"
 
 namespace q3::robot {
 
@@ -13,7 +14,7 @@ bool sleepsWithoutSeed() {
 }
 
 void startBassLoop() {
-    atmoLoops().playAtmoLoop("Robot/BasLp", 1, 0.5);
+    atmoLoops().playAtmoLoop(kBassLoop, 1, 0.5);
 }
 
 } // namespace
@@ -45,6 +46,7 @@ Guard::Guard(ScriptedScene& scene) : Feature(scene) {
     onRelease("Mec", [] { gnome().ne(); });
     onRelease("Robot", [this] { onTouched(); });
 
+    // Out (vydech) and in (nadech). A breath overlay asks at each round whether it is still wanted.
     onLabel("sndVydech", [this] { breathe("Robot/RobotDechVydech03v"); });
     onLabel("sndNadech", [this] { breathe("Robot/RobotDechNadech03v"); });
     onLabel("DTest", [this](DisplayObject& puff) {
@@ -55,8 +57,12 @@ Guard::Guard(ScriptedScene& scene) : Feature(scene) {
 
 Guard::~Guard() = default;
 
-TimelineMovie& Guard::clip() const {
+const DisplayObject& Guard::clip() const {
     return *mClip;
+}
+
+void Guard::show(Pose pose) {
+    mClip->jumpToFrame(pose);
 }
 
 bool Guard::shows(Pose pose) const {
@@ -94,6 +100,10 @@ void Guard::sitDown() {
     sensors().enableSensor("RobotSed");
     states().Robot.robot = Sitting;
     startBassLoop();
+}
+
+void Guard::hurry() {
+    innerClip(*mClip).speedUp(60, 3, 25);
 }
 
 void Guard::leave() {

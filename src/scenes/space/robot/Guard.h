@@ -25,13 +25,17 @@ public:
     explicit Guard(ScriptedScene& scene);
     ~Guard() override;
 
-    [[nodiscard]] TimelineMovie& clip() const;
+    /// The gnome and the vessel go just above it.
+    [[nodiscard]] const DisplayObject& clip() const;
+    void show(Pose pose);
     [[nodiscard]] bool shows(Pose pose) const;
     /// Those that its state allows.
     void enableHotspots();
     /// Brings back what belongs to its saved state.
     void resume();
     void sitDown();
+    /// Runs through the rest of its pose faster.
+    void hurry();
     void leave();
 
 private:

@@ -2,7 +2,9 @@
 
 #include "game/core/camera/Camera.h"
 
-// The places of the robot moon that its features share.
+#include <string_view>
+
+// The places and names of the robot moon that its features share.
 namespace q3::robot {
 
 // Waypoints.
@@ -17,5 +19,10 @@ inline constexpr Shot kRobotView{0.11393041003686656, -0.8947243574044402, 0.384
 inline constexpr Shot kTalkApproach{0.5853701407612494, -0.6478628359198516, 0.384};
 inline constexpr Shot kSeedView{-0.3374022679646245, -0.5821250554380418, 0.384};
 inline constexpr Shot kWholeScene{0, 0, 0};
+
+/// Hums while the robot sits.
+inline constexpr std::string_view kBassLoop = "Robot/BasLp";
+/// The tag of the fade that cuts from the robot's departure to its fight.
+inline constexpr std::string_view kToFight = "SoubojA";
 
 } // namespace q3::robot

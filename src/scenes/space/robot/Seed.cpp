@@ -8,16 +8,19 @@
 namespace q3::robot {
 
 Seed::Seed(ScriptedScene& scene) : Feature(scene), mGuard(feature<Guard>()), mDouble(feature<Double>()) {
+    // The robot comes alive (oziv) and sits down (sed).
     onDrop(Items::sem, {"Robot", "Mec", "P7", "P8"}, [this](const Drop& drop) { return offer(drop); });
     onAction("DavaSem", [this] { give(); });
-    onLabel("RobOziv", [this] { mGuard.clip().jumpToFrame(ComingAlive); });
+    onLabel("RobOziv", [this] { mGuard.show(ComingAlive); });
     onLabel("RobSed", [this] { mGuard.sitDown(); });
 
+    // The gnome has taken it (vzal), and the robot sleeps on (usnul).
     onAction("BereSem", [this](int waypoint) { take(waypoint); });
-    onLabel("SBere", [this] { mGuard.clip().jumpToFrame(Robbed); });
+    onLabel("SBere", [this] { mGuard.show(Robbed); });
     onLabel("SVzal", [this] { pocket(); });
-    onLabel("RobUsnul", [this] { mGuard.clip().jumpToFrame(Asleep); });
+    onLabel("RobUsnul", [this] { mGuard.show(Asleep); });
 
+    // The end of either.
     onLabel("SRob", [this] { comeBack(); });
 }
 

@@ -11,6 +11,7 @@ constexpr std::string_view kAtmosphere = "Robot/8MesicRobotAtmo";
 constexpr std::string_view kIntro = "Robot/Intro";
 constexpr double kSilenceMs = 30000;
 
+/// False when this is no time for it.
 bool startIntro() {
     if (music().currentMusic() || states().Robot.robot != OnGuard)
         return false;
@@ -23,7 +24,10 @@ bool startIntro() {
 
 Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene) {
     atmoLoops().playAtmoLoop(kAtmosphere, 1, 1);
-    onLabel("SkretVystoupil", [this] { mRepeatIntro |= startIntro(); });
+    onLabel("SkretVystoupil", [this] {
+        if (startIntro())
+            mRepeatIntro = true;
+    });
     onMusicDue(startIntro);
     onMusicEnd([this](std::string_view name) {
         if (name == kIntro)

@@ -13,6 +13,7 @@ namespace {
 constexpr BubbleClip kBubble{"Bublina", {512, 512, {159, 350}}};
 constexpr Point kBubblePosition{591, 782};
 
+/// From here on the player only looks on.
 void watch(Gaze gaze) {
     gnome().setEnabled(false);
     gnome().noIdle = true;
@@ -36,11 +37,13 @@ Talk::Talk(ScriptedScene& scene, Container& layer)
     onAction("Bublina", [this](int waypoint) { begin(waypoint); });
     addGnomesPart();
     onLabel("BublinaPraska", [this] { end(); });
+
+    // The robot can only set off where its clip waits (ceka), and the picture fades as it vanishes (mizi).
     onLabel("RobCeka", [this] {
         if (mRobOdlet)
             depart();
     });
-    onLabel("RobMizi", [] { global().zatmeni(Fade::ToBlack, 1.6, {}, "SoubojA"); });
+    onLabel("RobMizi", [] { global().zatmeni(Fade::ToBlack, 1.6, {}, kToFight); });
 }
 
 /// He has shown it (ukazal), steps forward (vpred), nods, steps back (zpet) and bolts (prcha).
@@ -82,17 +85,17 @@ void Talk::begin(int waypoint) {
     gnome().stopWalk();
     feature<Double>().play(Double::Talking);
     sensors().disableSensor("RobotSed");
-    feature<Vessel>().dechVolume = 0.15;
+    feature<Vessel>().dechVolume = Vessel::kHushed;
     mBubble.show(kBubble, mLayer, kBubblePosition);
     gnome().setEnabled(true);
-    atmoLoops().stopAtmoLoop("Robot/BasLp", 13);
+    atmoLoops().stopAtmoLoop(kBassLoop, 13);
 }
 
 void Talk::end() {
     SpeechBubble::burst();
     gnome().iKoukaNahoruPrefered = Gaze::Ahead;
     mRobOdlet = true;
-    innerClip(mGuard.clip()).speedUp(60, 3, 25);
+    mGuard.hurry();
 }
 
 void Talk::depart() {
