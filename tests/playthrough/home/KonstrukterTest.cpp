@@ -90,6 +90,22 @@ TEST_F(InventorsCave, TheInventorTalksOnlyOnceTheHillsSpiritIsHeard) {
     leaveForHill(player);
 }
 
+TEST_F(InventorsCave, OnlyTheMainThemeComesBackAfterAMinute) {
+    const auto silent = [] { return !music().currentMusic(); };
+    player.set("Prasivka.slyselDucha=true");
+    walkIn();
+    player.waitUntil("the opening theme ends", silent);
+    player.wait(62);
+    EXPECT_TRUE(silent());
+
+    talkToInventor(player);
+    player.waitUntil("the main theme ends", silent);
+    player.wait(58);
+    EXPECT_TRUE(silent());
+    player.wait(4);
+    EXPECT_EQ(music().currentMusicName(), kMainTheme);
+}
+
 TEST_F(InventorsCave, AQuestionThatHeWalksAwayFromGetsNoAnswer) {
     player.set("Prasivka.slyselDucha=true");
     restoreAt(2, 2);
@@ -247,8 +263,9 @@ TEST_F(InventorsCave, ASavedPlaceDecidesWhichWayIsOpen) {
         int arrival;
         bool walkway;
     };
-    for (const Case& saved : {Case{15, 15, 15, true}, Case{19, 19, 19, false}, Case{14, 13, 13, false},
-                              Case{26, 27, 27, false}, Case{27, 26, 26, false}, Case{99, 99, 1, true}}) {
+    for (const Case& saved :
+         {Case{15, 15, 15, true}, Case{19, 19, 19, false}, Case{14, 13, 13, false}, Case{15, 14, 14, false},
+          Case{14, 15, 15, true}, Case{26, 27, 27, false}, Case{27, 26, 26, false}, Case{99, 99, 1, true}}) {
         restoreAt(saved.from, saved.to);
         player.waitForArrival(saved.arrival);
         EXPECT_EQ(player.isEnabled("P3"), saved.walkway) << saved.from;
