@@ -59,14 +59,15 @@ inline void checkResume(const CollectedSave& save, const std::function<void(Play
     Player player;
     player.game().storage().replace(SaveCollector::fileName(save.slot), save.file);
     player.restart();
-    EXPECT_NO_THROW({
+    const auto resume = [&] {
         save.slot == SlotStore::kResumeSlot ? player.resume() : player.loadFrom(save.slot);
         for (const std::string& item : save.game.items)
             EXPECT_TRUE(player.hasItem(item)) << item;
         player.waitUntil(
             "the player is in control", [&] { return player.hasControlOrNoGnome(); }, kLongestCutScene);
         then(player);
-    });
+    };
+    EXPECT_NO_THROW(resume());
     EXPECT_EQ(player.game().errors(), std::vector<std::string>{});
     EXPECT_EQ(player.game().fallbacks(), std::vector<std::string>{});
 }

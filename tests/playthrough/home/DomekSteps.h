@@ -19,7 +19,10 @@ inline void listenToWoodpecker(Player& player) {
     player.waitForControl();
 }
 
+/// Unless he is inside already.
 inline void goIndoors(Player& player) {
+    if (player.isEnabled("P22"))
+        return;
     player.tapWhenReady("Domek");
     player.waitForArrival(13);
 }

@@ -1,3 +1,4 @@
+#include "game/core/Sensors.h"
 #include "game/gnome/Skritek.h"
 #include "playthrough/home/DomekSteps.h"
 #include "playthrough/home/HoubarSteps.h"
@@ -79,19 +80,34 @@ void stepInGlade(Player& player) {
     }
 }
 
+struct Place {
+    void (*step)(Player&);
+    int middleWaypoint;
+};
+
+const StringMap<Place> kPlaces{{"Domek", {stepInHouse, 3}},
+                               {"Prasivka", {stepOnHill, 10}},
+                               {"Konstrukter", {stepInCave, 2}},
+                               {"Mustek", {stepInRavine, 2}},
+                               {"Houbar", {stepInGlade, 10}}};
+
+/// A game saved during the fade of an exit resumes on the exit, which only works when he walks up to it.
+bool standsOnAnExit(Player& player) {
+    const auto under = global().sensors().getSensor(fmt::format("P{}", player.gnome().positionId()));
+    return under && isWalkCursor(under->cursor()) && under->cursor() != Cursor::Walk;
+}
+
 void playUntilTheFirstFlight(Player& player) {
     constexpr int kMostSteps = 200;
-    const StringMap<void (*)(Player&)> stepIn{{"Domek", stepInHouse},
-                                              {"Prasivka", stepOnHill},
-                                              {"Konstrukter", stepInCave},
-                                              {"Mustek", stepInRavine},
-                                              {"Houbar", stepInGlade}};
     for (int step = 0; step < kMostSteps; ++step) {
         player.waitUntil(
             "the player is in control", [&] { return player.hasControlOrNoGnome(); }, 120);
         if (global().currentLevel() == "Vesmir")
             return;
-        stepIn.at(global().currentLevel())(player);
+        const Place& place = kPlaces.at(global().currentLevel());
+        if (standsOnAnExit(player))
+            player.walkTo(place.middleWaypoint);
+        place.step(player);
     }
     fail("The walk-through goes round in circles");
 }
@@ -106,7 +122,8 @@ std::vector<CollectedSave> savesOfAPlayThrough() {
 }
 
 using FirstAct = GameTest;
-/// The saves are shared out among several tests, which can run side by side.
+/// The saves are shared out among several tests, which can run side by side. The act is finished from the
+/// first save of each scene; with QUENLITH_FINISH_EVERY_SAVE set, from all of them.
 using FirstActSaves = testing::TestWithParam<int>;
 
 } // namespace

@@ -108,8 +108,9 @@ inline std::vector<std::string_view> nextRow() {
 inline void winKnife(Player& player) {
     constexpr int kMostRows = 20;
     openCardTable(player);
-    spreadCards(player);
-    for (int rows = 0; rows < kMostRows && !nextRow().empty(); ++rows) {
+    if (!states().Houbar.ziskalKartu)
+        spreadCards(player);
+    for (int rows = 0; rows < kMostRows && !states().Houbar.ziskalKartu; ++rows) {
         const std::vector<std::string_view> row = nextRow();
         const bool lastMeal = row == std::vector<std::string_view>{"Rybar", "Stan"};
         lastMeal ? layCards(player, row) : playCards(player, row);
