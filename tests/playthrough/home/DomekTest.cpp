@@ -62,6 +62,8 @@ TEST_F(GnomesHouse, ANewGameHandsOverTheFluteAndTeachesListening) {
     EXPECT_TRUE(global().guiFletna()->visible());
     EXPECT_TRUE(player.scene().camera().zoomEnabled());
     EXPECT_TRUE(shows("Tutorial2M"));
+    for (const std::string_view lit : {"LozniceB", "PerinaB", "KnihaB"})
+        EXPECT_TRUE(player.object(lit).visible()) << lit;
 
     player.walkTo(8);
     EXPECT_FALSE(shows("Tutorial3")) << "two hints at once";
@@ -151,6 +153,62 @@ TEST_F(GnomesHouse, TouchingTheDogDoesNotStrandTheHomecomingGnome) {
     player.tap("Pes");
     player.waitForArrival(7);
     EXPECT_TRUE(player.hasAchievement("Pejsek"));
+}
+
+TEST_F(GnomesHouse, HeListensToTheEndWhenTheFluteComesBeforeTheDogHasFinished) {
+    for (const bool homecoming : {false, true}) {
+        states().Chram.hvezdy = homecoming;
+        record.naslouchal = false;
+        resumeBetween(5, 7);
+        player.wait(0.5);
+        const Point flute = player.reach(*global().guiFletna());
+        player.hand().press(flute);
+        waitFor("PesOliznuti");
+        player.hand().glide({flute, player.hotspot("Datel").localToGlobal({60, 60})});
+        player.waitUntil("he takes orders", [&] { return player.gnome().enabled(); });
+        ASSERT_TRUE(shows("PesOliznuti"));
+        player.hand().release(player.hotspot("Datel").localToGlobal({60, 60}));
+        player.waitUntil("he has listened", [&] { return record.naslouchal; }, 5);
+        player.waitForArrival(7);
+    }
+}
+
+TEST_F(GnomesHouse, TheFluteDroppedOnHimAsHeTurnsToLeaveDoesNotStrandHim) {
+    for (const auto& [facing, goal] :
+         {std::pair{Directions::DIRECTION_RIGHT, 5}, {Directions::DIRECTION_LEFT, 9}}) {
+        SCOPED_TRACE(testing::Message() << "leaving for " << goal);
+        record.naslouchal = false;
+        resumeBetween(7, 7);
+        player.wait(2);
+        const Point flute = player.reach(*global().guiFletna());
+        const Point body = player.gnome().getPosition(*player.scene().parent());
+        player.hand().press(flute);
+        player.hand().glide({flute, body});
+        player.gnome().setDirection(facing);
+        player.gnome().onSensorPressed(goal); // by a second finger
+        player.hand().release(body);
+        player.waitUntil("he has listened", [&] { return record.naslouchal; }, 5);
+        player.waitForControl();
+    }
+}
+
+TEST_F(GnomesHouse, TheAnimalsAreHeardFromWhereHeIs) {
+    struct Spot {
+        int waypoint;
+        double woodpecker;
+        double rabbits;
+    };
+    comeFrom("Mustek");
+    for (const auto& [waypoint, woodpecker, rabbits] :
+         {Spot{8, 0.9, 0.1}, {2, 0.025, 1}, {14, 0.15, 0.7}}) {
+        player.walkTo(waypoint);
+        EXPECT_EQ(assets().getSoundGroupVolumeByName("Datel"), woodpecker) << waypoint;
+        EXPECT_EQ(assets().getSoundGroupVolumeByName("Kralici"), rabbits) << waypoint;
+    }
+    goIndoors(player);
+    player.walkTo(21);
+    EXPECT_EQ(assets().getSoundGroupVolumeByName("Datel"), 0);
+    EXPECT_EQ(assets().getSoundGroupVolumeByName("Kralici"), 0);
 }
 
 TEST_F(GnomesHouse, AClipThatWasReplacedSendsNoMoreLabels) {

@@ -33,7 +33,9 @@ Dog::Dog(ScriptedScene& scene, Container& meadow)
     onLabel("Olizl", [this] { onLicked(); });
     onLabel("PesOliznutiKonec", [] {
         gnome().setVisible(true);
-        gnome().enableNuda();
+        // He may have taken up the flute already, and only the end of that listening enables him again.
+        if (gnome().canAct() && !gnome().isListeningOnFlute())
+            gnome().enableNuda();
     });
     onLabel({"PesKostKonec", "PesZivneKonec", "PesCuraKonec", "PesOliznutiKonec"}, [this] { settle(); });
     onLabel("OliznutiKonec", [this] {

@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view kMusicLoop = "Domek/01DalekohledHudba";
 constexpr double kFadeSeconds = 0.7;
 constexpr int kSkyDepth = 2;
+constexpr int kFirstMidwayFrame = 35;
+constexpr int kMidwayFrames = 50;
 constexpr Point kSkyCenter{300, 300};
 constexpr Point kLeastPan{-170, -540};
 constexpr Point kMostPan{850, 700};
@@ -103,7 +105,7 @@ void Eyepiece::buildSky(const SkyView& view) {
 
     mContent = scene().addAnimation(*mSky, std::string(view.clip).append(zlo()), {});
     if (view.startsMidway)
-        mContent.cast<TimelineMovie>()->gotoAndPlay(35 + rng().below(50));
+        mContent.cast<TimelineMovie>()->gotoAndPlay(kFirstMidwayFrame + rng().below(kMidwayFrames));
     mNeutralAngle = view.neutralAngle;
 }
 
@@ -113,7 +115,9 @@ void Eyepiece::buildFrame() {
     mFrame->addChildAt(mSky, kSkyDepth);
     mFrame->setTouchable(true);
     mFrame->setCursor(Cursor::Button);
-    mFrame->childAt(kSkyDepth + 1)->setTouchable(true);
+    DisplayObject& lens = *mFrame->childAt(kSkyDepth + 1);
+    lens.setTouchable(true);
+    lens.setCursor(Cursor::Button);
     mTouches = mFrame->touched.connect(scope(), [this](TouchEvent& event) { onTouchKukatko(event); });
 
     mLever =

@@ -114,8 +114,11 @@ void House::addLadderDepths() {
     for (const int landing : {kLadderFoot, kLadderMiddle, kLadderTop}) {
         const std::string label = fmt::format("P{}", landing);
         onEnter(label, [this, landing] {
-            const std::optional<int> next = gnome().firstWaypoint();
-            next&& next != landing&& isOnLadder(*next) ? putGnomeOnLadder() : takeGnome();
+            const int next = gnome().firstWaypoint().value_or(landing);
+            if (next != landing && isOnLadder(next))
+                putGnomeOnLadder();
+            else
+                takeGnome();
         });
         onLeave(label, [this](int next) {
             if (isOnLadder(next))

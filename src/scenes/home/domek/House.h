@@ -11,6 +11,7 @@ class House final : public Feature {
 public:
     House(ScriptedScene& scene, Container& meadow);
 
+    /// Shows or hides the inside of the house (domek).
     void showDomek(Motion motion = Motion::Animated);
     void hideDomek(Motion motion = Motion::Animated);
     /// False while it fades.

@@ -5,6 +5,7 @@
 #include "scenes/home/domek/Footpath.h"
 #include "scenes/home/domek/House.h"
 #include "scenes/home/domek/Layout.h"
+#include "scenes/home/domek/Light.h"
 #include "scenes/home/domek/Rabbits.h"
 #include "scenes/home/domek/Soundtrack.h"
 #include "scenes/home/domek/Tutorial.h"
@@ -47,7 +48,7 @@ Intro::Intro(ScriptedScene& scene) : Feature(scene) {
 }
 
 void Intro::begin() {
-    states().Domek.sviti = true;
+    feature<Light>().svetlo(true);
     states().gameTime = 0;
     states().gameTimeSinceLoad = engine().now();
     camera().setZoomEnabled(false);

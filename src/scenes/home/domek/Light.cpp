@@ -7,7 +7,6 @@
 namespace q3::domek {
 
 Light::Light(ScriptedScene& scene, House& house) : Feature(scene), mHouse(house) {
-    updateBook();
     onPress("Zarovka", [this] { toggle(); });
     onPlaced("Perina", [this](DisplayObject& duvet) {
         mClipDuvet = duvet;

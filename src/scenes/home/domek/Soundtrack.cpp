@@ -44,8 +44,11 @@ double atmosphereVolume() {
 
 void breakSilence() {
     const auto& positions = states().musicEndPositions;
-    if (const auto left = AmbientMusic::silenceLeftMs())
-        *left > 0 ? music().delayMusic(*left) : music().playMusic(kAmbient);
+    const std::optional<double> left = AmbientMusic::silenceLeftMs();
+    if (left && *left > 0)
+        music().delayMusic(*left);
+    else if (left)
+        music().playMusic(kAmbient);
     else if (const auto stopped = positions.find(kAmbient); stopped != positions.end())
         music().playMusic(kAmbient, 4, 1, stopped->second);
     else

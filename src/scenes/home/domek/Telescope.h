@@ -25,7 +25,7 @@ private:
     void addLooking();
 
     void goToEyepiece();
-    /// A clip takes the gnome's place and bends to the eyepiece.
+    /// The gnome's (skret) telescope clip takes his place and bends to the eyepiece.
     void skretDalekohledAnim(const Position& position);
     void look();
     /// False when he is not at the eyepiece.
