@@ -96,6 +96,9 @@ void Flute::raise(std::string_view animation, int side) {
         button->fadeOut();
     if (side == mGnome.figure.facing())
         return mGnome.poses.start(animation);
+    // A walk that he was about to begin would go on after the turn, and the scene would wait for good.
+    if (mGnome.timeline.waypointHere() != kNoWaypoint)
+        mGnome.itinerary.path.clear();
     mGnome.poses.start("Otocka");
     mGnome.idler.queue.emplace_front(animation);
 }

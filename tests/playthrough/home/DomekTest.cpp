@@ -168,7 +168,8 @@ TEST_F(GnomesHouse, HeListensToTheEndWhenTheFluteComesBeforeTheDogHasFinished) {
         player.waitUntil("he takes orders", [&] { return player.gnome().enabled(); });
         ASSERT_TRUE(shows("PesOliznuti"));
         player.hand().release(player.hotspot("Datel").localToGlobal({60, 60}));
-        player.waitUntil("he has listened", [&] { return record.naslouchal; }, 5);
+        player.waitUntil(
+            "he has listened", [&] { return record.naslouchal; }, 5);
         player.waitForArrival(7);
     }
 }
@@ -187,8 +188,10 @@ TEST_F(GnomesHouse, TheFluteDroppedOnHimAsHeTurnsToLeaveDoesNotStrandHim) {
         player.gnome().setDirection(facing);
         player.gnome().onSensorPressed(goal); // by a second finger
         player.hand().release(body);
-        player.waitUntil("he has listened", [&] { return record.naslouchal; }, 5);
+        player.waitUntil(
+            "he has listened", [&] { return record.naslouchal; }, 5);
         player.waitForControl();
+        player.walkTo(4);
     }
 }
 
@@ -199,8 +202,7 @@ TEST_F(GnomesHouse, TheAnimalsAreHeardFromWhereHeIs) {
         double rabbits;
     };
     comeFrom("Mustek");
-    for (const auto& [waypoint, woodpecker, rabbits] :
-         {Spot{8, 0.9, 0.1}, {2, 0.025, 1}, {14, 0.15, 0.7}}) {
+    for (const auto& [waypoint, woodpecker, rabbits] : {Spot{8, 0.9, 0.1}, {2, 0.025, 1}, {14, 0.15, 0.7}}) {
         player.walkTo(waypoint);
         EXPECT_EQ(assets().getSoundGroupVolumeByName("Datel"), woodpecker) << waypoint;
         EXPECT_EQ(assets().getSoundGroupVolumeByName("Kralici"), rabbits) << waypoint;
