@@ -4,6 +4,7 @@
 #include "assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/display/Discard.h"
 #include "engine/display/Stage.h"
 #include "game/core/Cursors.h"
 #include "game/core/Global.h"
@@ -85,7 +86,7 @@ void Main::fadeCoverOut() {
     if (alpha > 0)
         return;
     removeLoaderHouba();
-    std::exchange(mCover, nullptr)->removeAndDispose();
+    discard(mCover);
     enterPhase([this] {
         mPhase.cancel();
         mRoot.startGame();
@@ -104,7 +105,7 @@ void Main::removeLoaderHouba() {
     if (!mLoader)
         return;
     log("[MAIN] removeLoaderHouba");
-    std::exchange(mLoader, nullptr)->removeAndDispose();
+    discard(mLoader);
 }
 
 void Main::onResize() {

@@ -2,6 +2,7 @@
 
 #include "assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/display/Discard.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/time/Tween.h"
 #include "game/core/FadeQuad.h"
@@ -59,8 +60,7 @@ void Quenlith3::loadLevel(std::string_view name) {
         global().unloadScene();
         log("UNLOAD DONE");
     }
-    if (mDeadEnd)
-        std::exchange(mDeadEnd, nullptr)->removeAndDispose();
+    discard(mDeadEnd);
     if (!hasScene(level))
         return showDeadEnd(level);
     mWantedLevel = level;

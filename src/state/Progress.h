@@ -2,6 +2,7 @@
 
 #include "state/Records.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -37,6 +38,10 @@ struct Progress : Records {
     std::vector<std::string> items;
     /// The achievements earned, oldest first.
     std::vector<std::string> achievements;
+
+    [[nodiscard]] bool hasAchievement(std::string_view name) const {
+        return std::ranges::find(achievements, name) != achievements.end();
+    }
 };
 
 } // namespace q3

@@ -147,6 +147,18 @@ TEST_F(SceneKit, AClipOfASharedPackStopsWithTheSceneThatPutItIntoATimelineLayer)
     EXPECT_FALSE(clip->isPlaying());
 }
 
+TEST_F(SceneKit, ARemovedTimelineLayerTakesItsHotspotsAlongButNotTheGnome) {
+    Container& layer = lawn().addLayer("Lod");
+    lawn().addHotspot(layer, {"Oar", {0, 0, 100, 100}});
+    layer.addChild(gnome());
+    lawn().removeLayer(layer);
+    EXPECT_FALSE(sensors().getSensor("Oar"));
+
+    lawn().ground->addChild(gnome());
+    gnome().onSensorPressed(2);
+    player.waitForArrival(2);
+}
+
 TEST_F(SceneKit, MarkersGrowFadeInAnyOrderAndGrowBackFromWhereTheyAre) {
     Ripples& ripples = lawn().ripples();
     for (const char* name : {"A", "B", "C"})

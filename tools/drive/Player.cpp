@@ -333,7 +333,7 @@ bool Player::hasItem(std::string_view id) const {
 }
 
 bool Player::hasAchievement(std::string_view name) const {
-    return std::ranges::count(states().achievements, name) > 0;
+    return states().hasAchievement(name);
 }
 
 bool Player::hasControl() const {

@@ -1,5 +1,6 @@
 #include "effects/stars/Hvezdy.h"
 
+#include "assets/DesignArea.h"
 #include "effects/Shown.h"
 #include "engine/render/Program.h"
 #include "state/States.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr Point kPivot{1500, 1500};
 constexpr Point kDefaultCenter{860, -800};
-constexpr Point kDesignSize{1920, 1080};
 constexpr double kTurningSpeed = 2.5e-7;
 constexpr double kTurningRotSpeed = 0.0006;
 constexpr double kPhasePerSpeed = 20;
@@ -62,7 +62,7 @@ void Hvezdy::reset() {
 
 void Hvezdy::follow(Point pan, Point overflow, double scalePercent) {
     const double zoom = kParallax * scalePercent;
-    const Point travel = kDesignSize * zoom + overflow * kParallax;
+    const Point travel = Point{kGameWidth, kGameHeight} * zoom + overflow * kParallax;
     setScale(mBaseScale + zoom);
     setPosition(mCenter * scaleX() + Point{travel.x * pan.x, travel.y * pan.y});
 }

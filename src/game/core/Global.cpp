@@ -162,12 +162,11 @@ double Global::getCurrentGameTime() const {
 }
 
 bool Global::addAchievement(std::string_view name, Container& target, Point from, Point to) {
-    std::vector<std::string>& earned = states().achievements;
-    if (std::ranges::find(earned, name) != earned.end())
+    if (states().hasAchievement(name))
         return false;
     achievements().add(name);
     mGuiMenu->enableMenuByName(Menu::MENU_ACHIEVEMENT);
-    earned.emplace_back(name);
+    states().achievements.emplace_back(name);
     make<Achievement>(mCurrentScene ? mCurrentScene->scope() : mScope, name, to - from)
         ->addToTarget(target, from);
     assets().getSoundByName("Univerzal/AchievementPrilet")->play();

@@ -51,16 +51,6 @@ void presentInventory(Inventory& bar) {
     bar.show(Motion::AtOnce, Showing::Forced);
 }
 
-/// A disposed timeline only lets go of what the scene put into it, and a clip of a pack that stays loaded
-/// would play on into the next scene.
-void emptyTimelines(Container& tree) {
-    for (const Ref<DisplayObject>& child : std::vector(tree.children()))
-        if (const auto branch = child.as<Container>(); branch && !branch->shared())
-            emptyTimelines(*branch);
-    if (dynamic_cast<TimelineObject*>(&tree))
-        tree.disposeChildren();
-}
-
 } // namespace
 
 Scene::Scene() : mCamera(scope(), engine().stage().size()), mHasInventory(global().guiInventory()) {
@@ -197,6 +187,14 @@ Ref<DisplayObject> Scene::addAnimation(Container& target, std::string_view id, P
 void Scene::updateFocus() {
     mRipples.turn();
     mCamera.updateFocus();
+}
+
+void Scene::emptyTimelines(Container& tree) {
+    for (const Ref<DisplayObject>& child : std::vector(tree.children()))
+        if (const auto branch = child.as<Container>(); branch && !branch->shared())
+            emptyTimelines(*branch);
+    if (dynamic_cast<TimelineObject*>(&tree))
+        tree.disposeChildren();
 }
 
 void Scene::initFocus() {

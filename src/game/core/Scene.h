@@ -76,6 +76,9 @@ protected:
     virtual void onEnterFrame(double /*passedTime*/) {}
     /// One step of the camera and the ripple markers.
     void updateFocus();
+    /// Comes before `tree` is disposed. A disposed timeline only lets go of what the scene put into it: its
+    /// hotspots would stay registered, and a clip of a pack that stays loaded would play on.
+    static void emptyTimelines(Container& tree);
 
 private:
     void initFocus();

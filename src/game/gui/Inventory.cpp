@@ -1,5 +1,6 @@
 #include "game/gui/Inventory.h"
 
+#include "assets/DesignArea.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
@@ -56,7 +57,7 @@ void stopJingLoops(const IItem& item) {
 
 Inventory::Inventory() : mFletna(emplaceChild<Fletna>(*this)) {
     const Point stage = engine().stage().size();
-    layOut(std::max(stage.y / 1080, std::min(1920.0, stage.x) / 1840));
+    layOut(std::max(stage.y / kGameHeight, std::min(kGameWidth, stage.x) / 1840));
     touched.connect(scope(), [this](TouchEvent& event) { onTouch(event); });
 }
 

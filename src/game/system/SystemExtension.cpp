@@ -1,6 +1,7 @@
 #include "game/system/SystemExtension.h"
 
 #include "engine/Engine.h"
+#include "engine/display/Discard.h"
 #include "engine/time/Delay.h"
 #include "game/system/Notice.h"
 #include "platform/Window.h"
@@ -60,8 +61,7 @@ void SystemExtension::showToast(std::string_view message, Toast length) {
 }
 
 void SystemExtension::removeToast() {
-    if (const Ref<DisplayObject> toast = std::exchange(mToast, nullptr))
-        toast->removeAndDispose();
+    discard(mToast);
 }
 
 bool SystemExtension::showAlertDialog(std::string_view title, std::string_view message) {

@@ -1,11 +1,23 @@
 #include "scenes/kit/ClipSlot.h"
 
 #include "assets/Assets.h"
+#include "assets/animation/ClipAnim.h"
 #include "assets/timeline/TimelineMovie.h"
 #include "game/core/Global.h"
 #include "game/core/Scene.h"
 
 namespace q3 {
+
+namespace {
+
+void sendToScene(LabelCallback& labels) {
+    Scene& scene = *global().currentScene();
+    labels.set(scene.scope(), [&scene](DisplayObject& sender, std::string_view label) {
+        scene.onAnimLabel(&sender, label);
+    });
+}
+
+} // namespace
 
 TimelineMovie& ClipSlot::show(std::string_view name, const Placement& placement) {
     showAny(name, placement);
@@ -30,10 +42,17 @@ TimelineMovie& ClipSlot::clip() const {
 }
 
 void sendLabelsToScene(TimelineMovie& movie) {
-    Scene& scene = *global().currentScene();
-    movie.onFrameLabel.set(scene.scope(), [&scene](DisplayObject& sender, std::string_view label) {
-        scene.onAnimLabel(&sender, label);
-    });
+    sendToScene(movie.onFrameLabel);
+}
+
+void sendLabelsToScene(ClipAnim& anim) {
+    sendToScene(anim.onFrameLabel);
+}
+
+TimelineMovie& addMovie(Container& layer, std::string_view name, Point position) {
+    const auto movie = global().currentScene()->addAnimation(layer, name, position).cast<TimelineMovie>();
+    sendLabelsToScene(*movie);
+    return *movie;
 }
 
 TimelineMovie& innerClip(const Container& stateClip) {

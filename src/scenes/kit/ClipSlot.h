@@ -4,6 +4,7 @@
 
 namespace q3 {
 
+class ClipAnim;
 class TimelineMovie;
 class TimelineObject;
 
@@ -25,8 +26,11 @@ public:
     [[nodiscard]] TimelineMovie& clip() const;
 };
 
-/// Sends the movie's labels to the current scene for as long as that lives.
+/// Sends the clip's labels to the current scene for as long as that lives.
 void sendLabelsToScene(TimelineMovie& movie);
+void sendLabelsToScene(ClipAnim& anim);
+/// A movie that is never replaced, on top of `layer`; its labels go to the current scene.
+TimelineMovie& addMovie(Container& layer, std::string_view name, Point position = {});
 /// The movie that a state clip's present frame holds.
 [[nodiscard]] TimelineMovie& innerClip(const Container& stateClip);
 

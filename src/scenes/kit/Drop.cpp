@@ -14,6 +14,10 @@ bool Drop::onGnome() const {
     return std::abs(offset.x) < kReach && std::abs(offset.y) < kReach;
 }
 
+bool Drop::onVisibleGnome() const {
+    return gnome().visible() && onGnome();
+}
+
 void Drop::giveBack() const {
     if (&item == &fletna())
         inventory().releaseFletna();

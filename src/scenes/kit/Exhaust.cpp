@@ -1,6 +1,7 @@
 #include "scenes/kit/Exhaust.h"
 
 #include "engine/display/Container.h"
+#include "engine/display/Discard.h"
 
 namespace q3 {
 namespace {
@@ -51,8 +52,7 @@ void Exhaust::speedUp() {
 }
 
 void Exhaust::remove() {
-    if (const Ref<Smoke2> smoke = std::move(mSmoke))
-        smoke->removeAndDispose();
+    discard(mSmoke);
 }
 
 void Exhaust::fadeOut(double seconds) {

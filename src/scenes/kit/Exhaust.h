@@ -23,8 +23,6 @@ public:
     void remove();
     /// Removes it once it has faded.
     void fadeOut(double seconds);
-    /// For a scene that builds its layers anew.
-    void setLayer(Container& layer) { mLayer = layer; }
 
 private:
     void follow(DisplayObject& source);

@@ -84,6 +84,11 @@ void Feature::onAnyLeave(std::function<void(std::string_view, int)> handler) {
     cues().leave.any.connect(mScope, std::move(handler));
 }
 
+void Feature::faceAt(const Names& walkLabels, int direction) {
+    onEnter(walkLabels, [direction] { gnome().requirePoseDirection = direction; });
+    onLeave(walkLabels, [] { gnome().requirePoseDirection = 0; });
+}
+
 void Feature::onAction(const Names& actions, const Handler<int>& handler) {
     listen(cues().action, mScope, actions, handler.call);
 }

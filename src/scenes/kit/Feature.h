@@ -66,6 +66,8 @@ protected:
     void onLeave(const Names& walkLabels, const Handler<int>& handler);
     void onAnyEnter(std::function<void(std::string_view label)> handler);
     void onAnyLeave(std::function<void(std::string_view label, int toWaypoint)> handler);
+    /// While he stands at one of these he turns that way, `kLeft` or `kRight`.
+    void faceAt(const Names& walkLabels, int direction);
     /// The handler may take the waypoint at which he does it.
     void onAction(const Names& actions, const Handler<int>& handler);
     /// Runs an action where the gnome stands now; -1 while he walks.

@@ -6,6 +6,7 @@
 #include "game/gui/Inventory.h"
 #include "scenes/kit/Drop.h"
 #include "scenes/kit/Services.h"
+#include "state/States.h"
 
 #include <algorithm>
 
@@ -51,6 +52,10 @@ void FluteSpot::learn() {
 void FluteSpot::glowIfHeard() const {
     if (mHeard)
         fletna().setGlow();
+}
+
+void FluteSpot::endTutorial() {
+    states().Domek.tutorial = StatesDomek::kTutorialOver;
 }
 
 bool FluteSpot::take(const Drop& drop) const {

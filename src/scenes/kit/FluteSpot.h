@@ -59,6 +59,8 @@ public:
     /// He has heard it now: the flute glows.
     void learn();
     void glowIfHeard() const;
+    /// He has shown that he can listen, so the hints at the house are over.
+    static void endTutorial();
 
     // Answers to a drop of the flute.
     /// On one of the hotspots or on the gnome: `use` when the spot is available, else `refuse`. False

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/camera/CameraFit.h"
+#include "assets/DesignArea.h"
 #include "scenes/kit/Feature.h"
 
 namespace q3 {

@@ -4,6 +4,7 @@
 #include "engine/display/Cursor.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace q3 {
@@ -19,5 +20,10 @@ struct Hotspot {
     HotspotState state = Enabled;
     double rotation = 0;
 };
+
+/// "P7": the name of a waypoint's hotspot and of its walk label.
+[[nodiscard]] inline std::string waypointName(int waypoint) {
+    return 'P' + std::to_string(waypoint);
+}
 
 } // namespace q3

@@ -4,6 +4,7 @@
 
 #include "assets/Assets.h"
 #include "engine/Engine.h"
+#include "engine/display/Discard.h"
 #include "engine/input/Touch.h"
 #include "game/core/Sensors.h"
 #include "game/core/TouchFeedback.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Angle.h"
 #include "engine/display/Container.h"
 #include "engine/display/Image.h"
 
@@ -7,10 +8,6 @@
 #include <string_view>
 
 namespace q3 {
-
-constexpr double degrees(double angle) {
-    return angle * kPi / 180;
-}
 
 /// One factor for both axes, or one for each.
 struct Scale {

@@ -25,17 +25,12 @@ Container& ScriptedScene::addLayer(const Ref<Container>& layer, const Parallax& 
     return *layer;
 }
 
-void ScriptedScene::setParallax(const Container& layer, const Parallax& weights) {
-    for (Layer& entry : mLayers)
-        if (entry.object == &layer)
-            entry.weights = weights;
-}
-
 void ScriptedScene::removeLayer(Container& layer) {
     const Ref<Container> removed(layer);
     std::erase_if(mLayers, [&](const Layer& entry) { return entry.object == removed; });
     if (mFramedLayer == removed)
         mFramedLayer = nullptr;
+    emptyTimelines(*removed);
     removed->removeAndDispose();
 }
 

@@ -37,8 +37,7 @@ public:
     /// The timeline of that name, built touchable.
     Container& addLayer(std::string_view timeline, const Parallax& weights = {});
     Container& addLayer(const Ref<Container>& layer, const Parallax& weights = {});
-    void setParallax(const Container& layer, const Parallax& weights);
-    /// Takes a layer off the scene and disposes it.
+    /// Takes a layer off the scene and disposes it, with its hotspots.
     void removeLayer(Container& layer);
     /// The side covers frame this layer.
     void frameLayer(Container& layer) { mFramedLayer = layer; }

@@ -14,13 +14,15 @@ ClipAnim& SpeechBubble::show(const BubbleClip& clip, Container& layer, Point pos
     remove();
     mAnim =
         layer.emplaceChild<ClipAnim>(mScene.scope(), assets().getClipMovie(clip.name), clip.area, kBubbleFps);
-    mAnim->onFrameLabel.set(mScene.scope(), [&scene = mScene](DisplayObject& sender, std::string_view label) {
-        scene.onAnimLabel(&sender, label);
-    });
+    sendLabelsToScene(*mAnim);
     mAnim->setPosition(position);
     mAnim->gotoAndPlay(1);
     sounds().playSound("Univerzal/BublinaKomunikaceVynoreni02");
     return *mAnim;
+}
+
+void SpeechBubble::ask() {
+    sounds().playSoundVariation("Univerzal/SkretDotazBublina02v", 1);
 }
 
 void SpeechBubble::burst() {
@@ -28,8 +30,7 @@ void SpeechBubble::burst() {
 }
 
 void SpeechBubble::remove() {
-    if (const auto anim = std::move(mAnim))
-        anim->removeAndDispose();
+    discard(mAnim);
 }
 
 } // namespace q3

@@ -20,6 +20,8 @@ public:
 
     /// Pops up on top of `layer`, in place of the bubble shown so far.
     ClipAnim& show(const BubbleClip& clip, Container& layer, Point position);
+    /// The gnome's questioning voice (dotaz), for a bubble of his own.
+    static void ask();
     /// Only the sound: the clip shows the bursting itself.
     static void burst();
     void remove();

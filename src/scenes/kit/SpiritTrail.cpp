@@ -1,6 +1,7 @@
 #include "scenes/kit/SpiritTrail.h"
 
 #include "assets/timeline/TimelineMovie.h"
+#include "engine/display/Discard.h"
 
 namespace q3 {
 
@@ -53,8 +54,7 @@ void SpiritTrail::removeSpirit() {
 
 void SpiritTrail::remove() {
     removeSpirit();
-    if (const Ref<Afterglow> trail = std::move(mTrail))
-        trail->removeAndDispose();
+    discard(mTrail);
 }
 
 } // namespace q3

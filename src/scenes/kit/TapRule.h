@@ -18,7 +18,6 @@ public:
     [[nodiscard]] bool isTap(const Touch& ended) const { return isWithin(ended, 20); }
     /// Less than that many stage pixels from the press, in x and in y.
     [[nodiscard]] bool isWithin(const Touch& touch, double pixels) const;
-    [[nodiscard]] Point pressedAt() const { return mPressedAt; }
 
 private:
     Point mPressedAt;

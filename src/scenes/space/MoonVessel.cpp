@@ -102,7 +102,7 @@ void MoonVessel::startUp() {
 
 void MoonVessel::flyOff() {
     LandedVessel::flyOff();
-    camera().focusTo({0, 0, 0});
+    camera().focusTo(kWholeScene);
 }
 
 void MoonVessel::leave() {

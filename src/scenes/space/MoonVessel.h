@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/camera/Camera.h"
+#include "scenes/kit/Hotspot.h"
 #include "scenes/kit/LandedVessel.h"
 
 namespace q3 {
@@ -20,6 +21,11 @@ class MoonVessel : public LandedVessel {
 public:
     static constexpr int kCockpit = 0;
     static constexpr Shot kVesselView{-0.9110320284697508, -1, 0.3};
+    /// The sky and the ground, which the seated gnome chooses between.
+    static constexpr Hotspot kCockpitHotspots[] = {
+        {"UfoOdlet", {0, 0, 1920, 624}, Cursor::Up, Disabled},
+        {"UfoVystup", {0, 624, 1920, 456}, Cursor::Down, Disabled},
+    };
     /// The `dechVolume` while a speech bubble is up.
     static constexpr double kHushed = 0.15;
 

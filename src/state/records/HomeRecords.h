@@ -4,6 +4,8 @@ namespace q3 {
 
 /// The gnome's house.
 struct StatesDomek {
+    static constexpr int kTutorialOver = 5;
+
     bool videlIntro = false;     ///< saw the opening cut-scene
     bool vzalKnihu = false;      ///< took the first picture book
     bool vzalStolicku = false;   ///< took the stool away

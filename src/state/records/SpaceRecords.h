@@ -20,6 +20,8 @@ struct StatesHlidac {
 
 /// The robot's moon.
 struct StatesRobot {
+    static constexpr int kAsleep = 2;
+
     int robot = 1;    ///< its clip's frame: 1 on guard, 4 sitting, 5 away fighting, 2 asleep afterwards
     bool sem = false; ///< the robot has the seed
 };

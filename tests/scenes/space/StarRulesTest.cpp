@@ -1,5 +1,6 @@
 #include "scenes/space/mesicek/star/StarRules.h"
 
+#include "engine/core/Angle.h"
 #include "engine/core/Random.h"
 #include "scenes/space/mesicek/star/Turn.h"
 
@@ -10,8 +11,6 @@
 namespace q3::mesicek {
 
 namespace {
-
-constexpr double kDegree = kPi / 180;
 
 void move(StarRules& rules, int from, int to) {
     rules.eat(from);
@@ -79,9 +78,9 @@ TEST(StarTurn, TheArmsRestAtTheNearestNotch) {
     } cases[] = {{35, 0, 0},    {-35, 0, 0},   {40, 4, 72},     {-100, 1, -72},
                  {109, 3, 144}, {180, 3, 144}, {-109, 2, -144}, {-180, 2, -144}};
     for (const auto& [released, arm, rest] : cases) {
-        const Notch notch = nearestNotch(released * kDegree);
+        const Notch notch = nearestNotch(degrees(released));
         EXPECT_EQ(notch.arm, arm) << released;
-        EXPECT_NEAR(notch.rotation, rest * kDegree, 1e-9) << released;
+        EXPECT_NEAR(notch.rotation, degrees(rest), 1e-9) << released;
     }
 }
 

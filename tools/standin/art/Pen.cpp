@@ -118,7 +118,7 @@ void Pen::lift() {
 
 void Pen::at(double x, double y, double scale, double angle, const std::function<void()>& draw) {
     transformed(
-        Matrix::scaling(scale, scale).then(Matrix::rotation(radians(angle))).then(Matrix::translation(x, y)),
+        Matrix::scaling(scale, scale).then(Matrix::rotation(degrees(angle))).then(Matrix::translation(x, y)),
         draw);
 }
 

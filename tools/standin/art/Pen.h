@@ -2,6 +2,7 @@
 
 #include "art/Drawing.h"
 #include "art/Lettering.h"
+#include "engine/core/Angle.h"
 
 #include <functional>
 #include <string_view>
@@ -61,9 +62,5 @@ private:
     Drawing mLayer;
     Patch mSilhouette;
 };
-
-constexpr double radians(double degrees) {
-    return degrees * kPi / 180;
-}
 
 } // namespace q3::art

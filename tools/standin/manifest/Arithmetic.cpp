@@ -1,5 +1,7 @@
 #include "manifest/Arithmetic.h"
 
+#include "engine/core/Angle.h"
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -15,8 +17,8 @@ struct Function {
 
 constexpr Function kFunctions[] = {
     {"(", [](double x) { return x; }},
-    {"sin(", [](double x) { return std::sin(x * kDegree); }},
-    {"cos(", [](double x) { return std::cos(x * kDegree); }},
+    {"sin(", [](double x) { return std::sin(degrees(x)); }},
+    {"cos(", [](double x) { return std::cos(degrees(x)); }},
     {"floor(", [](double x) { return std::floor(x); }},
     {"abs(", [](double x) { return std::abs(x); }},
     {"noise(", noise},

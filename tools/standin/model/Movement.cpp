@@ -1,5 +1,6 @@
 #include "model/Movement.h"
 
+#include "engine/core/Angle.h"
 #include "manifest/Arithmetic.h"
 #include "model/Curve.h"
 
@@ -46,8 +47,8 @@ constexpr Motion kMotions[] = {
      [](double t, double a) {
          return Pose{.offset = {a * wave(t), 0}};
      }},
-    {"sway", Run::Loop, 5, [](double t, double a) { return Pose{.rotation = a * kDegree * wave(t)}; }},
-    {"spin", Run::Loop, 360, [](double t, double a) { return Pose{.rotation = a * kDegree * t}; }},
+    {"sway", Run::Loop, 5, [](double t, double a) { return Pose{.rotation = degrees(a) * wave(t)}; }},
+    {"spin", Run::Loop, 360, [](double t, double a) { return Pose{.rotation = degrees(a) * t}; }},
     {"pulse", Run::Loop, 0.12, [](double t, double a) { return scaled(1 + a * swell(t)); }},
     {"breathe", Run::Loop, 0.05,
      [](double t, double a) {
@@ -83,7 +84,7 @@ double progress(std::size_t index, std::size_t count, Run run) {
 
 Pose readStill(const Node& node) {
     Pose pose{.offset = node.point("at", {}),
-              .rotation = node.number("rotate", 0) * kDegree,
+              .rotation = degrees(node.number("rotate", 0)),
               .alpha = node.number("alpha", 1)};
     if (const Node* scale = node.find("scale")) {
         const auto factors = scale->numbers(1, 2);
@@ -130,7 +131,7 @@ void addOrbit(const Node& node, std::vector<Pose>& poses) {
     const Point centre{values[0], values[1]};
     const Point radius{values[2], values[3]};
     for (std::size_t i = 0; i < poses.size(); ++i) {
-        const double angle = values[4] * kDegree + 2 * kPi * progress(i, poses.size(), Run::Loop);
+        const double angle = degrees(values[4]) + 2 * kPi * progress(i, poses.size(), Run::Loop);
         const double heading = std::atan2(radius.y * std::cos(angle), -radius.x * std::sin(angle));
         poses[i].add({.offset = centre + Point{radius.x * std::cos(angle), radius.y * std::sin(angle)},
                       .rotation = node.flag("turn", false) ? heading : 0});

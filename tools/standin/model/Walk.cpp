@@ -1,5 +1,6 @@
 #include "model/Walk.h"
 
+#include "engine/core/Angle.h"
 #include "manifest/Arithmetic.h"
 #include "model/Curve.h"
 
@@ -43,7 +44,7 @@ std::vector<Stance> readWaypoints(const Node& node, double usualScale) {
         given.resize(std::max(given.size(), id + 1));
         given[id] = Stance{{std::round(values[0]), std::round(values[1])},
                            values.size() > 2 ? values[2] : usualScale,
-                           values.size() > 3 ? values[3] * kDegree : 0};
+                           values.size() > 3 ? degrees(values[3]) : 0};
     }
     std::vector<Stance> waypoints;
     for (const auto& waypoint : given) {

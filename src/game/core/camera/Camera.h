@@ -20,6 +20,8 @@ struct Shot {
     friend bool operator==(const Shot&, const Shot&) = default;
 };
 
+inline constexpr Shot kWholeScene{0, 0, 0};
+
 /// Whether a scripted move also gives the player's pan and zoom back.
 enum class Zoom { Keep, Enable };
 

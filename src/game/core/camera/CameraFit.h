@@ -1,13 +1,8 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "assets/DesignArea.h"
 
 namespace q3 {
-
-/// The design area in which every scene is laid out.
-inline constexpr double kGameWidth = 1920;
-inline constexpr double kGameHeight = 1080;
-inline constexpr Point kGameCenter{kGameWidth / 2, kGameHeight / 2};
 
 /// How the design area covers a stage of one size, and how far the camera may pan on it.
 struct CameraFit {

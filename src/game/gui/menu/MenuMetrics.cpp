@@ -1,5 +1,6 @@
 #include "game/gui/menu/MenuMetrics.h"
 
+#include "assets/DesignArea.h"
 #include "engine/Engine.h"
 #include "engine/display/Stage.h"
 #include "game/core/Global.h"
@@ -13,7 +14,7 @@ MenuMetrics MenuMetrics::ofStage() {
     const Point stage = engine().stage().size();
     const Screen& screen = global().screen();
     // The height alone decides: a wider stage only has more room at the sides.
-    const double scale = std::ceil(1000 * stage.y / 1080) / 1000;
+    const double scale = std::ceil(1000 * stage.y / kGameHeight) / 1000;
     return {.stage = stage, .scale = scale, .density = screen.scaleByDPI(), .column = screen.fullHD()};
 }
 

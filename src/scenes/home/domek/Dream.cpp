@@ -80,9 +80,7 @@ void Dream::makeBubble() {
     mBubble->setTouchable(false);
     Placement{{640, 468}, second ? 1 : 0.8}.applyTo(*mBubble);
     mBubble->onComplete.connect(scope(), [this] { onSenComplete(); });
-    mBubble->onFrameLabel.set(scope(), [this](DisplayObject& sender, std::string_view label) {
-        scene().onAnimLabel(&sender, label);
-    });
+    sendLabelsToScene(*mBubble);
 }
 
 void Dream::onSenComplete() {
@@ -98,8 +96,7 @@ void Dream::fadeAway() {
 }
 
 void Dream::removeBubble() {
-    if (const Ref<ClipAnim> bubble = std::exchange(mBubble, nullptr))
-        bubble->removeAndDispose();
+    discard(mBubble);
 }
 
 } // namespace q3::domek

@@ -2,15 +2,10 @@
 
 #include "scenes/home/domek/Layout.h"
 #include "scenes/home/domek/Soundtrack.h"
+#include "scenes/kit/Exit.h"
 #include "scenes/kit/Kit.h"
 
 namespace q3::domek {
-
-namespace {
-
-constexpr double kExitFadeSeconds = 0.5;
-
-} // namespace
 
 Footpath::Footpath(ScriptedScene& scene, Container& farPath, Container& nearPath)
     : Feature(scene), mFarPath(farPath), mNearPath(nearPath) {
@@ -33,22 +28,10 @@ void Footpath::takeGnomeAt(int waypoint) {
     (waypoint <= kFarPath ? mFarPath : mNearPath).addChild(gnome());
 }
 
-/// He runs in from the edge. Where he stops, the hotspot gives way to the exit's.
 void Footpath::addExit(int edge, int inside, std::string_view level) {
-    const std::string edgeLabel = fmt::format("P{}", edge);
-    const std::string insideLabel = fmt::format("P{}", inside);
-    onEnter(edgeLabel, [this, inside, level] {
-        if (gnome().previousWaypointId() != inside)
-            return;
-        global().zatmeni(Fade::ToBlack, kExitFadeSeconds, level, "Domek");
-        feature<Soundtrack>().leave();
-    });
-    onLeave(edgeLabel, [] { gnome().setForceRun(true); });
-    onEnter(insideLabel, [insideLabel] {
-        gnome().setForceRun(false);
-        sensors().disableSensor(insideLabel);
-    });
-    onLeave(insideLabel, [insideLabel] { sensors().enableSensor(insideLabel); });
+    scene()
+        .add<Exit>(ExitSite{edge, {inside}, level, "Domek"}, [this] { feature<Soundtrack>().leave(); })
+        .runIn();
 }
 
 } // namespace q3::domek

@@ -112,7 +112,7 @@ void House::passDoor() {
 /// On the ladder he passes behind the edges of the floors.
 void House::addLadderDepths() {
     for (const int landing : {kLadderFoot, kLadderMiddle, kLadderTop}) {
-        const std::string label = fmt::format("P{}", landing);
+        const std::string label = waypointName(landing);
         onEnter(label, [this, landing] {
             const int next = gnome().firstWaypoint().value_or(landing);
             if (next != landing && isOnLadder(next))

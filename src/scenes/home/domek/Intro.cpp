@@ -52,7 +52,7 @@ void Intro::begin() {
     states().gameTime = 0;
     states().gameTimeSinceLoad = engine().now();
     camera().setZoomEnabled(false);
-    camera().focusTo({}, Motion::AtOnce);
+    camera().focusTo(kWholeScene, Motion::AtOnce);
     mJingle = playDirectly("Domek/01DomekMiniskladbaPreintro");
     feature<House>().hideDomek(Motion::AtOnce);
 

@@ -103,7 +103,7 @@ void Telescope::addPositions() {
             mTelescope->clip().stop();
         });
         if (stop.spot != kPlatform)
-            onEnter(fmt::format("P{}", stop.spot), [this, &stop] {
+            onEnter(waypointName(stop.spot), [this, &stop] {
                 if (&stop == &position())
                     skretDalekohledAnim(stop);
             });

@@ -2,6 +2,7 @@
 
 #include "scenes/kit/ClipSlot.h"
 #include "scenes/kit/Feature.h"
+#include "state/records/HomeRecords.h"
 
 namespace q3::domek {
 
@@ -9,7 +10,12 @@ namespace q3::domek {
 class Tutorial final : public Feature {
 public:
     /// The values of the record's `tutorial`.
-    enum Step { NotBegun = 0, FirstHintShown = 2, SecondHintShown = 3, Finished = 5 };
+    enum Step {
+        NotBegun = 0,
+        FirstHintShown = 2,
+        SecondHintShown = 3,
+        Finished = StatesDomek::kTutorialOver
+    };
 
     Tutorial(ScriptedScene& scene, Container& meadow);
 

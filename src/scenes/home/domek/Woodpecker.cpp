@@ -27,9 +27,9 @@ Woodpecker::Woodpecker(ScriptedScene& scene, Container& meadow)
 
     // At "P7" the dog has the first say.
     onEnter({"P8", "P27"}, [this] { approach(); });
-    onEnter("P27", [] { gnome().requirePoseDirection = kLeft; });
+    faceAt("P27", kLeft);
     onLeave({"P7", "P8", "P27"}, [this] { mSpot.close(); });
-    onLeave({"P7", "P27"}, [] { gnome().requirePoseDirection = 0; });
+    onLeave("P7", [] { gnome().requirePoseDirection = 0; });
 
     onDrop(Items::fletna, [this](const Drop& drop) { return takeFlute(drop); });
     onAction(kListen, [this](int waypoint) { listen(waypoint); });
@@ -53,7 +53,7 @@ void Woodpecker::swapDatelSounds() {
 
 bool Woodpecker::takeFlute(const Drop& drop) {
     const bool onBird = drop.on("Datel");
-    if (!onBird && !(drop.onGnome() && gnome().visible()))
+    if (!onBird && !drop.onVisibleGnome())
         return false;
     if (gnome().isStandingAt(kRightOfWoodpecker) || gnome().isStandingAt(kBesideDog)) {
         listen(gnome().WPCurrentId());
@@ -73,7 +73,7 @@ bool Woodpecker::takeFlute(const Drop& drop) {
 }
 
 void Woodpecker::listen(int waypoint) {
-    states().Domek.tutorial = Tutorial::Finished;
+    FluteSpot::endTutorial();
     gnome().setEnabled(false);
     gnome().listenFluete(Directions::DIRECTION_UP, waypoint == kRightOfWoodpecker ? kLeft : kRight,
                          kListenMs);

@@ -2,7 +2,7 @@
 
 #include "scenes/home/houbar/CardTable.h"
 #include "scenes/home/houbar/Cleaning.h"
-#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/Picker.h"
 #include "scenes/home/houbar/Stump.h"
 #include "scenes/kit/Kit.h"
@@ -66,7 +66,7 @@ void Asking::ask() {
     camera().weekFocusTo({-1, -1, 0.4});
     sensors().disableSensor("ParezHoubar");
     say("BublinaNozik", {1365, 768});
-    sounds().playSoundVariation("Univerzal/SkretDotazBublina02v", 1);
+    SpeechBubble::ask();
     if (!record().kartyNaParezu)
         feature<Cleaning>().ukonciCisteni();
 }

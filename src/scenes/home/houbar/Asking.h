@@ -6,7 +6,7 @@
 namespace q3::houbar {
 
 /// At the stump the gnome asks for the knife, and the picker answers with his cards.
-class Asking : public Feature {
+class Asking final : public Feature {
 public:
     Asking(ScriptedScene& scene, Container& layer);
 

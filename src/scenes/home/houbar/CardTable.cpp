@@ -3,7 +3,7 @@
 #include "game/core/Screen.h"
 #include "game/gui/menu/Menu.h"
 #include "scenes/home/houbar/Cleaning.h"
-#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/Stump.h"
 #include "scenes/home/houbar/cards/HoubarKarta.h"
 #include "scenes/kit/Kit.h"
@@ -195,8 +195,8 @@ void CardTable::fadeAway() {
 void CardTable::takeOffStage() {
     if (!mDarkness)
         return;
-    std::exchange(mDarkness, nullptr)->removeAndDispose();
-    std::exchange(mCloseButton, nullptr)->removeAndDispose();
+    discard(mDarkness);
+    discard(mCloseButton);
     mKarty->disposeChildren();
     mKarty->removeFromParent();
     mKrabicka->removeFromParent();

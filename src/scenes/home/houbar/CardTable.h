@@ -8,7 +8,7 @@ namespace q3::houbar {
 
 /// The view in which the card game is played: the glade goes dark, and the box, the cards and a close button
 /// lie on the stage above it.
-class CardTable : public Feature {
+class CardTable final : public Feature {
 public:
     explicit CardTable(ScriptedScene& scene);
 

@@ -5,7 +5,7 @@
 namespace q3::houbar {
 
 /// On his stump the picker cleans (cisti) one mushroom after another. Between two he may deal with the cards.
-class Cleaning : public Feature {
+class Cleaning final : public Feature {
 public:
     explicit Cleaning(ScriptedScene& scene);
 

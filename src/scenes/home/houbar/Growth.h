@@ -6,7 +6,7 @@ namespace q3::houbar {
 
 /// What a dance brings up: the lasting (trvale) mushrooms, then a patch for picking (trhaci). The picker
 /// gathers the first patch ever; a later one stays for the rest of the visit.
-class Growth : public Feature {
+class Growth final : public Feature {
 public:
     /// Makes whole the record of a visit that was left halfway.
     static void catchUp();

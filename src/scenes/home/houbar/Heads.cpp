@@ -1,7 +1,7 @@
 #include "scenes/home/houbar/Heads.h"
 
 #include "engine/input/TouchEvent.h"
-#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/PullingHint.h"
 #include "scenes/home/houbar/Spirits.h"
 #include "scenes/kit/Kit.h"

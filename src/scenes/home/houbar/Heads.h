@@ -9,7 +9,7 @@
 namespace q3::houbar {
 
 /// The spirits' ten heads, stuck in the ground until the player drags each of them upward.
-class Heads : public Feature {
+class Heads final : public Feature {
 public:
     explicit Heads(ScriptedScene& scene);
 

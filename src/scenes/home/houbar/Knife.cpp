@@ -1,6 +1,6 @@
 #include "scenes/home/houbar/Knife.h"
 
-#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/Picker.h"
 #include "scenes/home/houbar/Stump.h"
 #include "scenes/kit/Kit.h"
@@ -65,8 +65,7 @@ void Knife::onAsleep() {
 }
 
 bool Knife::takeBack(const Drop& drop) {
-    const bool atStump =
-        drop.on("ParezHoubar") || drop.on("ParezKarty") || (drop.onGnome() && gnome().visible());
+    const bool atStump = drop.on("ParezHoubar") || drop.on("ParezKarty") || drop.onVisibleGnome();
     if (!atStump || !gnome().isStandingAt(kStumpPlace))
         return false;
     if (!states().Konstrukter.vzalPetku) {

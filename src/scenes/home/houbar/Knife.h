@@ -5,7 +5,7 @@
 namespace q3::houbar {
 
 /// The picker's knife (kudla). He lends it for the green card, and dozes on his stump until it is back.
-class Knife : public Feature {
+class Knife final : public Feature {
 public:
     Knife(ScriptedScene& scene, Container& layer);
 

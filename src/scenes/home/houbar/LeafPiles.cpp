@@ -1,6 +1,6 @@
 #include "scenes/home/houbar/LeafPiles.h"
 
-#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/kit/Kit.h"
 
 namespace q3::houbar {

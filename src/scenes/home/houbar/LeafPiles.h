@@ -8,7 +8,7 @@
 namespace q3::houbar {
 
 /// Four piles of leaves (listy) that rustle when touched, and the little beasts (hovada) that live in them.
-class LeafPiles : public Feature {
+class LeafPiles final : public Feature {
 public:
     enum Name { A, B, C, D };
 

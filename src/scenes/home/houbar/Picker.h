@@ -6,7 +6,7 @@
 namespace q3::houbar {
 
 /// The picker himself: one clip at a time, in a holder that goes wherever the clip belongs.
-class Picker : public Feature {
+class Picker final : public Feature {
 public:
     explicit Picker(ScriptedScene& scene);
 

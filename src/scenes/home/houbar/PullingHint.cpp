@@ -1,6 +1,6 @@
 #include "scenes/home/houbar/PullingHint.h"
 
-#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/Spirits.h"
 #include "scenes/kit/Kit.h"
 

@@ -6,7 +6,7 @@
 namespace q3::houbar {
 
 /// Shows how a head is pulled, again and again, until the player has done it once.
-class PullingHint : public Feature {
+class PullingHint final : public Feature {
 public:
     PullingHint(ScriptedScene& scene, Container& layer);
 

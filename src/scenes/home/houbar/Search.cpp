@@ -1,6 +1,6 @@
 #include "scenes/home/houbar/Search.h"
 
-#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/LeafPiles.h"
 #include "scenes/home/houbar/Picker.h"
 #include "scenes/kit/Kit.h"

@@ -5,7 +5,7 @@
 namespace q3::houbar {
 
 /// Until the mushrooms have grown, the picker turns up here and there and searches (hleda) the leaves.
-class Search : public Feature {
+class Search final : public Feature {
 public:
     Search(ScriptedScene& scene, Container& back, Container& middle);
 

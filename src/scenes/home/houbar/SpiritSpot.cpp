@@ -1,6 +1,6 @@
 #include "scenes/home/houbar/SpiritSpot.h"
 
-#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/Search.h"
 #include "scenes/home/houbar/Spirits.h"
 #include "scenes/kit/Kit.h"
@@ -59,7 +59,7 @@ void SpiritSpot::onApproach() {
 }
 
 bool SpiritSpot::take(const Drop& drop) const {
-    if (harvestPending() || !(drop.on(kSpot) || (drop.onGnome() && gnome().visible())))
+    if (harvestPending() || !(drop.on(kSpot) || drop.onVisibleGnome()))
         return false;
     return hotspot(kSpot).enabled() ? mSpot.use() : FluteSpot::refuse();
 }
@@ -91,7 +91,7 @@ void SpiritSpot::hush(double atmosphereSeconds) {
 void SpiritSpot::onPlayed(int waypoint) {
     gnome().setEnabled(true);
     if (waypoint != kSpiritPlace || !fletna().isGlowing())
-        return camera().focusTo({}, Motion::Animated, Zoom::Enable);
+        return camera().focusTo(kWholeScene, Motion::Animated, Zoom::Enable);
     // Pulling at the heads must not drag the camera.
     camera().setZoomEnabled(false);
     atmoLoops().volumeAtmoLoop(kAtmosphere, 1, 1.5);

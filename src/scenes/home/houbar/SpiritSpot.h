@@ -7,7 +7,7 @@ namespace q3::houbar {
 
 /// The place above waypoint 10 where the flute calls the mushroom spirits. Listening to them for the first
 /// time ends in playing along, which calls them as well.
-class SpiritSpot : public Feature {
+class SpiritSpot final : public Feature {
 public:
     SpiritSpot(ScriptedScene& scene, Container& layer);
 

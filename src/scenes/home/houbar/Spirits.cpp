@@ -1,8 +1,8 @@
 #include "scenes/home/houbar/Spirits.h"
 
-#include "scenes/home/houbar/Glade.h"
 #include "scenes/home/houbar/Growth.h"
 #include "scenes/home/houbar/Heads.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/PullingHint.h"
 #include "scenes/home/houbar/Search.h"
 #include "scenes/home/houbar/SpiritSpot.h"

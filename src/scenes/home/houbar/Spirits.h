@@ -7,7 +7,7 @@ namespace q3::houbar {
 
 /// The mushroom spirits (podhoubi: the mycelium). They dance once all their heads are out, and go if the
 /// gnome walks off before that.
-class Spirits : public Feature {
+class Spirits final : public Feature {
 public:
     Spirits(ScriptedScene& scene, Container& layer);
 

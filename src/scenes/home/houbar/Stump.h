@@ -5,7 +5,7 @@
 namespace q3::houbar {
 
 /// The stump (parez) that the picker sits on, and the things that may lie on it.
-class Stump : public Feature {
+class Stump final : public Feature {
 public:
     Stump(ScriptedScene& scene, Container& layer);
 

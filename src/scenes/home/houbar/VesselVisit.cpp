@@ -1,7 +1,7 @@
 #include "scenes/home/houbar/VesselVisit.h"
 
 #include "effects/emitters/Smoke2.h"
-#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/Picker.h"
 #include "scenes/home/houbar/Stump.h"
 #include "scenes/kit/Kit.h"

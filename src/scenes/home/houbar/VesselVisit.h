@@ -5,7 +5,7 @@
 namespace q3::houbar {
 
 /// A gnome who flies off with the knife calls at the glade first, and the picker takes it from the vessel.
-class VesselVisit : public Feature {
+class VesselVisit final : public Feature {
 public:
     VesselVisit(ScriptedScene& scene, Container& layer);
 

@@ -15,14 +15,9 @@ constexpr int kChirps = 3;
 } // namespace
 
 Beetle::Beetle(ScriptedScene& scene, Container& layer) : Feature(scene), mLayer(layer) {
-    onEnter("P11", [this] {
-        gnome().requirePoseDirection = kRight;
-        open();
-    });
-    onLeave("P11", [this] {
-        gnome().requirePoseDirection = 0;
-        close();
-    });
+    faceAt("P11", kRight);
+    onEnter("P11", [this] { open(); });
+    onLeave("P11", [this] { close(); });
     onRelease("Popredi", [] { gnome().nevi(); });
 
     onAction("Popredi", [this](int waypoint) { listen(waypoint); });
@@ -68,7 +63,7 @@ void Beetle::listen(int waypoint) {
         FluteSpot::refuse();
         return;
     }
-    states().Domek.tutorial = kTutorialDone;
+    FluteSpot::endTutorial();
     gnome().listenFluete(Directions::DIRECTION_UP, kRight, 3800);
     music().volumeMusic(0.2, 1);
     Soundtrack::turnAtmosphere(0.4, 1);

@@ -78,7 +78,7 @@ bool BottleSpirit::offerFlute(const Drop& drop) {
 }
 
 bool BottleSpirit::offerToGnome(const Drop& drop) {
-    if (!drop.onGnome() || !gnome().visible())
+    if (!drop.onVisibleGnome())
         return false;
     if (!mSpot.heard() || gnome().positionId() != kBottlePlace)
         return FluteSpot::refuse();
@@ -102,7 +102,7 @@ void BottleSpirit::listenOrPlay() {
 
 /// He then plays along, so the spirit comes the first time too.
 void BottleSpirit::listen() {
-    states().Domek.tutorial = kTutorialDone;
+    FluteSpot::endTutorial();
     gnome().listenFluete(Directions::DIRECTION_HORIZONTAL, kLeft, kListeningMs, kPlayingMs);
     mSpot.learn();
     music().volumeMusic(0, 2.5);
@@ -127,7 +127,7 @@ void BottleSpirit::leave() {
     mSpirit.remove();
     mSpot.finish();
     camera().spring.focusAC = 0.4;
-    camera().focusTo({0, 0, 0});
+    camera().focusTo(kWholeScene);
     sensors().enableSensor("Petka");
     mSpot.addMarker(kMarkerAfterFlute);
     feature<Chamois>().expectIn(1, 4);

@@ -45,7 +45,7 @@ void setOpen(const Step& step, bool open) {
 
 void setWalkwayEnabled(bool enabled) {
     for (int waypoint = 0; waypoint < kFungiFrom; ++waypoint)
-        sensors().setSensorEnabled(fmt::format("P{}", waypoint), enabled);
+        sensors().setSensorEnabled(waypointName(waypoint), enabled);
 }
 
 } // namespace

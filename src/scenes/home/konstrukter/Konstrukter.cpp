@@ -15,6 +15,7 @@
 #include "scenes/home/konstrukter/Talk.h"
 #include "scenes/home/konstrukter/Tunnel.h"
 #include "scenes/kit/DragonHeads.h"
+#include "scenes/kit/Exit.h"
 #include "scenes/kit/Fog.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
@@ -158,12 +159,8 @@ void Konstrukter::addWalkRules() {
         if (next == kExit)
             gnome().setForceRun(true);
     });
-    onEnter("P10", [] {
-        if (gnome().previousWaypointId() != kBeforeExit)
-            return;
-        global().zatmeni(Fade::ToBlack, 0.5, "Prasivka", "Konstrukter");
-        Soundtrack::stopAtmosphere(1);
-    });
+    add<Exit>(ExitSite{kExit, {kBeforeExit}, "Prasivka", "Konstrukter"},
+              [] { Soundtrack::stopAtmosphere(1); });
 }
 
 void Konstrukter::addFluteRule() {

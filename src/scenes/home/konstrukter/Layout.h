@@ -28,9 +28,6 @@ inline constexpr Point kWorkplace{406, 638};
 /// The origin of every clip in which a part or the cockpit is moved.
 inline constexpr Point kHaulOrigin{1215.7, 601.3};
 
-/// Listening anywhere ends the flute tutorial at the house.
-inline constexpr int kTutorialDone = 5;
-
 /// The camera on the inventor, at that pan.
 [[nodiscard]] inline Shot inventorView(const Camera& camera, double x) {
     return camera.fit.isWide ? Shot{x, 0.1956399879133825, 0.3} : Shot{x, 0.41625, 0.36};

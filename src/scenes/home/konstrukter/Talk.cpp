@@ -67,7 +67,7 @@ void Talk::onTapped() {
 
 void Talk::ask() {
     mQuestion.show(kQuestion, mLayer, gnome().getPosition(mLayer) + kQuestionAboveChest);
-    sounds().playSoundVariation("Univerzal/SkretDotazBublina02v", 1);
+    SpeechBubble::ask();
     Soundtrack::giveWayToTalk();
     gnome().noIdle = true;
     sensors().disableSensor("Konstrukter");

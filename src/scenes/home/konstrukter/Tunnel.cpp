@@ -25,11 +25,8 @@ Tunnel::Tunnel(ScriptedScene& scene, DisplayObject& rockFace, DisplayObject& tun
     });
     onEnter("P26", [this] { reachMouth(); });
     onLeave("P26", [this](int next) { leaveMouth(next); });
-    onEnter("P27", [] { gnome().requirePoseDirection = kLeft; });
-    onLeave("P27", [] {
-        gnome().requirePoseDirection = 0;
-        music().volumeMusic(1, 10);
-    });
+    faceAt("P27", kLeft);
+    onLeave("P27", [] { music().volumeMusic(1, 10); });
     onLeave("P15", [&walkwayDepth](int next) {
         if (next != kSecondFungus)
             insertAbove(walkwayDepth, gnome());

@@ -1,7 +1,7 @@
 #include "scenes/home/mustek/CloseUp.h"
 
+#include "scenes/home/mustek/Layout.h"
 #include "scenes/home/mustek/Lever.h"
-#include "scenes/home/mustek/Waypoints.h"
 #include "scenes/kit/Kit.h"
 
 namespace q3::mustek {

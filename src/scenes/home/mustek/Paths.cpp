@@ -1,9 +1,10 @@
 #include "scenes/home/mustek/Paths.h"
 
 #include "game/core/Screen.h"
+#include "scenes/home/mustek/Layout.h"
 #include "scenes/home/mustek/Scenery.h"
 #include "scenes/home/mustek/Soundtrack.h"
-#include "scenes/home/mustek/Waypoints.h"
+#include "scenes/kit/Exit.h"
 #include "scenes/kit/Kit.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 namespace q3::mustek {
 
 namespace {
-
-constexpr double kExitFadeSeconds = 0.5;
 
 constexpr std::string_view kBeyondTheGap[] = {"Pahyl", "P6",  "P8",  "P9",  "P10", "P11", "P12",
                                               "P13",   "P14", "P15", "P16", "P17", "P18", "P25"};
@@ -105,18 +104,8 @@ void Paths::updateRightWalkSensors(bool enabled) {
 }
 
 void Paths::addHouseExit() {
-    onEnter("P0", [] {
-        if (!comesFrom(kUpperFork) && !comesFrom(kLowerFork))
-            return;
-        global().zatmeni(Fade::ToBlack, kExitFadeSeconds, "Domek", "Mustek");
-        Soundtrack::leaveForHouse();
-    });
-    onLeave("P0", [] { gnome().setForceRun(true); });
-    // Where he stands, his own hotspot gives way to the exit below it.
-    onEnter("P1", [] {
-        sensors().disableSensor("P1");
-        gnome().setForceRun(false);
-    });
+    const ExitSite site{kHouseExit, {kUpperFork, kLowerFork}, "Domek", "Mustek"};
+    scene().add<Exit>(site, Soundtrack::leaveForHouse).runIn();
     onEnter("P3", [] { sensors().enableSensor("P1"); });
     onLeave({"P1", "P3"}, [](int next) {
         sensors().enableSensors({"P1", "P3"});
@@ -126,20 +115,14 @@ void Paths::addHouseExit() {
 }
 
 void Paths::addGladeExit() {
-    onEnter("P15", [] {
-        if (!comesFrom(kBeforeGlade))
-            return;
-        global().zatmeni(Fade::ToBlack, kExitFadeSeconds, "Houbar", "Mustek");
-        Soundtrack::leaveForGlade();
-    });
-    onLeave("P15", [] { gnome().setForceRun(true); });
-    onEnter("P6", [] {
-        gnome().setForceRun(false);
-        sensors().disableSensor("P6");
-    });
+    scene()
+        .add<Exit>(ExitSite{kGladeExit, {kBeforeGlade}, "Houbar", "Mustek"}, Soundtrack::leaveForGlade)
+        .runIn();
+    // From here there is no turning back.
     onLeave("P6", [](int next) {
         if (next != kGladeExit)
-            return sensors().enableSensor("P6");
+            return;
+        sensors().disableSensor("P6");
         gnome().setForceRun(true);
         gnome().setEnabled(false);
     });

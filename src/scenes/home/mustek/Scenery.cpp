@@ -69,12 +69,6 @@ constexpr Hotspot kFrontHotspots[] = {
     {"Sutr2", {463, 861, 158, 212}},
 };
 
-Ref<TimelineMovie> addMovie(ScriptedScene& scene, Container& layer, std::string_view name, Point at = {}) {
-    const auto movie = scene.addAnimation(layer, name, at).cast<TimelineMovie>();
-    sendLabelsToScene(*movie);
-    return movie;
-}
-
 void buildMist(ScriptedScene& scene) {
     Container& layer = scene.addLayer({.zoom = 0.6, .panX = 0.8, .height = 700});
     const auto disc = addImage(layer, kBack + "MlhaKotouc3", {{1033, 1150}});
@@ -110,7 +104,7 @@ void Scenery::buildBackWall(ScriptedScene& scene) {
     faces[0].eye = picture("Oblicej1Ocko", {219, 291}, 0);
     faces[1].eye = picture("Oblicej2Ocko", {512, 319}, 0);
     faces[3].eye = picture("Oblicej4Ocko", {823, 442}, 0);
-    chamois = addMovie(scene, layer, "Kamzik");
+    chamois = addMovie(layer, "Kamzik");
     addImages(layer, kBack, kChamoisCovers);
     faces[2].glow = picture("Oblicej3", {1289, 386}, 0);
     faces[2].eye = picture("Oblicej3Ocko", {1342, 451}, 0);
@@ -121,10 +115,10 @@ void Scenery::buildMiddle(ScriptedScene& scene) {
     middle = layer;
     const auto picture = [&](const char* name, Point at) { return addImage(layer, kMain + name, {at}); };
     picture("SkalaB", {897, 433});
-    stones[2] = addMovie(scene, layer, "Viklan3", {1637.5, 509.5});
+    stones[2] = addMovie(layer, "Viklan3", {1637.5, 509.5});
     picture("SkalaA", {0, 376});
     leftCover = picture("SkalaAKrytka", {381, 652});
-    stump = addMovie(scene, layer, "Pahyl", {1297, 560});
+    stump = addMovie(layer, "Pahyl", {1297, 560});
     construction = layer.emplaceChild<ClipSlot>(Placement{{1009, 412}});
     wasps = scene.addAnimation(layer, "Vosy", {1313, 538}).cast<Container>();
     stoolShadow = picture("StolickaStin", {635, 470});
@@ -142,10 +136,10 @@ void Scenery::buildForeground(ScriptedScene& scene) {
     scene.addHotspots(layer, kFrontHotspots);
     addImage(layer, kMain + "PredniSkalaB", {{1156, 855}});
     addImage(layer, kMain + "PredniSkalaAZa", {{-140, 753}});
-    stones[1] = addMovie(scene, layer, "Viklan2", {549, 975});
+    stones[1] = addMovie(layer, "Viklan2", {549, 975});
     addImage(layer, kMain + "PredniSkalaAPred", {{520, 980}});
     addImage(layer, kMain + "Sutr1Stin", {.at = {101, 814}, .alpha = 0.8});
-    stones[0] = addMovie(scene, layer, "Viklan1", {207.5, 836.5});
+    stones[0] = addMovie(layer, "Viklan1", {207.5, 836.5});
 }
 
 } // namespace q3::mustek

@@ -16,8 +16,6 @@ inline constexpr int kUpperBank = 22;
 inline constexpr int kBoardingPlace = 25;
 inline constexpr int kCockpit = 26;
 
-inline constexpr Shot kWholeScene{0, 0, 0};
-
 inline constexpr std::string_view kAtmosphere = "Prasivka/02AtmosferaPrasivka";
 inline constexpr std::string_view kSmokeTextures = "Prasivka/PrasivkaMain/Smoke";
 

@@ -2,6 +2,7 @@
 
 #include "scenes/home/prasivka/Layout.h"
 #include "scenes/home/prasivka/Pond.h"
+#include "scenes/kit/Exit.h"
 #include "scenes/kit/Kit.h"
 
 namespace q3::prasivka {
@@ -15,39 +16,20 @@ constexpr int kBeforeHouseExit = 12;
 constexpr int kHouseExit = 13;
 constexpr int kBeyondGate = 24;
 
-void leaveFor(std::string_view level, double atmosphereFade) {
-    global().zatmeni(Fade::ToBlack, 0.5, level, "Prasivka");
-    atmoLoops().stopAtmoLoop(kAtmosphere, atmosphereFade);
-}
-
 } // namespace
 
 Paths::Paths(ScriptedScene& scene, Screens screens) : Feature(scene), mScreens(std::move(screens)) {
-    addCaveExit();
-    addHouseExit();
+    addExits();
     addBend();
-    onEnter({"P21", "P26"}, [] { gnome().requirePoseDirection = kLeft; });
-    onLeave("P21", [] { gnome().requirePoseDirection = 0; });
+    faceAt("P21", kLeft);
+    onEnter("P26", [] { gnome().requirePoseDirection = kLeft; });
 }
 
-void Paths::addCaveExit() {
-    onEnter("P0", [] {
-        if (gnome().previousWaypointId() == kBeforeCaveExit)
-            leaveFor("Konstrukter", 1);
-    });
-    onLeave("P0", [] { gnome().setForceRun(true); });
-    onEnter("P1", [] {
-        sensors().disableSensor("P1");
-        gnome().setForceRun(false);
-    });
-    onLeave("P1", [] { sensors().enableSensor("P1"); });
-}
-
-void Paths::addHouseExit() {
-    onEnter("P13", [] {
-        if (gnome().previousWaypointId() == kBeforeHouseExit)
-            leaveFor("Domek", 3);
-    });
+void Paths::addExits() {
+    const ExitSite cave{kCaveExit, {kBeforeCaveExit}, "Konstrukter", "Prasivka"};
+    const ExitSite house{kHouseExit, {kBeforeHouseExit}, "Domek", "Prasivka"};
+    scene().add<Exit>(cave, [] { atmoLoops().stopAtmoLoop(kAtmosphere, 1); }).runIn();
+    scene().add<Exit>(house, [] { atmoLoops().stopAtmoLoop(kAtmosphere, 3); });
 }
 
 void Paths::addBend() {

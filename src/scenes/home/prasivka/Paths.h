@@ -23,8 +23,7 @@ public:
     void putOnHill() { putBehind(*mScreens.stone); }
 
 private:
-    void addCaveExit();
-    void addHouseExit();
+    void addExits();
     void addBend();
     void putBehind(DisplayObject& screen);
 

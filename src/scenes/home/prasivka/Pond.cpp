@@ -76,7 +76,7 @@ void Pond::replaceRybaAnim() {
 }
 
 void Pond::splash(Point at) {
-    sendLabelsToScene(*scene().addAnimation(*mRings, "Kruhy", at).cast<TimelineMovie>());
+    addMovie(*mRings, "Kruhy", at);
     sounds().playSound(fmt::format("Prasivka/RybaZvuk{}", splashNote(at.x)), rng().between(0.8, 1));
 }
 

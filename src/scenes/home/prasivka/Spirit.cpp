@@ -10,7 +10,6 @@ namespace q3::prasivka {
 
 namespace {
 
-constexpr int kTutorialDone = 5;
 constexpr int kListenMs = 7000;
 constexpr int kPlayBackMs = 4000;
 constexpr int kPlayMs = 5000;
@@ -52,8 +51,7 @@ Spirit::Spirit(ScriptedScene& scene, Container& layer)
 Spirit::~Spirit() = default;
 
 void Spirit::followGnome() {
-    onEnter({"P18", "P19"}, [] { gnome().requirePoseDirection = kLeft; });
-    onLeave({"P18", "P19"}, [] { gnome().requirePoseDirection = 0; });
+    faceAt({"P18", "P19"}, kLeft);
     onEnter("P25", [] { gnome().requirePoseDirection = kRight; });
     onEnter("P17", [] {
         if (!gnome().firstWaypoint())
@@ -95,7 +93,7 @@ bool Spirit::takeFlute(const Drop& drop) const {
         return FluteSpot::refuse();
     if (drop.on("Prasivka"))
         return mSpot.use();
-    if (!gnome().visible() || !drop.onGnome())
+    if (!drop.onVisibleGnome())
         return false;
     const bool near = gnome().isStandingAt(kFlutePlace) || isBesideFlutePlace(gnome().WPCurrentId());
     return near ? mSpot.use() : FluteSpot::refuse();
@@ -103,7 +101,7 @@ bool Spirit::takeFlute(const Drop& drop) const {
 
 /// He plays the tune back at once, so the spirit comes after the first listening too.
 void Spirit::listen() {
-    states().Domek.tutorial = kTutorialDone;
+    FluteSpot::endTutorial();
     gnome().listenFluete(Directions::DIRECTION_UP, kLeft, kListenMs, kPlayBackMs);
     hush(11);
     mSpot.learn();

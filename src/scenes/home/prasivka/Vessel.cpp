@@ -91,8 +91,7 @@ void Vessel::addPlume() {
 }
 
 void Vessel::removePlume() {
-    if (const Ref<DisplayObject> plume = std::move(mPlume))
-        plume->removeAndDispose();
+    discard(mPlume);
 }
 
 /// The hill's own flights and the hoist are drawn about the same point as its landing.

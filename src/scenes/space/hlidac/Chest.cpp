@@ -22,8 +22,7 @@ Chest::Chest(ScriptedScene& scene) : Feature(scene), mMonk(feature<Monk>()), mSt
         mLid = lid;
         lid.setVisible(!states().Hlidac.dalSem);
     });
-    onEnter("P14", [] { gnome().requirePoseDirection = kLeft; });
-    onLeave("P14", [] { gnome().requirePoseDirection = 0; });
+    faceAt("P14", kLeft);
 
     onRelease("Poklop", [this] { states().Hlidac.dalSem ? gnome().ne() : act("Poklop"); });
     onAction("Poklop", [this](int waypoint) { tryLid(waypoint); });
@@ -48,7 +47,7 @@ Chest::Chest(ScriptedScene& scene) : Feature(scene), mMonk(feature<Monk>()), mSt
 Chest::~Chest() = default;
 
 void Chest::resume() {
-    if (!states().Hlidac.dalSem || std::ranges::count(states().achievements, kAchievement) > 0)
+    if (!states().Hlidac.dalSem || states().hasAchievement(kAchievement))
         return;
     gnome().moveToWaypoint(kOnChest, -1, kLeft);
     gnome().hide();
@@ -66,9 +65,8 @@ void Chest::tryLid(int waypoint) {
 
 bool Chest::offerSeed(const Drop& drop) {
     const bool beforeMonk = gnome().positionId() == kBeforeMonk;
-    const bool aimed =
-        drop.on("Mnich") || drop.on("Poklop") || (beforeMonk && gnome().visible() && drop.onGnome());
-    if (states().Robot.robot != kRobotAsleep || !aimed)
+    const bool aimed = drop.on("Mnich") || drop.on("Poklop") || (beforeMonk && drop.onVisibleGnome());
+    if (states().Robot.robot != StatesRobot::kAsleep || !aimed)
         return false;
     drop.giveBack();
     if (beforeMonk && mStory.isShown()) {
@@ -82,7 +80,7 @@ bool Chest::offerSeed(const Drop& drop) {
 }
 
 void Chest::handOver() {
-    if (states().Robot.robot != kRobotAsleep) {
+    if (states().Robot.robot != StatesRobot::kAsleep) {
         gnome().ne();
         return inventory().releaseItemDraggedByName(Items::sem);
     }

@@ -18,8 +18,6 @@ namespace {
 constexpr double kSecondsRoundTheBack = 3;
 
 constexpr Hotspot kHotspots[] = {
-    {"UfoOdlet", {0, 0, 1920, 624}, Cursor::Up, Disabled},
-    {"UfoVystup", {0, 624, 1920, 456}, Cursor::Down, Disabled},
     {"P12", {616, 584, 156, 180}},
     {"P1", {0, 754, 211, 254}},
     {"P2", {211, 699, 211, 274}},
@@ -58,6 +56,7 @@ void Hlidac::onInit() {
     Container& layer = addLayer("MainStage");
 
     Vessel& vessel = add<Vessel>(layer);
+    addHotspots(layer, Vessel::kCockpitHotspots);
     addHotspots(layer, kHotspots);
     monk.enableHotspot();
 

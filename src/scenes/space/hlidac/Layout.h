@@ -22,7 +22,4 @@ inline constexpr Shot kChestView{-0.07707688551682693, -0.3496666094991896, 0.4}
 
 inline constexpr double kStarTurn = -0.0022;
 
-/// The state of the robot after its fight; only then does the monk take the seed.
-inline constexpr int kRobotAsleep = 2;
-
 } // namespace q3::hlidac

@@ -65,7 +65,7 @@ void Vessel::stepOut() {
 
 void Vessel::startUp() {
     MoonVessel::startUp();
-    if (!music().currentMusic() && !states().Hlidac.dalSem && states().Robot.robot != kRobotAsleep)
+    if (!music().currentMusic() && !states().Hlidac.dalSem && states().Robot.robot != StatesRobot::kAsleep)
         after(1.8, [] { music().playMusic("Hlidac/Odchod"); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/kit/Feature.h"
+#include "state/records/SpaceRecords.h"
 
 namespace q3 {
 class SoundChannel;
@@ -12,7 +13,7 @@ namespace q3::robot {
 /// The frames of the robot's clip. The record keeps one of them as its state, but never a passing one.
 enum Pose {
     OnGuard = 1,
-    Asleep = 2,
+    Asleep = StatesRobot::kAsleep,
     ComingAlive = 3, ///< passing
     Sitting = 4,
     Leaving = 5,

@@ -18,7 +18,6 @@ inline constexpr int kBoardingPlace = 10;
 inline constexpr Shot kRobotView{0.11393041003686656, -0.8947243574044402, 0.384};
 inline constexpr Shot kTalkApproach{0.5853701407612494, -0.6478628359198516, 0.384};
 inline constexpr Shot kSeedView{-0.3374022679646245, -0.5821250554380418, 0.384};
-inline constexpr Shot kWholeScene{0, 0, 0};
 
 /// Hums while the robot sits.
 inline constexpr std::string_view kBassLoop = "Robot/BasLp";

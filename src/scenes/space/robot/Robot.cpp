@@ -19,11 +19,6 @@ namespace {
 
 constexpr double kStarTurn = 0.0022;
 
-constexpr Hotspot kFrontHotspots[] = {
-    {"UfoOdlet", {0, 0, 1920, 624}, Cursor::Up, Disabled},
-    {"UfoVystup", {0, 624, 1920, 456}, Cursor::Down, Disabled},
-};
-
 constexpr Hotspot kMiddleHotspots[] = {
     {"P1", {0, 793, 190, 265}},
     {"P2", {190, 756, 141, 304}},
@@ -61,7 +56,7 @@ void Robot::onInit() {
     Talk& talk = add<Talk>(middle);
     add<Fight>(back, middle, front);
 
-    addHotspots(front, kFrontHotspots);
+    addHotspots(front, Vessel::kCockpitHotspots);
     addHotspots(middle, kMiddleHotspots);
     guard.enableHotspots();
 

@@ -11,7 +11,7 @@ class Vesmir;
 namespace q3::vesmir {
 
 /// The tall picture of the solar system, and the bodies that move on it.
-class Chart : public Feature {
+class Chart final : public Feature {
 public:
     explicit Chart(Vesmir& space);
 

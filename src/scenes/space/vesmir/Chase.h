@@ -6,7 +6,7 @@ namespace q3::vesmir {
 
 /// Free travel: the vessel closes in on a body wherever that moves, slowly at first. It goes on after the
 /// arrival, so that the vessel stays with the body while the screen fades.
-class Chase : public Feature {
+class Chase final : public Feature {
 public:
     /// `vessel` is a child of the chart. It aims at `offset` from the origin of `target`.
     Chase(ScriptedScene& scene, Ref<DisplayObject> vessel, Ref<DisplayObject> target, Point offset,

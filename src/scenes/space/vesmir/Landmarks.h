@@ -5,7 +5,7 @@
 namespace q3::vesmir {
 
 /// The small things on a view's pictures of the bodies that show how the game stands.
-class Landmarks : public Feature {
+class Landmarks final : public Feature {
 public:
     explicit Landmarks(ScriptedScene& scene);
 

@@ -9,7 +9,7 @@ namespace q3::vesmir {
 class Chart;
 
 /// The vessel (ufo) on the chart, inside the turning circles (kruhy) that mark its range.
-class MapVessel : public Feature {
+class MapVessel final : public Feature {
 public:
     MapVessel(ScriptedScene& scene, const Chart& chart, UfoState place, const Berth& berth);
 

@@ -6,7 +6,7 @@
 namespace q3::vesmir {
 
 /// The vessel's smoke. One emitter moves from clip to clip, so that the plume does not start over.
-class Puffs : public Feature {
+class Puffs final : public Feature {
 public:
     explicit Puffs(ScriptedScene& scene);
 

@@ -5,7 +5,7 @@
 namespace q3::vesmir {
 
 /// The sound of space: the main theme until a game is under way, else each view's hum.
-class Theme : public Feature {
+class Theme final : public Feature {
 public:
     explicit Theme(ScriptedScene& scene);
 

@@ -6,7 +6,7 @@
 namespace q3::vesmir {
 
 /// What makes a close-up the title screen: the offer to resume the last game, or to start the first.
-class Title : public Feature {
+class Title final : public Feature {
 public:
     static constexpr std::string_view kResumeTag = "Resume";
 

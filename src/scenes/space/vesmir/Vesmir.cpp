@@ -104,7 +104,7 @@ void Vesmir::switchView() {
         mIsTitle = false;
         initOvladac(mState);
         camera().focusTo(kStepBack, Motion::AtOnce);
-        camera().focusTo({}, Motion::Animated, Zoom::Enable);
+        camera().focusTo(kWholeScene, Motion::Animated, Zoom::Enable);
         camera().spring.focusACScale = 3;
         global().zatmeni(Fade::FromBlack, kViewFadeIn);
     } else if (cameFrom(kCloseUpTag)) {
@@ -118,7 +118,7 @@ void Vesmir::returnFromMap() {
     else
         initPlaneta(mState);
     camera().focusTo(kStepBack, Motion::AtOnce);
-    camera().focusTo({});
+    camera().focusTo(kWholeScene);
     global().zatmeni(Fade::FromBlack, kViewFadeIn);
 }
 

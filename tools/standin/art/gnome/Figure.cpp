@@ -34,7 +34,7 @@ Place joint(Place from, Place to, double length, Place out) {
 /// The head under its acorn cap, around the pen's origin. Its features lie on a ball, so it can turn.
 class Head {
 public:
-    Head(Pen& pen, const Pose& pose) : mPen(pen), mPose(pose), mYaw(radians(pose.yaw + pose.headTurn)) {}
+    Head(Pen& pen, const Pose& pose) : mPen(pen), mPose(pose), mYaw(degrees(pose.yaw + pose.headTurn)) {}
 
     void draw() {
         if (facing(0) < 0) {
@@ -62,19 +62,19 @@ public:
 
 private:
     /// For a feature so many degrees round from the nose: its x, and how squarely it faces the viewer.
-    [[nodiscard]] double across(double degrees, double radius) const {
-        return -std::cos(mYaw + radians(degrees)) * radius;
+    [[nodiscard]] double across(double angle, double radius) const {
+        return -std::cos(mYaw + degrees(angle)) * radius;
     }
-    [[nodiscard]] double facing(double degrees) const { return std::sin(mYaw + radians(degrees)); }
+    [[nodiscard]] double facing(double angle) const { return std::sin(mYaw + degrees(angle)); }
     /// Seen from the front, looking up moves the features and not the whole head.
     [[nodiscard]] double raised() const { return -mPose.gaze * 0.09 * std::abs(facing(0)); }
 
     [[nodiscard]] bool laughs() const { return mPose.glee > 0.5; }
 
     void hair() {
-        for (int degrees = 108; degrees <= 252; degrees += 12) {
-            if (facing(degrees) > -0.1) {
-                mPen.oval(kHair, across(degrees, kHeadRadius), -2, 4.5, 13);
+        for (int angle = 108; angle <= 252; angle += 12) {
+            if (facing(angle) > -0.1) {
+                mPen.oval(kHair, across(angle, kHeadRadius), -2, 4.5, 13);
             }
         }
     }
@@ -141,7 +141,7 @@ private:
 class Body {
 public:
     Body(Pen& pen, const Pose& pose)
-        : mPen(pen), mPose(pose), mCos(std::cos(radians(pose.yaw))), mSin(std::sin(radians(pose.yaw))),
+        : mPen(pen), mPose(pose), mCos(std::cos(degrees(pose.yaw))), mSin(std::sin(degrees(pose.yaw))),
           mChest(pose.hips + leaning(pose.lean) * kSpine), mHead(mChest + leaning(pose.lean * 0.6) * kNeck) {}
 
     void draw() {
@@ -172,9 +172,7 @@ public:
     }
 
 private:
-    static Place leaning(double degrees) {
-        return {std::sin(radians(degrees)), std::cos(radians(degrees)), 0};
-    }
+    static Place leaning(double angle) { return {std::sin(degrees(angle)), std::cos(degrees(angle)), 0}; }
 
     /// What is nearer lies a little lower.
     [[nodiscard]] Point onScreen(Place place) const {

@@ -145,9 +145,9 @@ Pose listening(double gaze) {
 Pose playing(double gaze) {
     const double lean = -gaze * 0.3;
     // The flute points away from his lips, which go round with his head.
-    const Point lips = Point{lean * 0.2, 19} + polar(radians(gaze - lean * 0.5 - 38), 17);
-    const Point upper = lips + polar(radians(gaze - 38), 12);
-    const Point lower = lips + polar(radians(gaze - 38), 22);
+    const Point lips = Point{lean * 0.2, 19} + polar(degrees(gaze - lean * 0.5 - 38), 17);
+    const Point upper = lips + polar(degrees(gaze - 38), 12);
+    const Point lower = lips + polar(degrees(gaze - 38), 22);
     return {.yaw = 20,
             .lean = lean,
             .gaze = gaze,

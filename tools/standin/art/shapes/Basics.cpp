@@ -27,7 +27,7 @@ void frame(Sketch& s) {
 void blob(Sketch& s) {
     Contour corners;
     for (int i = 0; i < 9; ++i) {
-        corners.push_back(Point{50, 50} + polar(radians(40 * i), s.random(42, 55)));
+        corners.push_back(Point{50, 50} + polar(degrees(40 * i), s.random(42, 55)));
     }
     s.fill(s.main(s.world.leaf), smoothed(corners));
 }
@@ -67,7 +67,7 @@ void glow(Sketch& s) {
 void puff(Sketch& s) {
     s.glow(s.main(kWhite).faded(0.6), 50, 50, 48);
     for (int i = 0; i < 6; ++i) {
-        const Point centre = Point{50, 50} + polar(radians(60 * i), s.random(12, 21));
+        const Point centre = Point{50, 50} + polar(degrees(60 * i), s.random(12, 21));
         s.glow(s.main(kWhite).faded(0.5), centre.x, centre.y, 29);
     }
 }

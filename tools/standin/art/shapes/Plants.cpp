@@ -16,7 +16,7 @@ void foliage(Sketch& s, Colour colour, Point centre, double rx, double ry) {
         s.disc(colour, centre.x + rim.x * rx, centre.y + rim.y * ry, (rx + ry) * s.random(0.13, 0.17));
     }
     for (int i = 0; i < 6; ++i) {
-        const Point spot = polar(radians(137 * i), 0.25 + 0.08 * i);
+        const Point spot = polar(degrees(137 * i), 0.25 + 0.08 * i);
         const Point at = centre + Point{spot.x * rx, spot.y * ry};
         s.leaf(colour.lighter(0.18), at, at + polar(s.random(-2.2, -0.9), ry * 0.24), ry * 0.11);
     }

@@ -80,7 +80,7 @@ void moon(Sketch& s) {
     s.disc(colour, 100, 100, 100);
     s.within(100, 100, 100, 100, [&] {
         for (int i = 0; i < 7; ++i) {
-            const Point at = Point{100, 100} + polar(radians(137 * i), 20 + 11 * i);
+            const Point at = Point{100, 100} + polar(degrees(137 * i), 20 + 11 * i);
             const double radius = s.random(9, 21);
             s.disc(colour.darker(0.22), at.x, at.y, radius);
             s.disc(colour.darker(0.1), at.x + radius * 0.14, at.y + radius * 0.17, radius * 0.76);

@@ -68,7 +68,7 @@ void Skull::wishForKey() {
     if (mBubble.shown() || gnome().isWalking())
         return;
     mBubble.show(kKeyBubble, mLayer, gnome().getPosition(mLayer) + kBubbleOffset);
-    sounds().playSoundVariation("Univerzal/SkretDotazBublina02v", 1);
+    SpeechBubble::ask();
     gnome().noIdle = true;
 }
 

@@ -83,7 +83,7 @@ Ref<TimelineMovie> Arms::addClip(std::string_view name, int arm) {
 void Arms::appendCell(Cell cell, int arm) {
     Clips& clips = clipsOf(arm);
     const auto clip = addClip(clipOf(cell), arm);
-    clip->gotoAndStop(fmt::format("P{}", clips.size()));
+    clip->gotoAndStop(waypointName(clips.size()));
     clips.push_back(clip);
 }
 

@@ -1,4 +1,4 @@
-#include "scenes/home/houbar/Glade.h"
+#include "scenes/home/houbar/Layout.h"
 
 #include "scenes/kit/Kit.h"
 

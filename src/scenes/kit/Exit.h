@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scenes/kit/Feature.h"
+
+#include <vector>
+
+namespace q3 {
+
+/// What differs from one exit to the next.
+struct ExitSite {
+    int edge = 0;
+    /// The waypoints from which the edge is reached.
+    std::vector<int> inside;
+    /// Where it leads, and the entry tag for that scene.
+    std::string_view level;
+    std::string_view tag;
+};
+
+/// A way out on foot. The fade begins when the gnome reaches the edge from inside, and so not when he is
+/// placed there.
+///
+///     add<Exit>(ExitSite{0, {1}, "Prasivka", "Domek"}, [] { music().stopMusic(2); }).runIn();
+class Exit final : public Feature {
+public:
+    /// `onLeaving` comes with the fade, for the scene's sounds.
+    Exit(ScriptedScene& scene, ExitSite site, std::function<void()> onLeaving);
+
+    /// He comes in at a run as far as the first waypoint inside. While he stands there its hotspot gives way
+    /// to the exit's.
+    void runIn();
+
+private:
+    ExitSite mSite;
+};
+
+} // namespace q3
