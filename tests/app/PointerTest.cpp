@@ -106,16 +106,16 @@ TEST_F(PointerTest, FeedbackFlashesWhereTheTouchBegan) {
     player.wait(1.1);
     EXPECT_FALSE(feedback());
 
-    TouchFeedback& flash = global().touchFeedback();
-    flash.displayTouchCursor(Cursor::Walk, Repeat::Suppressed);
-    flash.displayTouchCursor(Cursor::Button);
+    TouchFeedback& pointer = global().touchFeedback();
+    pointer.displayTouchCursor(Cursor::Walk, Repeat::Suppressed);
+    pointer.displayTouchCursor(Cursor::Button);
     player.gnome().setEnabled(false);
-    flash.displayTouchCursor(Cursor::Walk);
+    pointer.displayTouchCursor(Cursor::Walk);
     global().zatmeni(Fade::FromBlack, 0.1);
-    flash.displayTouchCursor(Cursor::Down);
+    pointer.displayTouchCursor(Cursor::Down);
     EXPECT_FALSE(feedback());
     player.waitForFade();
-    flash.displayTouchCursor(Cursor::Down, Repeat::Suppressed);
+    pointer.displayTouchCursor(Cursor::Down, Repeat::Suppressed);
     EXPECT_TRUE(feedback());
 }
 

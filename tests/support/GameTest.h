@@ -4,6 +4,7 @@
 #include "game/core/Global.h"
 #include "state/Items.h"
 #include "state/States.h"
+#include "drive/Sight.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,20 @@ protected:
         global().unloadScene();
         EXPECT_EQ(player.game().errors(), std::vector<std::string>{});
         EXPECT_EQ(player.game().fallbacks(), std::vector<std::string>{});
+    }
+
+    /// Whether the stage holds an object of that name, hidden or not.
+    [[nodiscard]] static bool shows(std::string_view name) { return findObject(name) != nullptr; }
+
+    void waitForClip(std::string_view name, double seconds = Player::kPatience) {
+        player.waitUntil(std::string(name) + " shows", [&] { return shows(name); }, seconds);
+    }
+
+    /// The next scene finds the gnome as a save has him: between two waypoints, or standing at one.
+    static void saveGnomeAt(int waypoint) { saveGnomeAt(waypoint, waypoint); }
+    static void saveGnomeAt(int from, int to) {
+        states().skretFromId = from;
+        states().skretToId = to;
     }
 
     Player player;

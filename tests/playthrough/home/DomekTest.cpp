@@ -15,13 +15,6 @@ namespace q3::domek {
 
 namespace {
 
-bool holds(const Container& tree, std::string_view name) {
-    return std::ranges::any_of(tree.children(), [&](const Ref<DisplayObject>& child) {
-        const auto branch = child.as<Container>();
-        return child->name() == name || (branch && holds(*branch, name));
-    });
-}
-
 class GnomesHouse : public GameTest {
 protected:
     void comeFrom(std::string_view level) {
@@ -32,15 +25,8 @@ protected:
     /// As a saved game has him: on his way between two waypoints, or standing at one.
     void resumeBetween(int from, int to) {
         global().unloadScene();
-        states().skretFromId = from;
-        states().skretToId = to;
+        saveGnomeAt(from, to);
         comeFrom("Vesmir");
-    }
-
-    [[nodiscard]] bool shows(std::string_view name) const { return holds(player.scene(), name); }
-    void waitFor(std::string_view name, double seconds = Player::kPatience) {
-        player.waitUntil(
-            std::string(name) + " shows", [&] { return shows(name); }, seconds);
     }
 
     void lookThroughTelescope() {
@@ -163,7 +149,7 @@ TEST_F(GnomesHouse, HeListensToTheEndWhenTheFluteComesBeforeTheDogHasFinished) {
         player.wait(0.5);
         const Point flute = player.reach(*global().guiFletna());
         player.hand().press(flute);
-        waitFor("PesOliznuti");
+        waitForClip("PesOliznuti");
         player.hand().glide({flute, player.hotspot("Datel").localToGlobal({60, 60})});
         player.waitUntil("he takes orders", [&] { return player.gnome().enabled(); });
         ASSERT_TRUE(shows("PesOliznuti"));
@@ -251,7 +237,7 @@ TEST_F(GnomesHouse, HeCarriesOnePieceAtATime) {
     player.set("Konstrukter.mluvil=true");
     resumeBetween(22, 22);
     player.tapWhenReady("Vana");
-    waitFor("SkretVana");
+    waitForClip("SkretVana");
     player.tap("Stolicka");
     player.waitForExit("Konstrukter", "Vana");
     EXPECT_FALSE(states().Konstrukter.neseStolicku);
@@ -273,14 +259,14 @@ TEST_F(GnomesHouse, HeSleepsUntilTheDreamEndsOrTheLightComesOn) {
     record.sviti = true;
     resumeBetween(20, 20);
     player.tapWhenReady("Postel");
-    waitFor("BublinaSen");
+    waitForClip("BublinaSen");
     const double firstDream = engine().now();
     EXPECT_FALSE(record.sviti);
     player.waitForArrival(20);
     player.wait(3);
 
     player.tapWhenReady("Postel");
-    waitFor("BublinaSen");
+    waitForClip("BublinaSen");
     EXPECT_NEAR(engine().now() - firstDream, 18000, 50);
     player.tap("Zarovka");
     player.waitForControl(3);

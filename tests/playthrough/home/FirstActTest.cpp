@@ -138,7 +138,7 @@ TEST_F(FirstAct, PlaysFromAnEmptyStorageFolderToTheSpaceMap) {
     player.waitForLevel("Vesmir");
     EXPECT_TRUE(player.hasAchievement("Kudla"));
     EXPECT_FALSE(player.hasItem(Items::kudla));
-    steps::openMap(player);
+    vesmir::openMap(player);
 }
 
 TEST_P(FirstActSaves, EachCanBeResumed) {

@@ -39,19 +39,6 @@ protected:
         player.walkTo(5);
         openCardTable(player);
     }
-
-    static bool contains(const Container& parent, std::string_view name) {
-        return std::ranges::any_of(parent.children(), [&](const Ref<DisplayObject>& child) {
-            const auto inner = child.as<Container>();
-            return child->name() == name || (inner && contains(*inner, name));
-        });
-    }
-
-    bool shows(std::string_view clip) const { return contains(player.scene(), clip); }
-
-    void waitForClip(std::string_view clip) {
-        player.waitUntil(clip, [&] { return shows(clip); });
-    }
 };
 
 } // namespace

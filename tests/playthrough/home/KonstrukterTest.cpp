@@ -21,8 +21,7 @@ protected:
     }
 
     void restoreAt(int from, int to) {
-        states().skretFromId = from;
-        states().skretToId = to;
+        saveGnomeAt(from, to);
         player.goTo("Konstrukter", "Load");
     }
 

@@ -12,23 +12,11 @@ namespace {
 class PuffballHill : public GameTest {
 protected:
     void resumeAt(int waypoint) {
-        states().skretFromId = states().skretToId = waypoint;
+        saveGnomeAt(waypoint);
         player.goTo("Prasivka", "Saved");
     }
 
     [[nodiscard]] bool marked() const { return player.scene().ripples().getKruh("DuchPrasivky"); }
-
-    [[nodiscard]] bool shows(std::string_view clip) const {
-        try {
-            return player.object(clip).visible();
-        } catch (const Error&) {
-            return false;
-        }
-    }
-
-    void waitForClip(std::string_view clip) {
-        player.waitUntil(clip, [&] { return shows(clip); });
-    }
 
     void dropFluteOnGnome() {
         player.waitForControl();

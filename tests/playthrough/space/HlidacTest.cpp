@@ -95,7 +95,7 @@ TEST_F(SeedMoon, HeDoesNotBoardFromBehindTheMoon) {
 }
 
 TEST_F(SeedMoon, ASavedWaypointThatTheMoonLacksPutsHimAboard) {
-    states().skretFromId = states().skretToId = 21;
+    saveGnomeAt(21);
     player.goTo("Hlidac");
     EXPECT_EQ(states().skretFromId, 0);
     player.tapWhenReady("UfoVystup");
@@ -113,7 +113,7 @@ TEST_F(SeedMoon, TheSeedInterruptsTheStory) {
 
 TEST_F(SeedMoon, AGameSavedDuringTheHandOverStillEarnsTheChest) {
     player.set("Hlidac.dalSem=true");
-    states().skretFromId = states().skretToId = 7;
+    saveGnomeAt(7);
     player.goTo("Hlidac");
     expectTheAchievement();
 }
@@ -121,7 +121,7 @@ TEST_F(SeedMoon, AGameSavedDuringTheHandOverStillEarnsTheChest) {
 TEST_F(SeedMoon, AGameSavedBeforeTheMonkAfterTheHandOverLeavesHimAtRest) {
     player.set("Hlidac.dalSem=true");
     states().achievements = {"Truhlice"};
-    states().skretFromId = states().skretToId = 7;
+    saveGnomeAt(7);
     player.goTo("Hlidac");
     player.wait(5);
     EXPECT_GE(dynamic_cast<TimelineMovie&>(player.object("Hlidac")).currentFrame(), 13);

@@ -14,7 +14,7 @@ protected:
     using GameTest::GameTest;
 
     void startAt(int waypoint) {
-        states().skretFromId = states().skretToId = waypoint;
+        saveGnomeAt(waypoint);
         player.goTo("Mesicek");
         player.waitForFade();
     }

@@ -46,7 +46,7 @@ TEST_F(RobotMoon, TheSeedAndATalkSendTheRobotToFight) {
 
 TEST_F(RobotMoon, AGameSavedDuringTheDepartureGoesOnIntoTheFight) {
     player.set("Robot.robot=5");
-    states().skretFromId = states().skretToId = 3;
+    saveGnomeAt(3);
     player.goTo("Robot");
     expectFightToEndAtTheLake();
 }

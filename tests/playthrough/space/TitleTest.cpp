@@ -90,7 +90,7 @@ TEST_F(TitleScreen, AFreshStartLeadsToTheHouse) {
     EXPECT_FALSE(helpOffered());
     player.closeMenu();
 
-    steps::startNewGame(player);
+    vesmir::startNewGame(player);
     EXPECT_FALSE(themePlays());
     player.goTo("Robot", "Vesmir");
     player.openMenu(Menu::MENU_HELP);

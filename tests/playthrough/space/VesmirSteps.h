@@ -6,7 +6,7 @@
 #include "game/core/Sensors.h"
 
 // The main road through the title screen and space. A step that leaves the scene ends when its fade begins.
-namespace q3::steps {
+namespace q3::vesmir {
 
 inline void startNewGame(Player& player) {
     player.tap("PlanetaDomovska");
@@ -39,4 +39,4 @@ inline void land(Player& player, std::string_view closeUp, std::string_view leve
     player.waitForExit(level, "Vesmir");
 }
 
-} // namespace q3::steps
+} // namespace q3::vesmir

@@ -15,7 +15,7 @@ namespace q3 {
 
 namespace {
 
-using namespace steps;
+using namespace vesmir;
 using enum UfoState;
 
 class Space : public GameTest {

@@ -1,5 +1,5 @@
 #include "engine/core/Random.h"
-#include "gnome/CourseTest.h"
+#include "CourseTest.h"
 
 namespace q3 {
 namespace {

@@ -1,4 +1,4 @@
-#include "gnome/CourseTest.h"
+#include "CourseTest.h"
 
 #include <algorithm>
 

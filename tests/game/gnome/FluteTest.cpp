@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 #include "game/gui/Fletna.h"
-#include "gnome/CourseTest.h"
+#include "CourseTest.h"
 
 namespace q3 {
 namespace {
