@@ -1,10 +1,10 @@
 #pragma once
 
 #include "drive/Player.h"
+#include "drive/Sight.h"
 #include "game/core/Global.h"
 #include "state/Items.h"
 #include "state/States.h"
-#include "drive/Sight.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ protected:
     [[nodiscard]] static bool shows(std::string_view name) { return findObject(name) != nullptr; }
 
     void waitForClip(std::string_view name, double seconds = Player::kPatience) {
-        player.waitUntil(std::string(name) + " shows", [&] { return shows(name); }, seconds);
+        player.waitUntil(
+            std::string(name) + " shows", [&] { return shows(name); }, seconds);
     }
 
     /// The next scene finds the gnome as a save has him: between two waypoints, or standing at one.

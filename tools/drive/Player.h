@@ -17,7 +17,7 @@ class Skritek;
 ///     player.start();
 ///     player.set("Domek.videlIntro=true");
 ///     player.goTo("Domek", "Mustek");
-///     player.walkTo(4);
+///     player.walkTo(27);
 ///     player.drop(Items::fletna, "Datel");
 ///     player.waitUntil("the gnome has listened", [] { return states().Domek.naslouchal; });
 ///

@@ -1,6 +1,6 @@
+#include "CourseTest.h"
 #include "engine/Engine.h"
 #include "game/gui/Fletna.h"
-#include "CourseTest.h"
 
 namespace q3 {
 namespace {

@@ -1,7 +1,7 @@
+#include "CourseTest.h"
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/time/Tween.h"
-#include "CourseTest.h"
 
 #include <set>
 

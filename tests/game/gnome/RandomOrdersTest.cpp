@@ -1,5 +1,5 @@
-#include "engine/core/Random.h"
 #include "CourseTest.h"
+#include "engine/core/Random.h"
 
 namespace q3 {
 namespace {
