@@ -10,7 +10,7 @@ namespace {
 
 template <class T>
 Ref<T> timelineAs(const Ref<DisplayObject>& object, std::string_view name, std::string_view wanted) {
-    const Ref<T> result = object.as<T>();
+    Ref<T> result = object.as<T>();
     if (!result)
         fail("The timeline \"{}\" is not {}", name, wanted);
     return result;
@@ -62,7 +62,7 @@ Ref<TimelineSprite> Assets::getSprite(std::string_view name, Touchable touchable
 }
 
 Ref<Container> Assets::getTimelineObjectInSprite(std::string_view name, Touchable touchable) {
-    const auto sprite = make<Container>();
+    auto sprite = make<Container>();
     sprite->setName(name);
     sprite->addChild(mRegistries->timelines.getTimelineObject(name, touchable));
     return sprite;
@@ -77,7 +77,7 @@ Ref<TextureAnim> Assets::getTextureAnim(std::string_view name) {
 }
 
 Ref<VectorClip> Assets::getClipMovie(std::string_view name) {
-    const Ref<VectorClip> clip = lookUp(mRegistries->clips, name);
+    Ref<VectorClip> clip = lookUp(mRegistries->clips, name);
     if (!clip)
         fail("Unknown clip with name: {}", name);
     return clip;

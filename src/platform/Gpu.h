@@ -33,7 +33,7 @@ struct VertexLayout {
     std::array<int, 4> attributes{};
 
     [[nodiscard]] constexpr std::size_t floats() const {
-        return std::size_t(attributes[0] + attributes[1] + attributes[2] + attributes[3]);
+        return std::size_t(attributes[0]) + attributes[1] + attributes[2] + attributes[3];
     }
 };
 

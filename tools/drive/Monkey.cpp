@@ -70,9 +70,11 @@ void Monkey::act() {
     if (Menu& menu = *global().guiMenu(); menu.isOpen() && mRandom.chance(0.5))
         return tryTap(menu.btnHvezda());
     int roll = mRandom.below(100);
-    for (const Habit& habit : kHabits)
-        if ((roll -= habit.percent) < 0)
+    for (const Habit& habit : kHabits) {
+        roll -= habit.percent;
+        if (roll < 0)
             return (this->*habit.action)();
+    }
 }
 
 void Monkey::tapHotspot() {

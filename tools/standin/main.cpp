@@ -48,9 +48,7 @@ void listNames() {
                fmt::join(art::soundKinds(), " "), fmt::join(motionNames(), " "));
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Arguments arguments;
     CLI::App app("Turns manifests into level files. See docs/standin.md.");
     app.require_subcommand(1);
@@ -74,10 +72,15 @@ int main(int argc, char** argv) {
 
     app.add_subcommand("names", "List the shapes, sound kinds and motions")->callback(listNames);
 
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        return run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return 1;

@@ -6,8 +6,12 @@
 
 #include <random>
 
-int main(int argc, char** argv) {
-    q3::DesktopOptions options{.title = "Quenlith 3"};
+namespace {
+
+constexpr const char* kTitle = "Quenlith 3";
+
+int run(int argc, char** argv) {
+    q3::DesktopOptions options{.title = kTitle};
     CLI::App commandLine(options.title);
     commandLine
         .add_option("--data", options.dataFolder, "The game's data; by default Data beside the program")
@@ -17,13 +21,19 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     CLI11_PARSE(commandLine, argc, argv);
 
+    q3::DesktopPlatform desktop(options);
+    q3::Application application(desktop.platform(), std::random_device{}());
+    q3::MainLoop(application.engine()).run();
+    return application.engine().fatalError().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        q3::DesktopPlatform desktop(options);
-        q3::Application application(desktop.platform(), std::random_device{}());
-        q3::MainLoop(application.engine()).run();
-        return application.engine().fatalError().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+        return run(argc, argv);
     } catch (const std::exception& error) {
-        q3::showStartupError(options.title, error.what());
+        q3::showStartupError(kTitle, error.what());
         return EXIT_FAILURE;
     }
 }

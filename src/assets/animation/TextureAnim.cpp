@@ -37,7 +37,7 @@ int TextureAnim::frameOfLabel(std::string_view label) const {
 }
 
 Ref<TextureAnim> TextureAnim::clone() const {
-    const auto copy = make<TextureAnim>(mId, mTextures, std::max(mWholeFps, 1.0));
+    auto copy = make<TextureAnim>(mId, mTextures, std::max(mWholeFps, 1.0));
     copy->mLabels = mLabels;
     return copy;
 }

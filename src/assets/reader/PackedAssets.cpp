@@ -34,7 +34,7 @@ Ref<Texture> readTrimmedFrame(ByteReader& reader, const Texture& texture) {
 
 Ref<TextureAnim> finishAnimation(ByteReader& reader, std::string_view name,
                                  std::vector<Ref<Texture>> frames) {
-    const auto animation = make<TextureAnim>(name, std::move(frames), kAnimationFps);
+    auto animation = make<TextureAnim>(name, std::move(frames), kAnimationFps);
     for (int left = reader.u16(); left > 0; --left) {
         const int frame = reader.u16();
         animation->addLabel(frame, reader.text());

@@ -61,7 +61,7 @@ WalkData readWalkData(ByteReader& reader) {
 }
 
 Ref<PathData> readPathData(ByteReader& reader) {
-    const auto path = make<PathData>();
+    auto path = make<PathData>();
     const int samples =
         readTracks(reader, {&path->x, &path->y, &path->scaleX, &path->scaleY, &path->rotation});
     for (const TrackLabel& label : readLabels(reader, samples))

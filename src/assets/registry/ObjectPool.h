@@ -21,7 +21,7 @@ public:
         const std::size_t index = takeFree().value_or(mEntries.size());
         if (index == mEntries.size())
             add(create());
-        const Ref<T> object = static_cast<T*>(mEntries[index].object.get());
+        Ref<T> object = static_cast<T*>(mEntries[index].object.get());
         mEntries[index].resting = false;
         try {
             prepare(*object);

@@ -11,7 +11,7 @@ Ref<TextureAnim> TextureAnimRegistry::getTextureAnim(std::string_view name) {
     auto& all = found->second;
     const auto free =
         std::find_if(all.rbegin(), all.rend(), [](const auto& each) { return each->available(); });
-    const Ref<TextureAnim> animation = free != all.rend() ? *free : all.emplace_back(all.front()->clone());
+    Ref<TextureAnim> animation = free != all.rend() ? *free : all.emplace_back(all.front()->clone());
     animation->markBusy();
     animation->setAlpha(1);
     return animation;

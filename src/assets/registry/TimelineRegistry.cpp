@@ -29,14 +29,14 @@ Ref<DisplayObject> TimelineRegistry::getTimelineObject(std::string_view name, To
 }
 
 Ref<DisplayObject> TimelineRegistry::getTimelineObjectByID(int id, Touchable touchable) {
-    const Ref<DisplayObject> object = handOut(id);
+    Ref<DisplayObject> object = handOut(id);
     object->setTouchable(touchable == Touchable::Yes);
     return object;
 }
 
 Ref<DisplayObject> TimelineRegistry::handOut(int id) {
     if (const auto found = mOverrides.find(id); found != mOverrides.end() && !found->second->parent()) {
-        const Ref<DisplayObject> object = found->second;
+        Ref<DisplayObject> object = found->second;
         if (const auto timeline = object.as<TimelineObject>())
             timeline->init();
         return object;

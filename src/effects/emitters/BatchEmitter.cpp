@@ -45,7 +45,7 @@ Ref<Mesh> makeQuads(std::span<const Ref<Texture>> textures) {
                                              float((y - 0.5) * texture.height()), float(uv.x + x * uv.width),
                                              float(uv.y + y * uv.height), float(particle % kBatchSize)});
     }
-    const auto mesh = make<Mesh>(kLayout);
+    auto mesh = make<Mesh>(kLayout);
     mesh->setVertices(vertices);
     mesh->setQuadIndices(textures.size());
     return mesh;

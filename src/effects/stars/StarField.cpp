@@ -19,7 +19,7 @@ Ref<TimelineMemoryBlock> blockOf(std::string_view pack, std::string_view name) {
 
 Ref<Mesh> readStars(std::string_view pack) {
     const Ref<TimelineMemoryBlock> indices = blockOf(pack, "HvezdyIB");
-    const auto mesh = make<Mesh>(kLayout);
+    auto mesh = make<Mesh>(kLayout);
     mesh->setVertices(blockOf(pack, "HvezdyVB")->bytes());
     mesh->setIndices(indices->bytes());
 

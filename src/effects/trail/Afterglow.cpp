@@ -28,7 +28,7 @@ void main() {
 })"}};
 
 Ref<Mesh> makeUnitSquare() {
-    const auto mesh = make<Mesh>(VertexLayout{{2}});
+    auto mesh = make<Mesh>(VertexLayout{{2}});
     mesh->setVertices(std::array<float, 8>{0, 0, 1, 0, 0, 1, 1, 1});
     mesh->setQuadIndices(1);
     return mesh;

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
+
 namespace q3 {
 
 // SplitMix64: a counter through a mixing function, of which the top 53 bits make the real.
@@ -9,6 +11,10 @@ double Random::next() {
     bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
     bits ^= bits >> 31;
     return static_cast<double>(bits >> 11) * 0x1p-53;
+}
+
+int Random::rounded(int last) {
+    return static_cast<int>(std::lround(next() * last));
 }
 
 } // namespace q3

@@ -16,7 +16,7 @@ public:
     /// A whole number from 0 to `count` - 1.
     int below(int count) { return static_cast<int>(next() * count); }
     /// The whole number nearest to a point in [0, `last`): both ends come half as often as the others.
-    int rounded(int last) { return static_cast<int>(next() * last + 0.5); }
+    int rounded(int last);
     bool chance(double probability) { return next() < probability; }
 
 private:

@@ -15,7 +15,7 @@ namespace {
 constexpr double kTurnPerFrame = 0.002;
 
 Ref<Image> addCentred(Container& logo, std::string_view name) {
-    const Ref<Image> image = assets().getImage(name);
+    Ref<Image> image = assets().getImage(name);
     image->centerPivot();
     logo.addChild(image);
     return image;

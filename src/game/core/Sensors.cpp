@@ -59,6 +59,7 @@ Ref<SensorQuad> Sensors::hitTestSensor(Point globalPoint) const {
 
 std::vector<Ref<SensorQuad>> Sensors::all() const {
     std::vector<Ref<SensorQuad>> sensors;
+    sensors.reserve(mEntries.size());
     for (const Entry& entry : mEntries)
         sensors.push_back(entry.sensor);
     return sensors;

@@ -61,7 +61,7 @@ void callHook(void (Scene::*hook)(int), int waypoint) {
 
 std::string_view Flute::sheet() {
     const Ref<Fletna> button = global().guiFletna();
-    return button && button->isGlowing() ? GnomeSheet::kGlowingFlute : GnomeSheet::kFlute;
+    return button && button->isGlowing() ? gnome_sheet::kGlowingFlute : gnome_sheet::kFlute;
 }
 
 bool Flute::goTo(int waypoint, std::string_view action) {
@@ -144,7 +144,7 @@ void Flute::onListeningLoopEnd() {
         if (mSession.listeningDirection == DIRECTION_UP_ONLY)
             mGnome.figure.setFps(rng().between(20, 30));
     } else if (mSession.playingEnds > 0) {
-        mGnome.poses.start("NaslouchaHraje", GnomeSheet::kGlowingFlute);
+        mGnome.poses.start("NaslouchaHraje", gnome_sheet::kGlowingFlute);
     } else {
         endListening();
     }

@@ -51,17 +51,17 @@ void Gestures::rejoice(int type) {
         return;
     if (type < Skritek::RADOST_TLESKA || type > Skritek::RADOST_HOPSA)
         type = rng().rounded(Skritek::RADOST_HOPSA);
-    mGnome.poses.start(fmt::format("Radost{}", type), GnomeSheet::kSecond);
+    mGnome.poses.start(fmt::format("Radost{}", type), gnome_sheet::kSecond);
 }
 
 void Gestures::laugh() {
     if (freeAndUpright())
-        mGnome.poses.start("Smich", GnomeSheet::kSecond);
+        mGnome.poses.start("Smich", gnome_sheet::kSecond);
 }
 
 void Gestures::clap() {
     if (freeAndUpright())
-        mGnome.poses.start("Tleskani", GnomeSheet::kSecond);
+        mGnome.poses.start("Tleskani", gnome_sheet::kSecond);
 }
 
 void Gestures::bend() {

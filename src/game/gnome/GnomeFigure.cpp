@@ -12,11 +12,11 @@ constexpr double kFirstFps = 25;
 
 /// Where his feet are in the frames of a sheet.
 Point pivotOf(std::string_view sheet) {
-    if (sheet == GnomeSheet::kSecond)
+    if (sheet == gnome_sheet::kSecond)
         return {63.7, 150.1};
-    if (sheet == GnomeSheet::kFlute)
+    if (sheet == gnome_sheet::kFlute)
         return {94, 118};
-    if (sheet == GnomeSheet::kGlowingFlute)
+    if (sheet == gnome_sheet::kGlowingFlute)
         return {117, 128};
     return {80.95, 139.5};
 }
@@ -25,7 +25,7 @@ Point pivotOf(std::string_view sheet) {
 
 void GnomeFigure::init() {
     if (!mSprite) {
-        takeSprite(GnomeSheet::kMain);
+        takeSprite(gnome_sheet::kMain);
         setFps(kFirstFps);
         stopAtFirstFrame();
     }

@@ -8,12 +8,12 @@ namespace q3 {
 struct GnomeParts;
 
 /// The gnome's sprite sheets (fletna: flute, zare: glow).
-namespace GnomeSheet {
+namespace gnome_sheet {
 inline constexpr std::string_view kMain = "Skritek";
 inline constexpr std::string_view kSecond = "Skritek2";
 inline constexpr std::string_view kFlute = "Fletna";
 inline constexpr std::string_view kGlowingFlute = "FletnaZare";
-} // namespace GnomeSheet
+} // namespace gnome_sheet
 
 /// What is seen of the gnome: the sprite of his current sheet, and its reflection.
 /// From `release` to the next `init` there is no sprite, and nothing here has any effect.

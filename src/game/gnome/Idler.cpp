@@ -46,7 +46,7 @@ void Idler::chooseStanding() {
 
     if (mGnome.facesWrongSide()) {
         mGnome.state.walkType = WalkType::Turning;
-        play(kTurn, GnomeSheet::kMain, 20);
+        play(kTurn, gnome_sheet::kMain, 20);
     } else if (!queue.empty()) {
         const std::string id = std::move(queue.front());
         queue.pop_front();
@@ -56,12 +56,12 @@ void Idler::chooseStanding() {
     } else if (mGaze == Gaze::Ahead && r < 0.1 && !mGnome.figure.lastLabelWas("_Kuk")) {
         look(r > 0.025 ? Gaze::Up : Gaze::High);
     } else if (self.isDancePerefered) {
-        play("Tanec", GnomeSheet::kSecond, leisurelyFps());
+        play("Tanec", gnome_sheet::kSecond, leisurelyFps());
     } else if (self.noIdle || !mGnome.figure.lastLabelWas("_Dycha") || r > 0.3 || heldByScene) {
         const std::string_view breath = rng().next() > 0.5 ? "Dycha0" : "Dycha1";
-        play(breath, GnomeSheet::kMain, rng().between(12, 22));
+        play(breath, gnome_sheet::kMain, rng().between(12, 22));
     } else if (r < 0.15) {
-        play("Kuk", GnomeSheet::kSecond, leisurelyFps());
+        play("Kuk", gnome_sheet::kSecond, leisurelyFps());
     } else {
         playPastime();
     }
@@ -70,14 +70,14 @@ void Idler::chooseStanding() {
 void Idler::chooseCrawling() {
     // Getting up would stop the stretch that carries him.
     if (queue.empty() || mGnome.timeline.playing())
-        return play("PlazeniIdle", GnomeSheet::kSecond, 12);
+        return play("PlazeniIdle", gnome_sheet::kSecond, 12);
     mGnome.poses.start("PlazeniNahoru");
     mGnome.state.pose = kIdlePose;
 }
 
 void Idler::look(Gaze gaze) {
     mGaze = gaze;
-    play(gaze == Gaze::Up ? "KukNahoru" : "KukVys", GnomeSheet::kSecond, 25);
+    play(gaze == Gaze::Up ? "KukNahoru" : "KukVys", gnome_sheet::kSecond, 25);
 }
 
 void Idler::playPastime() {
@@ -100,7 +100,7 @@ void Idler::playPastime() {
         mGnome.state.walkType = WalkType::Turning;
     else if (pastime == kYawn)
         global().sounds().playSoundVariation("Univerzal/SkretZivnuti01v", 3);
-    play(pastime, pastime == kYawn ? GnomeSheet::kFlute : GnomeSheet::kMain, fps);
+    play(pastime, pastime == kYawn ? gnome_sheet::kFlute : gnome_sheet::kMain, fps);
     global().autosave();
 }
 
@@ -121,7 +121,7 @@ void Idler::continueLook(Gaze gaze, std::string_view loop) {
 
 void Idler::danceFigure() {
     const double r = rng().next();
-    mGnome.poses.start(r < 0.09 ? "Tanec2" : r < 0.5 ? "Tanec0" : "Tanec1", GnomeSheet::kSecond);
+    mGnome.poses.start(r < 0.09 ? "Tanec2" : r < 0.5 ? "Tanec0" : "Tanec1", gnome_sheet::kSecond);
 }
 
 } // namespace q3

@@ -36,7 +36,7 @@ struct Poses::Row {
 // hraje: plays, nasloucha: listens, konec: end, naklon: bend, opras: dusts himself off, tanec: dance.
 Poses::Row Poses::rowFor(std::string_view id) const {
     using enum WalkType;
-    using namespace GnomeSheet;
+    using namespace gnome_sheet;
     const GnomeTuning& rates = mGnome.self;
     const bool running = mGnome.state.speed == Speed::Run;
     const double obliqueFps = running ? kHurryFps : rates.FPS_Walk;

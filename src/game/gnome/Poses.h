@@ -13,7 +13,7 @@ public:
     explicit Poses(GnomeParts& gnome) : mGnome(gnome) {}
 
     /// `sheet` counts only for an animation that has no sheet of its own.
-    void start(std::string_view id, std::string_view sheet = GnomeSheet::kMain);
+    void start(std::string_view id, std::string_view sheet = gnome_sheet::kMain);
     /// Ends whatever he was doing: he goes on with his path, turns as required, acts, or idles.
     void settle();
 

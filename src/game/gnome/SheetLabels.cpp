@@ -102,7 +102,7 @@ void endDismounting(Gnome g) {
 }
 
 void dance(Gnome g, std::string_view figure) {
-    g.poses.start(figure, GnomeSheet::kSecond);
+    g.poses.start(figure, gnome_sheet::kSecond);
 }
 
 struct Reaction {

@@ -22,7 +22,7 @@ std::uint32_t mixed(std::uint32_t under, std::uint32_t over, double share) {
     std::uint32_t pixel = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         const double channel = (under >> shift & 0xFF) * (1 - share) + (over >> shift & 0xFF) * share;
-        pixel |= static_cast<std::uint32_t>(channel + 0.5) << shift;
+        pixel |= static_cast<std::uint32_t>(std::lround(channel)) << shift;
     }
     return pixel;
 }

@@ -7,7 +7,7 @@ namespace {
 
 /// GL takes an offset into the bound buffer in the form of a pointer.
 const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace

@@ -14,7 +14,7 @@ void Placement::applyTo(DisplayObject& object) const {
 }
 
 Ref<Image> addImage(Container& layer, std::string_view key, const Placement& placement) {
-    const auto image = assets().getImage(key);
+    auto image = assets().getImage(key);
     placement.applyTo(*image);
     layer.addChild(image);
     return image;

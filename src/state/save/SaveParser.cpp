@@ -43,7 +43,7 @@ FieldValue readValue(ByteReader& in) {
 
 RecordValues readRecord(ByteReader& in) {
     RecordValues record{std::string(in.text())};
-    for (int left = in.s8(); left > 0; --left)
+    for (auto left = in.s8(); left > 0; --left)
         record.fields.push_back({std::string(in.text()), readValue(in)});
     return record;
 }

@@ -34,11 +34,8 @@ bool drive(const Arguments& arguments) {
     return script.succeeded();
 }
 
-} // namespace
-} // namespace q3
-
-int main(int argc, char** argv) {
-    q3::Arguments arguments;
+int run(int argc, char** argv) {
+    Arguments arguments;
     CLI::App commandLine("Plays Quenlith 3 without a window and prints, as JSON, how it stands afterwards.");
     commandLine.add_option("--data", arguments.data, "By default Data beside the program")->type_name("DIR");
     commandLine.add_option("--storage", arguments.storage, "By default a fresh temporary folder")
@@ -48,14 +45,20 @@ int main(int argc, char** argv) {
     commandLine.add_option("--size", arguments.size, "By default 1920x1080")
         ->delimiter('x')
         ->allow_extra_args(false)
-        ->check(CLI::Range(1, q3::Bitmap::kMaxSide).description(""))
+        ->check(CLI::Range(1, Bitmap::kMaxSide).description(""))
         ->type_name("WxH");
     commandLine.add_option("STEP", arguments.steps, "Run in order, once the title screen is there");
-    commandLine.footer(q3::Script::help());
+    commandLine.footer(Script::help());
     CLI11_PARSE(commandLine, argc, argv);
+    return drive(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
 
+} // namespace
+} // namespace q3
+
+int main(int argc, char** argv) {
     try {
-        return q3::drive(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return q3::run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         fmt::print("{}\n", q3::jsonReport(error.what()));

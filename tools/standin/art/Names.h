@@ -14,6 +14,7 @@ namespace q3::art {
 template <class Table>
 std::vector<std::string_view> namesOf(const Table& table) {
     std::vector<std::string_view> names;
+    names.reserve(std::size(table));
     for (const auto& row : table) {
         names.push_back(row.name);
     }

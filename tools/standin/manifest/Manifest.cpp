@@ -22,6 +22,7 @@ std::vector<Node> parseFiles(const fs::path& path) {
         paths.push_back(path);
     }
     std::vector<Node> files;
+    files.reserve(paths.size());
     for (const fs::path& file : paths)
         files.push_back(Node::parse(readFile(file), file));
     return files;

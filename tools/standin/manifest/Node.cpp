@@ -101,6 +101,7 @@ std::vector<double> Node::numbers(std::size_t least, std::size_t most) const {
         expected(least == most ? fmt::format("{} numbers", least)
                                : fmt::format("{} to {} numbers", least, most));
     std::vector<double> values;
+    values.reserve(list.size());
     for (const Node& item : list)
         values.push_back(item.number());
     return values;

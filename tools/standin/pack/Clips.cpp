@@ -20,6 +20,7 @@ clip::Argb argb(art::Colour colour) {
 /// The last pose holds, so repeats of it are left out.
 std::vector<clip::Pose> posesOf(const Child& child) {
     std::vector<clip::Pose> poses;
+    poses.reserve(child.placements.size());
     for (const auto& [matrix, alpha] : child.placements)
         poses.push_back({matrix, std::clamp(alpha, 0.0, 1.0)});
     while (poses.size() > 1 && poses.back().matrix == poses.end()[-2].matrix &&

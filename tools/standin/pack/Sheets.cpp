@@ -88,6 +88,7 @@ void writeSheets(const Manifest& manifest, Ground& ground, PackFiles& files) {
     const PackKind& kind = PackKind::of(manifest.pack());
     const auto definitions = manifest.definitions("sheets");
     std::vector<art::Sheet> sheets;
+    sheets.reserve(definitions.size());
     for (const Definition& definition : definitions)
         sheets.push_back(readSheet(definition, ground));
     std::vector<PackedSheet> packed(sheets.size());

@@ -82,6 +82,7 @@ TimelineWriter::TimelineWriter(const std::string& pack, Images& images, const So
 
 void TimelineWriter::add(const Movie& movie) {
     std::vector<Object> objects;
+    objects.reserve(movie.children.size());
     for (const Child& child : movie.children)
         objects.push_back(objectOf(child));
     const auto labels = movie.allLabels();

@@ -45,7 +45,7 @@ void PlanetSprite::step(double seconds) {
 }
 
 Ref<Image> PlanetSprite::addPiece(std::string_view image, Point at) {
-    const auto added = addImage(*this, std::string("Vesmir/Vesmir1/").append(image), {at});
+    auto added = addImage(*this, std::string("Vesmir/Vesmir1/").append(image), {at});
     added->setName(image);
     return added;
 }

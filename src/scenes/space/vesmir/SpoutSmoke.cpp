@@ -18,7 +18,7 @@ constexpr Billow kLargeBillow{0.2, 1.8, 0.4, 0.5, 0.2, 0.1, 1, 0.03, 0.1, 0.32, 
 } // namespace
 
 Ref<Container> makeSpoutSmoke() {
-    const auto smoke = make<Container>();
+    auto smoke = make<Container>();
     smoke->emplaceChild<Smoke5>(60, effectTexture("Univerzal/Gui/Smoke2"), kSmallVents, kSmallBillow);
     smoke->emplaceChild<Smoke5>(90, effectTexture("Univerzal/Gui/Smoke330"), kLargeVents, kLargeBillow);
     return smoke;

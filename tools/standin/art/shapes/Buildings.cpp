@@ -97,7 +97,7 @@ void wall(Sketch& s) {
 /// Calls `place` at even steps of about `spacing` within the length.
 template <class Place>
 void spread(double length, double spacing, Place place) {
-    const int count = std::max(1, static_cast<int>(length / spacing + 0.5));
+    const int count = std::max(1, static_cast<int>(std::lround(length / spacing)));
     for (int i = 0; i < count; ++i) {
         place(length * i / count, length / count);
     }

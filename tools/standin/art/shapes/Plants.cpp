@@ -125,7 +125,8 @@ void fern(Sketch& s) {
             const Colour colour = s.main(s.world.leaf).lighter(angle == -4 ? 0.14 : 0);
             s.limb(colour, {0, 0}, 2, {0, -126}, 1);
             for (int i = 0; i < 16; ++i) {
-                const double y = -24 - i / 2 * 13;
+                const int pair = i / 2;
+                const double y = -24 - pair * 13;
                 s.leaf(colour, {0, y}, {(i % 2 ? 1 : -1) * (32 + y * 0.2), y - 14}, 8);
             }
         });

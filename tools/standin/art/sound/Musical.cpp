@@ -1,6 +1,7 @@
 #include "art/sound/Take.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace q3::art {
 namespace {
@@ -132,7 +133,7 @@ void drone(Take& t) {
     const double hz = t.pitch(130);
     // Whole cycles between the swells keep them in phase with one another.
     t.every(1, [&](double at, double length) {
-        const double cycles = std::max(1, static_cast<int>(hz * length + 0.5));
+        const double cycles = std::max(1.0, std::round(hz * length));
         t.tone({at, length * 2, cycles / length, 1, 1, {0.5, 1}}, kMellow);
     });
 }

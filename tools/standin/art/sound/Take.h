@@ -2,6 +2,7 @@
 
 #include "art/sound/Tape.h"
 
+#include <cmath>
 #include <span>
 
 namespace q3::art {
@@ -28,7 +29,7 @@ public:
     /// Calls `play(start, length)` for equal slots that fill the tape, each about `interval` long.
     template <class Play>
     void every(double interval, Play play) {
-        const int count = seconds() > interval ? static_cast<int>(seconds() / interval + 0.5) : 1;
+        const int count = seconds() > interval ? static_cast<int>(std::lround(seconds() / interval)) : 1;
         for (int i = 0; i < count; ++i) {
             play(seconds() * i / count, seconds() / count);
         }

@@ -83,7 +83,7 @@ void Scenery::buildForeground() {
 }
 
 Ref<TimelineMovie> Scenery::addStillMovie(std::string_view name, Point position) {
-    const auto movie = scene().addAnimation(mLayer, name, position).cast<TimelineMovie>();
+    auto movie = scene().addAnimation(mLayer, name, position).cast<TimelineMovie>();
     movie->stop();
     return movie;
 }

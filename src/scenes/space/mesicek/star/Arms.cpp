@@ -69,7 +69,7 @@ void Arms::showInnermost(int arm) {
 }
 
 Ref<TimelineMovie> Arms::addClip(std::string_view name, int arm) {
-    const auto clip = assets().getMovie(name);
+    auto clip = assets().getMovie(name);
     addChild(clip);
     kArmPlaces[arm].applyTo(*clip);
     clip->setNumId(arm);

@@ -88,7 +88,7 @@ void DuchHvezdice::dispose() {
 }
 
 Ref<TimelineMovie> DuchHvezdice::addClip(Container& parent, std::string_view name) {
-    const auto clip = assets().getMovie(name);
+    auto clip = assets().getMovie(name);
     parent.addChild(clip);
     clip->setFps(kStarFps);
     clip->onFrameLabel.set(scope(), [this](DisplayObject& sender, std::string_view label) {
@@ -98,7 +98,7 @@ Ref<TimelineMovie> DuchHvezdice::addClip(Container& parent, std::string_view nam
 }
 
 Ref<TimelineMovie> DuchHvezdice::addCentre(std::string_view name) {
-    const auto clip = addClip(*mBody, name);
+    auto clip = addClip(*mBody, name);
     clip->setRotation(kCentreRotation);
     return clip;
 }
