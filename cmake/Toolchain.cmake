@@ -21,6 +21,8 @@ if(MOLD)
 endif()
 
 if(QUENLITH_SANITIZE)
+    # Instrumented code makes GCC see uninitialised values where there are none. The other presets still warn.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
     add_library(q3_sanitizer_set_up OBJECT ${PROJECT_SOURCE_DIR}/tools/probe/SanitizerSetUp.cpp)

@@ -13,7 +13,7 @@ protected:
     /// The four values that differ between the two kinds of star field, for a corner at that height.
     using StarVertex = std::function<std::array<float, 4>(float y)>;
 
-    EffectTest() : PictureTest({256, 256}) {}
+    explicit EffectTest(Graphics graphics = Graphics::Gl) : PictureTest({256, 256}, graphics) {}
 
     static Ref<Texture> square(int side, Color color = kWhite) {
         return Texture::fromBitmap(Bitmap(side, side, 0xFF000000 | color));

@@ -15,7 +15,7 @@ namespace {
 /// What holds for every effect.
 class LifeTest : public EffectTest, public testing::WithParamInterface<std::string> {
 protected:
-    LifeTest() {
+    explicit LifeTest(Graphics graphics = Graphics::Gl) : EffectTest(graphics) {
         const auto rest = [](float y) { return std::array{1 + y, 1 + y, 0.F, 0.F}; };
         loadStar("Univerzal", "Univerzal/Hvezdy/H0", rest);
         loadStar("Vesmir", "Vesmir/Vesmir/Hvezda5", [](float) { return std::array{1.F, 0.F, 0.F, 0.F}; });
@@ -59,6 +59,11 @@ protected:
     Ref<DisplayObject> mEffect;
 };
 
+class CostTest : public LifeTest {
+protected:
+    CostTest() : LifeTest(AllocationCounter::kCountsMalloc ? Graphics::Null : Graphics::Gl) {}
+};
+
 TEST_P(LifeTest, DrawsAgainAfterALostContext) {
     ASSERT_FALSE(lit().empty());
     loseContext();
@@ -66,14 +71,18 @@ TEST_P(LifeTest, DrawsAgainAfterALostContext) {
     EXPECT_FALSE(lit().empty());
 }
 
-TEST_P(LifeTest, RunsWithoutAllocatingAndLeavesNothingWhenDisposed) {
+TEST_P(CostTest, RunsWithoutAllocating) {
     const GpuStats& stats = mHeadless.gpu().stats();
     const int resources = stats.resources;
     const AllocationCounter allocations;
     play(30);
     EXPECT_EQ(allocations.count(), 0);
     EXPECT_EQ(stats.resources, resources);
+}
 
+TEST_P(LifeTest, LeavesNothingWhenDisposed) {
+    const GpuStats& stats = mHeadless.gpu().stats();
+    const int resources = stats.resources;
     mEffect->dispose();
     mEffect->dispose();
     play(1);
@@ -82,10 +91,12 @@ TEST_P(LifeTest, RunsWithoutAllocatingAndLeavesNothingWhenDisposed) {
     EXPECT_EQ(lit(), Rect{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, LifeTest,
-                         testing::Values("Hvezdy", "HvezdyVesmir", "Afterglow", "Smoke", "Smoke2", "Smoke3",
-                                         "Smoke5", "Mraky"),
-                         [](const auto& info) { return info.param; });
+const auto kEffects =
+    testing::Values("Hvezdy", "HvezdyVesmir", "Afterglow", "Smoke", "Smoke2", "Smoke3", "Smoke5", "Mraky");
+const auto kNameOf = [](const auto& info) { return info.param; };
+
+INSTANTIATE_TEST_SUITE_P(Each, LifeTest, kEffects, kNameOf);
+INSTANTIATE_TEST_SUITE_P(Each, CostTest, kEffects, kNameOf);
 
 } // namespace
 } // namespace q3

@@ -9,7 +9,16 @@ namespace q3 {
 /// `operator new` replaced, or, under the address sanitizer, that allocator watched.
 class AllocationCounter {
 public:
-    [[nodiscard]] std::int64_t count() const { return total() - mStart; }
+    /// Under the sanitizer the `malloc` calls of C libraries count too, and the GL driver makes some.
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr bool kCountsMalloc = true;
+#else
+    static constexpr bool kCountsMalloc = false;
+#endif
+
+    [[nodiscard]] std::int64_t count() const {
+        return total() - mStart;
+    }
 
 private:
     static std::int64_t total();
