@@ -6,6 +6,7 @@
 #include "engine/display/Stage.h"
 #include "game/core/Global.h"
 #include "game/core/SensorQuad.h"
+#include "game/gnome/Skritek.h"
 #include "game/gui/menu/Menu.h"
 #include "game/gui/saves/SaveScreen.h"
 #include "game/saves/SaveSlots.h"
@@ -24,6 +25,7 @@ constexpr PixelSize kSizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2560, 1
                                 {3840, 2160}, {600, 900},  {320, 40}};
 
 constexpr int kFramesBetweenPokes = 120;
+constexpr int kFramesBetweenHands = 30;
 
 } // namespace
 
@@ -61,10 +63,11 @@ void Monkey::act() {
         void (Monkey::*action)();
     };
     static constexpr Habit kHabits[] = {
-        {42, &Monkey::tapHotspot}, {3, &Monkey::useSlot},  {12, &Monkey::tapAnywhere},
-        {12, &Monkey::drag},       {3, &Monkey::pinch},    {3, &Monkey::turnWheel},
-        {14, &Monkey::dropItem},   {6, &Monkey::pressKey}, {2, &Monkey::resize},
-        {2, &Monkey::save},        {1, &Monkey::load},
+        {34, &Monkey::tapHotspot}, {4, &Monkey::tapTwice},    {8, &Monkey::useBothHands},
+        {3, &Monkey::useSlot},     {8, &Monkey::tapAnywhere}, {12, &Monkey::drag},
+        {3, &Monkey::pinch},       {3, &Monkey::turnWheel},   {14, &Monkey::dropItem},
+        {6, &Monkey::pressKey},    {2, &Monkey::resize},      {2, &Monkey::save},
+        {1, &Monkey::load},
     };
     // Left to chance, the menu would hide the scene for most of the time.
     if (Menu& menu = *global().guiMenu(); menu.isOpen() && mRandom.chance(0.5))
@@ -99,12 +102,30 @@ void Monkey::turnWheel() {
     mPlayer.hand().wheel(3 * (mRandom.below(7) - 3));
 }
 
+void Monkey::tapTwice() {
+    const Point point = onHotspot();
+    mPlayer.hand().tap(point);
+    mPlayer.waitFrames(mRandom.below(kFramesBetweenHands));
+    mPlayer.hand().tap(point);
+}
+
+/// One finger holds a hotspot or an item while the other hand taps, and lets go in the middle of what
+/// follows.
+void Monkey::useBothHands() {
+    constexpr int kFinger = 1;
+    Hand& hand = mPlayer.hand();
+    const bool carrying = mRandom.chance(0.5);
+    const Point start = carrying ? onItem() : onHotspot();
+    hand.press(start, kFinger);
+    tapHotspot();
+    mPlayer.waitFrames(mRandom.below(kFramesBetweenHands));
+    const Point end = carrying ? dropPoint() : start;
+    hand.move(end, kFinger);
+    hand.release(end, kFinger);
+}
+
 void Monkey::dropItem() {
-    std::vector<std::string> items = states().items;
-    items.emplace_back(Items::fletna);
-    const DisplayObject* icon = findItem(pick(items));
-    const std::optional<Point> handle = icon ? findTouchPoint(*icon) : std::nullopt;
-    mPlayer.hand().drag({handle.value_or(anywhere()), onHotspot()}, 0.15);
+    mPlayer.hand().drag({onItem(), dropPoint()}, 0.15);
 }
 
 /// Saves into one of a few slots, or loads or deletes what it holds.
@@ -149,6 +170,19 @@ void Monkey::tryTap(const DisplayObject& object) {
 Point Monkey::anywhere() {
     const Point size = engine().stage().size();
     return {mRandom.between(0, size.x), mRandom.between(0, size.y)};
+}
+
+Point Monkey::onItem() {
+    std::vector<std::string> items = states().items;
+    items.emplace_back(Items::fletna);
+    const DisplayObject* icon = findItem(pick(items));
+    return (icon ? findTouchPoint(*icon) : std::nullopt).value_or(anywhere());
+}
+
+Point Monkey::dropPoint() {
+    const Ref<Skritek>& gnome = global().skritek();
+    return gnome && gnome->onStage() && mRandom.chance(0.3) ? gnome->getPosition(engine().stage())
+                                                            : onHotspot();
 }
 
 Point Monkey::onHotspot() {

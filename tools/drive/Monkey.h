@@ -26,6 +26,8 @@ private:
     void poke();
     void tapHotspot();
     void tapAnywhere();
+    void tapTwice();
+    void useBothHands();
     void drag();
     void pinch();
     void turnWheel();
@@ -41,6 +43,9 @@ private:
     [[nodiscard]] Point anywhere();
     /// A point of some enabled hotspot, or anywhere when that one is out of reach.
     [[nodiscard]] Point onHotspot();
+    [[nodiscard]] Point onItem();
+    /// On a hotspot, or on the gnome.
+    [[nodiscard]] Point dropPoint();
     template <class Range>
     [[nodiscard]] const auto& pick(const Range& range) {
         return range[static_cast<std::size_t>(mRandom.below(static_cast<int>(std::size(range))))];
