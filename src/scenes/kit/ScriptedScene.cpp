@@ -2,6 +2,7 @@
 
 #include "assets/Assets.h"
 #include "engine/input/TouchEvent.h"
+#include "game/core/FadeQuad.h"
 #include "game/core/Sensors.h"
 #include "game/gnome/Skritek.h"
 #include "game/gui/IItem.h"
@@ -117,7 +118,8 @@ void ScriptedScene::onTouchSensor(TouchEvent& event) {
     if (began)
         mCues->press.emit(hotspot->name(), *began);
     const Touch* ended = event.find(*hotspot, TouchPhase::Ended);
-    if (ended && !ended->cancelled && hotspot->enabled())
+    // A finger that was down before a fade to black began must not undo what that fade leads to.
+    if (ended && !ended->cancelled && hotspot->enabled() && !global().qZatmivacka().darkening())
         onTouchEnded(*hotspot, *ended);
 }
 

@@ -97,6 +97,19 @@ TEST_F(TitleScreen, AFreshStartLeadsToTheHouse) {
     EXPECT_TRUE(helpOffered());
 }
 
+TEST_F(TitleScreen, AFingerLiftedDuringTheResumeFadeStartsNoNewGame) {
+    player.goTo("Mustek", "Domek");
+    player.restart();
+    player.wait(3);
+    const Point planet = player.reachPlanet();
+    player.hand().press(planet, 1);
+    player.hand().tap(planet);
+    player.hand().release(planet, 1);
+    player.waitUntil("the title is left",
+                     [] { return global().currentLevel() != "Vesmir" && global().currentScene(); });
+    EXPECT_EQ(global().currentLevel(), "Mustek");
+}
+
 TEST_F(TitleScreen, ItShowsTheBodyOfEveryLevelAndResumesThere) {
     const std::map<std::string, std::vector<std::string_view>> levelsOn{
         {"PlanetaDomovska", {"Domek", "Konstrukter", "Mustek", "Prasivka", "Houbar"}},
