@@ -12,6 +12,14 @@ namespace {
 constexpr double kSecondsToSettle = 40;
 constexpr int kMeasuredFrames = 3600;
 
+/// The mean hides that allocations come in bursts: a label's handler, a sound's start, the idle autosave.
+double percentOfFramesThatAllocate(Player& player) {
+    int allocating = 0;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame)
+        allocating += measureFrames(player.game(), 1).allocations > 0;
+    return 100.0 * allocating / kMeasuredFrames;
+}
+
 /// A minute of an idle scene. `framePercent` is logic plus draw list as a share of a frame at 60 Hz.
 void idleScene(benchmark::State& state, const Visit& visit) {
     Player player;
@@ -27,6 +35,7 @@ void idleScene(benchmark::State& state, const Visit& visit) {
     state.counters["framePercent"] = (cost.logicMs + cost.drawListMs) / (kFrameSeconds * 10);
     state.counters["drawCalls"] = cost.drawCalls;
     state.counters["allocations"] = cost.allocations;
+    state.counters["allocatingPercent"] = percentOfFramesThatAllocate(player);
     state.counters["loadMs"] = loading.count();
 }
 

@@ -44,7 +44,10 @@ std::size_t Bitmap::indexOf(int x, int y) const {
 }
 
 std::uint32_t premultiplied(std::uint32_t pixel) {
-    return pixel >= kAlphaMask ? pixel : scaleColor(pixel, pixel >> 24, 255);
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0)
+        return 0;
+    return alpha == 255 ? pixel : scaleColor(pixel, alpha, 255);
 }
 
 std::uint32_t unpremultiplied(std::uint32_t pixel) {

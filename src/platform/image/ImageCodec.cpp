@@ -48,11 +48,17 @@ SdlPtr<SDL_RWops> streamInto(Bytes& bytes) {
 
 Bitmap decodeImage(ByteView file) {
     prepareDecoders();
-    const auto surface = checked(SDL_ConvertSurfaceFormat(load(file).get(), SDL_PIXELFORMAT_ARGB8888, 0),
-                                 "Cannot convert the picture");
-    Bitmap bitmap(surface->w, surface->h);
-    const auto* straight = static_cast<const std::uint32_t*>(surface->pixels);
-    std::transform(straight, straight + bitmap.size().area(), bitmap.pixels().begin(), premultiplied);
+    const SdlPtr<SDL_Surface> decoded = load(file);
+    Bitmap bitmap(decoded->w, decoded->h);
+    // A plain copy into the bitmap's own pixels, which converts them and spares a surface in between.
+    const auto view =
+        checked(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels().data(), decoded->w, decoded->h, 32,
+                                                   decoded->w * 4, SDL_PIXELFORMAT_ARGB8888),
+                "Cannot convert the picture");
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, view.get(), nullptr) != 0)
+        throwSdlError("Cannot convert the picture");
+    std::ranges::transform(bitmap.pixels(), bitmap.pixels().begin(), premultiplied);
     return bitmap;
 }
 
