@@ -11,15 +11,6 @@ namespace {
 
 constexpr std::uint32_t kAlphaMask = 0xFF000000;
 
-std::uint32_t scaleColor(std::uint32_t pixel, std::uint32_t numerator, std::uint32_t denominator) {
-    std::uint32_t result = pixel & kAlphaMask;
-    for (const int shift : {0, 8, 16}) {
-        const std::uint32_t channel = (pixel >> shift) & 0xFF;
-        result |= std::min((channel * numerator + denominator / 2) / denominator, 255U) << shift;
-    }
-    return result;
-}
-
 } // namespace
 
 Bitmap::Bitmap(int width, int height, std::uint32_t pixel) : mSize{width, height} {
@@ -44,15 +35,24 @@ std::size_t Bitmap::indexOf(int x, int y) const {
 }
 
 std::uint32_t premultiplied(std::uint32_t pixel) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 0)
-        return 0;
-    return alpha == 255 ? pixel : scaleColor(pixel, alpha, 255);
+    // Every loaded pixel comes through here: two channels share a product, and shifts do the rounded
+    // division.
+    constexpr std::uint32_t kTwoChannels = 0x00FF00FF;
+    const auto scaled = [alpha = pixel >> 24](std::uint32_t channels) {
+        const std::uint32_t product = (channels & kTwoChannels) * alpha + 0x00800080;
+        return (product + (product >> 8 & kTwoChannels)) >> 8 & kTwoChannels;
+    };
+    return (pixel & kAlphaMask) | scaled(pixel) | (scaled(pixel >> 8) & 0xFF) << 8;
 }
 
 std::uint32_t unpremultiplied(std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
-    return alpha == 0 || alpha == 255 ? pixel : scaleColor(pixel, 255, alpha);
+    if (alpha == 0 || alpha == 255)
+        return pixel;
+    std::uint32_t result = pixel & kAlphaMask;
+    for (const int shift : {0, 8, 16})
+        result |= std::min(((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha, 255U) << shift;
+    return result;
 }
 
 } // namespace q3
