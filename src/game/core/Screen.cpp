@@ -20,9 +20,14 @@ Screen::Screen(std::string_view operatingSystem)
 
 void Screen::resize(Point stageSize, double dpi) {
     mScale = std::max(stageSize.x / kDesignSize.x, stageSize.y / kDesignSize.y);
-    const double enlargement =
-        kDesignSize.length() / stageSize.length() * (dpi - kPlainDpi) / kDpiPerScaleStep;
-    mScaleByDPI = 1 + std::clamp(enlargement, 0.0, kMaxEnlargement);
+    // The size matters only above the plain density, so that no stage, however small, divides by zero.
+    if (dpi <= kPlainDpi) {
+        mScaleByDPI = 1;
+    } else {
+        const double enlargement =
+            kDesignSize.length() / stageSize.length() * (dpi - kPlainDpi) / kDpiPerScaleStep;
+        mScaleByDPI = 1 + std::min(enlargement, kMaxEnlargement);
+    }
     const double aspect = stageSize.x / stageSize.y;
     if (!mFullHD)
         mFullHD = aspect >= 1.6;
