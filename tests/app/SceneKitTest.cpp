@@ -206,6 +206,10 @@ TEST_F(SceneKit, TheCameraAimsAheadOfAWalksGoalAndItsZoomPassesToTheNextScene) {
     player.goTo("Domek");
     EXPECT_EQ(lawn().camera().spring.scalePercent, 0.25);
     EXPECT_EQ(lawn().ground->scaleX(), 1.25);
+
+    lawn().camera().spring.focusZoom = std::numeric_limits<double>::quiet_NaN();
+    player.goTo("Domek", "Vesmir");
+    EXPECT_EQ(states().lastSceneZoom, 0.25) << "a zoom that is no number is not handed on";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "state/States.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace q3 {
 
@@ -99,7 +100,7 @@ void Scene::dispose() {
         flute->reset();
         flute->setGlow(false);
     }
-    if (mInitialised)
+    if (mInitialised && !std::isnan(mCamera.spring.focusZoom))
         states().lastSceneZoom = mCamera.spring.focusZoom;
     removeFromParent();
     emptyTimelines(*this);
