@@ -198,8 +198,11 @@ void HelpPuzzle::onTouch(TouchEvent& event) {
     if (menuHasTouch && menuHasTouch())
         return;
     event.stopPropagation();
-    if (const Touch* hover = event.find(*mParts.plate, TouchPhase::Hover))
-        global().cursors().setCursor(ringAt(fromCentre(*hover).length()) ? Cursor::Button : Cursor::Auto);
+    if (const Touch* hover = event.find(*mParts.plate, TouchPhase::Hover)) {
+        const double radius = fromCentre(*hover).length();
+        const bool overRings = radius > kRadii[RingLock::kRings] && radius < kRadii[0];
+        global().cursors().setCursor(overRings ? Cursor::Button : Cursor::Auto);
+    }
 
     if (!mGrip) {
         if (const Touch* began = event.find(*mParts.plate, TouchPhase::Began))
