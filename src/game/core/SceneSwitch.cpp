@@ -56,15 +56,17 @@ void SceneSwitch::loadScene(std::string_view name) {
     // The name may belong to the scene that is about to go.
     const std::string level(name);
     mGlobal.qZatmivacka().stop();
-    mGlobal.autosaver().forgetLastSave();
     const bool reading = !mGlobal.currentScene() && !mGlobal.currentLevel().empty();
-    if (reading)
-        return mGlobal.quenlithRoot().loadLevel(level);
-
-    leavePlanet(mGlobal.currentLevel(), level);
-    unloadScene();
-    mLevelRequest.replace(
-        setTimeout(mScope, kLevelRequestDelayMs, [this, level] { mGlobal.quenlithRoot().loadLevel(level); }));
+    if (reading) {
+        mGlobal.quenlithRoot().loadLevel(level);
+    } else {
+        leavePlanet(mGlobal.currentLevel(), level);
+        unloadScene();
+        mLevelRequest.replace(setTimeout(mScope, kLevelRequestDelayMs,
+                                         [this, level] { mGlobal.quenlithRoot().loadLevel(level); }));
+    }
+    // After the unloading, which may have saved, so that nothing holds back the new scene's first save.
+    mGlobal.autosaver().forgetLastSave();
 }
 
 void SceneSwitch::unloadScene() {
