@@ -110,5 +110,20 @@ TEST_F(GlobalTest, TheSceneHearsOfTheMusic) {
     EXPECT_THAT(yard().heard, testing::Not(testing::Contains("continue"))) << "a pause ends with its scene";
 }
 
+TEST_F(GlobalTest, AStoredMusicWaitsForTheFirstSceneWhosePacksHoldIt) {
+    states().musicName = "Domek/Hudba";
+    states().musicVolume = 0.5;
+    states().musicStart = 1000;
+    enter("Louka");
+    EXPECT_NE(global().music().currentMusicName(), "Domek/Hudba");
+    EXPECT_EQ(states().musicName, "Domek/Hudba");
+
+    enter("Domek");
+    EXPECT_EQ(global().music().currentMusicName(), "Domek/Hudba");
+    EXPECT_EQ(global().music().currentMusicVolume(), 0.5);
+    EXPECT_GE(global().music().currentMusic()->position(), 1000);
+    EXPECT_EQ(states().musicName, "");
+}
+
 } // namespace
 } // namespace q3
