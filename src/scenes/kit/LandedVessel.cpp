@@ -75,7 +75,8 @@ void LandedVessel::askToTakeOff() {
 void LandedVessel::askToBoard() {
     gnome().setEnabled(false);
     request(Request::Boarding);
-    gnome().startAnimation(gnome().poseDirection() == kRight ? "Poskok" : "Otocka");
+    const bool facesHatch = gnome().poseDirection() == kRight;
+    gnome().startAnimation(facesHatch || mSite.boarding == VesselSite::Boarding::Hop ? "Poskok" : "Otocka");
     sounds().playSoundVariation("Univerzal/SkretJo01v", 3);
 }
 

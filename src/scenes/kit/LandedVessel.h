@@ -9,6 +9,8 @@ namespace q3 {
 struct VesselSite {
     /// `Release` is the end of any touch, however far it has moved.
     enum class Gesture { Tap, Release };
+    /// `TurnOrHop`: a gnome who faces away from the hatch turns to it instead of hopping.
+    enum class Boarding { TurnOrHop, Hop };
 
     Placement holder;
     /// Of every clip in the holder but the landing.
@@ -21,6 +23,7 @@ struct VesselSite {
     int inflatedFrame = 14;
     /// What "UfoOdlet" and "UfoVystup" answer to.
     Gesture cockpitGesture = Gesture::Tap;
+    Boarding boarding = Boarding::TurnOrHop;
 };
 
 /// The puffball vessel (prasivka, also ufo) on the ground: it lands, breathes, lets the gnome out and in, and

@@ -3,7 +3,10 @@
 #include "game/core/Scene.h"
 #include "game/gnome/Skritek.h"
 #include "scenes/home/prasivka/Pond.h"
+#include "state/Directions.h"
 #include "support/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace q3::prasivka {
 
@@ -113,6 +116,17 @@ TEST_F(PuffballHill, HeIdlesAgainAfterGettingOut) {
     player.tapWhenReady("Prasivka");
     player.waitForArrival(25);
     EXPECT_FALSE(player.gnome().noIdle);
+}
+
+TEST_F(PuffballHill, HeHopsInWhicheverWayHeFaces) {
+    player.set("Prasivka.sestavilUfo=true");
+    resumeAt(25);
+    player.waitForHotspot("Prasivka");
+    player.waitForControl();
+    player.gnome().setDirection(Directions::DIRECTION_LEFT);
+    player.tap("Prasivka");
+    EXPECT_THAT(player.gnome().describe(), testing::HasSubstr("pose Poskok"));
+    EXPECT_TRUE(player.gnome().noIdle);
 }
 
 TEST_F(PuffballHill, AGameSavedAboardResumesAboardOnlyIfThereIsAVessel) {

@@ -17,7 +17,8 @@ constexpr VesselSite kSite{.clip = {{713, 526}, 0.89},
                            .landing = {{800, 365.5}},
                            .exitClip = "UfoVystup2",
                            .cockpitWaypoint = kCockpit,
-                           .cockpitGesture = VesselSite::Gesture::Release};
+                           .cockpitGesture = VesselSite::Gesture::Release,
+                           .boarding = VesselSite::Boarding::Hop};
 
 constexpr double kLandingFps = 48;
 constexpr double kTouchdownFps = 25;

@@ -15,7 +15,8 @@ constexpr VesselSite kSite{.holder = {{1029.05, 299.6}, 0.849487, -0.18341616533
                            .clip = {{-232.6, 350.95}, 0.92},
                            .landingClip = "PrasifkaPrilet",
                            .landing = {{-237.7, 222.7}, 0.92},
-                           .cockpitWaypoint = kCockpit};
+                           .cockpitWaypoint = kCockpit,
+                           .boarding = VesselSite::Boarding::Hop};
 
 constexpr Shot kVesselView{0.9110320284697508, 0.7695309602628203, 0};
 constexpr Shot kLandingStart{-0.04439257273354777, 0.8230757576096445, 0};
