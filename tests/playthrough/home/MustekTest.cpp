@@ -3,6 +3,7 @@
 #include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
 #include "playthrough/home/MustekSteps.h"
+#include "state/Directions.h"
 #include "support/GameTest.h"
 
 namespace q3::mustek {
@@ -140,6 +141,15 @@ TEST_F(Ravine, HeComesOutVisibleAtEveryPlaceAndNoWalkStraysIntoAnExit) {
     }
     EXPECT_EQ(global().destination(), "");
     leaveForHouse(player);
+}
+
+// He stands still on a resumed game, so nothing else turns him.
+TEST_F(Ravine, AResumedGameFindsHimFacingLeft) {
+    enterFromHouse();
+    player.gnome().setDirection(Directions::DIRECTION_RIGHT);
+    saveGnomeAt(2);
+    player.goTo("Mustek");
+    EXPECT_EQ(player.gnome().direction(), Directions::DIRECTION_LEFT);
 }
 
 TEST_F(Ravine, AGameSavedOnTheWayIntoTheBurrowDoesNotLeaveHimThere) {

@@ -23,7 +23,8 @@ void Mustek::onInit() {
     add<Soundtrack>();
     add<StarSky>();
     const Scenery scenery(*this);
-    takeGnome(*scenery.middle).startAnimation("nuda");
+    takeGnome(*scenery.middle).setDirection(kLeft);
+    gnome().startAnimation("nuda");
 
     Paths& paths = add<Paths>(scenery);
     add<CloseUp>(scenery.middle);
