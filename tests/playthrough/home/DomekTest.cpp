@@ -356,4 +356,31 @@ TEST_F(GnomesHouse, TheMusicWaitsOutItsSilenceAndStaysOutOfTheHouse) {
     player.waitUntil("it is back", playing, 6);
 }
 
+/// Whatever the shape of the screen, the whole house is seen once he is in it.
+class HouseOnScreen : public GameTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    HouseOnScreen() : GameTest({.size = GetParam()}) {}
+};
+
+TEST_P(HouseOnScreen, ShowsAllThreeFloors) {
+    states().Domek.videlIntro = true;
+    player.goTo("Domek", "Mustek");
+    goIndoors(player);
+    player.wait(4);
+    for (const std::string_view part : {"Vana", "Stolicka", "P13", "Postel", "Dalekohled"}) {
+        const Rect seen = player.hotspot(part).bounds(nullptr);
+        EXPECT_TRUE(seen.x >= 0 && seen.y >= 0 && seen.right() <= GetParam().width &&
+                    seen.bottom() <= GetParam().height)
+            << part << " at " << seen.x << ", " << seen.y << " to " << seen.right() << ", " << seen.bottom();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HouseOnScreen,
+                         testing::Values(PixelSize{1920, 1080}, PixelSize{1440, 1080}, PixelSize{2340, 1080},
+                                         PixelSize{2520, 1080}),
+                         [](const auto& size) {
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
+                         });
+
 } // namespace q3::domek

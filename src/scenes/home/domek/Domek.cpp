@@ -97,7 +97,7 @@ void Domek::onInit() {
     add<StarSky>();
 
     addBackground();
-    Container& meadow = addLayer({.zoom = 0.9});
+    Container& meadow = addLayer({.zoom = kMeadowZoomWeight});
     fillMeadow(meadow);
     Container& foreground = addForeground();
     addHotspots(meadow, kHotspots);

@@ -2,6 +2,8 @@
 
 #include "game/core/camera/Camera.h"
 
+#include <algorithm>
+
 namespace q3::domek {
 
 // Waypoints of the meadow, from left to right.
@@ -32,9 +34,19 @@ inline constexpr int kLastEyepieceSpot = 26;
 inline constexpr std::string_view kBack = "Domek/DomekPozadi/";
 inline constexpr std::string_view kFront = "Domek/DomekPopredi/";
 
-/// The zoom at which all three floors fill the stage.
+/// The meadow's share of the zoom, which the house is in.
+inline constexpr double kMeadowZoomWeight = 0.9;
+/// From the flag on the dome to the bathroom's floor.
+inline constexpr double kHouseHeight = 712;
+
+/// The zoom at which all three floors fill the stage. A stage wider than a phone's shows less height, and
+/// there it is less, so that the bathroom is not cut off.
 [[nodiscard]] inline double houseZoom(const Camera& camera) {
-    return camera.fit.isWide ? 0.27 : 0.32;
+    const CameraFit& fit = camera.fit;
+    if (!fit.isWide)
+        return 0.32;
+    const double fitting = (fit.stageHeight / (fit.minScale * kHouseHeight) - 1) / kMeadowZoomWeight;
+    return std::clamp(fitting, 0.0, 0.27);
 }
 
 [[nodiscard]] inline Shot houseView(const Camera& camera) {
