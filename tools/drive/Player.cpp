@@ -174,7 +174,9 @@ void Player::waitForItem(std::string_view id, double seconds) {
 }
 
 void Player::tap(std::string_view hotspot) {
-    mHand.tap(reach(hotspot));
+    if (global().sensors().getSensor(hotspot) || !findObject(hotspot))
+        return mHand.tap(reach(hotspot));
+    tap(object(hotspot));
 }
 
 void Player::tapWhenReady(std::string_view hotspot, double seconds) {
