@@ -1,6 +1,7 @@
 #include "AppTest.h"
 #include "drive/Script.h"
 #include "game/gnome/Skritek.h"
+#include "game/saves/SaveSlots.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,20 @@ TEST_F(PlayerTest, SaysWhyItCannotGoOn) {
         },
         ThrowsMessage<Error>(
             AllOf(HasSubstr("until pigs fly"), HasSubstr("gnome: "), HasSubstr("P0 P1 P2"))));
+}
+
+TEST_F(PlayerTest, TapsTheButtonOfANameThatAFingerCanReach) {
+    enter("Domek");
+    player.key(Key::Escape);
+    player.wait(0.5);
+    player.tap("Menu4");
+    player.tap("SaveSlot2");
+    ASSERT_TRUE(global().saveSlots().store().find(2));
+    // Every slot has a cross of that name, and only this one shows.
+    player.tap("btnDeleteCross");
+    player.tap("btnOKDelete");
+    EXPECT_FALSE(global().saveSlots().store().find(2));
+    EXPECT_THAT([&] { player.tap("Menu2"); }, ThrowsMessage<Error>(HasSubstr("\"Menu2\": it is invisible")));
 }
 
 TEST_F(PlayerTest, ARestartKeepsOnlyTheStorage) {

@@ -174,7 +174,10 @@ void Player::waitForItem(std::string_view id, double seconds) {
 }
 
 void Player::tap(std::string_view hotspot) {
-    mHand.tap(reach(hotspot));
+    DisplayObject* named = global().sensors().getSensor(hotspot) ? nullptr : findReachableObject(hotspot);
+    if (!named)
+        return mHand.tap(reach(hotspot));
+    tap(*named);
 }
 
 void Player::tapWhenReady(std::string_view hotspot, double seconds) {

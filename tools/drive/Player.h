@@ -66,7 +66,8 @@ public:
     void waitForItem(std::string_view id, double seconds = kPatience);
 
     // Hotspots. One that is off the screen is first brought in by dragging the camera.
-    /// Taps it where it is top-most. It must be enabled already.
+    /// Taps it where it is top-most. It must be enabled already. Without a hotspot of that name, taps the
+    /// object of that name on the stage: a tab of the menu, for instance.
     void tap(std::string_view hotspot);
     /// Waits for the hotspot and, in a scene with the gnome, for control; then taps.
     void tapWhenReady(std::string_view hotspot, double seconds = kPatience);

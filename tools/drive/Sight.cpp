@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace q3 {
 
@@ -43,12 +44,13 @@ std::optional<Point> search(const Rect& area, const std::function<bool(Point)>& 
     return std::nullopt;
 }
 
-DisplayObject* findIn(DisplayObject& object, std::string_view name) {
+DisplayObject* findIn(DisplayObject& object, std::string_view name,
+                      const std::function<bool(const DisplayObject&)>& suits) {
     if (const auto* container = dynamic_cast<Container*>(&object))
         for (auto child = container->children().rbegin(); child != container->children().rend(); ++child)
-            if (DisplayObject* found = findIn(**child, name))
+            if (DisplayObject* found = findIn(**child, name, suits))
                 return found;
-    return object.name() == name ? &object : nullptr;
+    return object.name() == name && suits(object) ? &object : nullptr;
 }
 
 std::string nearestName(const DisplayObject* object) {
@@ -97,7 +99,14 @@ std::string whyUntouchable(const DisplayObject& object) {
 }
 
 DisplayObject* findObject(std::string_view name) {
-    return findIn(engine().stage(), name);
+    return findIn(engine().stage(), name, [](const DisplayObject&) { return true; });
+}
+
+DisplayObject* findReachableObject(std::string_view name) {
+    DisplayObject* reachable = findIn(engine().stage(), name, [](const DisplayObject& object) {
+        return findTouchPoint(object).has_value();
+    });
+    return reachable ? reachable : findObject(name);
 }
 
 DisplayObject* findItem(std::string_view id) {

@@ -21,8 +21,9 @@ class SensorQuad;
 /// Why `findTouchPoint` finds nothing.
 [[nodiscard]] std::string whyUntouchable(const DisplayObject& object);
 
-/// The top-most object of that name, or null.
+/// The top-most object of that name, or null. The second one prefers one that a touch can reach.
 [[nodiscard]] DisplayObject* findObject(std::string_view name);
+[[nodiscard]] DisplayObject* findReachableObject(std::string_view name);
 /// The bar's entry with that id, or the flute button; null when there is none.
 [[nodiscard]] DisplayObject* findItem(std::string_view id);
 [[nodiscard]] std::vector<std::string> enabledHotspots();
