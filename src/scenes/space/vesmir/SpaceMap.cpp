@@ -183,6 +183,7 @@ void SpaceMap::flyRoute(const Destination& body, const Route& route, Point touch
 void SpaceMap::setUfoTarget(const Destination& body) {
     depart(body);
     mChase.emplace(space(), mVessel->clip(), chasedPart(body), body.aim, [this, &body] {
+        mPending.cancel();
         if (space().state() == UFO_HLIDAC || space().state() == UFO_ROBOT)
             mChase->lockOn();
         const std::string_view tag = body.level.empty() ? Vesmir::kCloseUpTag : Vesmir::kLandingTag;

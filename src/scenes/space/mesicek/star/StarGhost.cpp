@@ -103,6 +103,8 @@ void StarGhost::onPlayed() {
     gnome().setEnabled(true);
     if (fletna().isGlowing())
         summon();
+    else
+        camera().setZoomEnabled(true);
 }
 
 void StarGhost::summon() {
