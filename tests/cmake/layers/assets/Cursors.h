@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/Stage.h"
+
+#include <SDL_mouse.h>

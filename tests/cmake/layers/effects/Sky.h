@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/Stage.h"
+
+#include <GLES3/gl3.h>

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/Window.h"
+
+#include <vector>

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <thread>

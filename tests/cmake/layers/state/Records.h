@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/Stage.h"
+#include "game/Global.h"
