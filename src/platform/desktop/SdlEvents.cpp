@@ -24,6 +24,14 @@ std::optional<WindowEvent> translateKey(const SDL_KeyboardEvent& event) {
     return std::nullopt;
 }
 
+/// Where the system reverses the wheel for the player, SDL reports it reversed too.
+std::optional<WindowEvent> translateWheel(const SDL_MouseWheelEvent& event) {
+    if (event.y == 0)
+        return std::nullopt;
+    const int away = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+    return WheelEvent{away * kLinesPerNotch};
+}
+
 PointerEvent mouseEvent(PointerAction action, int x, int y, const WindowMetrics& metrics) {
     return {action, double(x) * metrics.pixels.width / metrics.units.width,
             double(y) * metrics.pixels.height / metrics.units.height};
@@ -44,10 +52,7 @@ std::optional<WindowEvent> SdlEvents::translate(const SDL_Event& event, const Wi
     case SDL_RENDER_DEVICE_RESET: return WindowNotice::ContextLost;
     case SDL_WINDOWEVENT: return translateWindow(event.window, metrics);
     case SDL_KEYDOWN: return translateKey(event.key);
-    case SDL_MOUSEWHEEL:
-        if (event.wheel.y == 0)
-            return std::nullopt;
-        return WheelEvent{event.wheel.y * kLinesPerNotch};
+    case SDL_MOUSEWHEEL: return translateWheel(event.wheel);
     case SDL_MOUSEMOTION: return mouseEvent(PointerAction::Move, event.motion.x, event.motion.y, metrics);
     case SDL_MOUSEBUTTONDOWN: return translateButton(event.button, PointerAction::Press, metrics);
     case SDL_MOUSEBUTTONUP: return translateButton(event.button, PointerAction::Release, metrics);

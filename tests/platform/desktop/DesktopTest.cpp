@@ -55,6 +55,28 @@ TEST(SdlEvents, MouseAndFingersArriveInPixelsWithSmallIds) {
     EXPECT_FALSE(events.translate(finger(SDL_FINGERUP, 0), kDense));
 }
 
+TEST(SdlEvents, KeysAndTheWheelArriveAsTheGameKnowsThem) {
+    SdlEvents events;
+    const auto key = [&](SDL_Keycode code) {
+        const auto event = events.translate({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}}, kDense);
+        return event ? std::optional(std::get<KeyEvent>(*event).key) : std::nullopt;
+    };
+    EXPECT_EQ(key(SDLK_f), Key::F);
+    EXPECT_EQ(key(SDLK_KP_0), Key::Zero);
+    EXPECT_EQ(key(SDLK_AC_BACK), Key::Back);
+    EXPECT_EQ(key(SDLK_a), std::nullopt);
+
+    const auto wheel = [&](Sint32 y, Uint32 direction) {
+        const auto event =
+            events.translate({.wheel = {.type = SDL_MOUSEWHEEL, .y = y, .direction = direction}}, kDense);
+        return event ? std::optional(std::get<WheelEvent>(*event).lines) : std::nullopt;
+    };
+    EXPECT_EQ(wheel(1, SDL_MOUSEWHEEL_NORMAL), 3);
+    EXPECT_EQ(wheel(-2, SDL_MOUSEWHEEL_NORMAL), -6);
+    EXPECT_EQ(wheel(1, SDL_MOUSEWHEEL_FLIPPED), -3);
+    EXPECT_EQ(wheel(0, SDL_MOUSEWHEEL_NORMAL), std::nullopt);
+}
+
 TEST(SdlEvents, MinimisingAndRestoringAreReportedOnceEach) {
     SdlEvents events;
     std::vector<WindowNotice> notices;
