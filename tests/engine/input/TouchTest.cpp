@@ -53,6 +53,23 @@ TEST_F(Touches, SeveralFingersMakeOneEventThatNoObjectSeesTwice) {
     EXPECT_EQ(deliver(), "b>L.>b^L.^");
 }
 
+TEST_F(Touches, MovesWithinAFrameComeOneByOneFromWhereTheLastLeftOff) {
+    std::vector<std::pair<Point, Point>> steps;
+    mA->touched.connect(mScope, [&](TouchEvent& event) {
+        const Touch& touch = *event.findById(1);
+        steps.emplace_back(touch.previousPosition, touch.position);
+    });
+    mRouter.enqueue(1, Began, {10, 10});
+    mRouter.enqueue(1, Moved, {20, 10});
+    mRouter.enqueue(1, Moved, {20, 30});
+    deliver();
+    mRouter.enqueue(1, Ended, {25, 30});
+    deliver();
+    const std::vector<std::pair<Point, Point>> expected{
+        {{10, 10}, {10, 10}}, {{10, 10}, {20, 10}}, {{20, 10}, {20, 30}}, {{20, 30}, {25, 30}}};
+    EXPECT_EQ(steps, expected);
+}
+
 TEST_F(Touches, ATouchKeepsItsTargetAndEndsWhenFocusIsLost) {
     mRouter.enqueue(1, Began, {50, 50});
     deliver();
