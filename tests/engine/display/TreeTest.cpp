@@ -2,6 +2,8 @@
 #include "engine/display/Stage.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
+
 namespace q3 {
 
 namespace {
@@ -73,6 +75,16 @@ TEST_F(Tree, AWholeMatrixSurvivesAChangeOfOnePart) {
     quad.setMatrix({-2, 0, 0, 2});
     EXPECT_EQ(quad.scaleX(), -2);
     EXPECT_EQ(quad.rotation(), 0);
+
+    // A skew turns each axis on its own: skew x leans the vertical axis, skew y the horizontal one.
+    quad.setMatrix({});
+    quad.setScale(2, 3);
+    quad.setSkew({kPi / 2, kPi / 6});
+    expectNear(quad.matrix().apply(Point{1, 0}), {std::sqrt(3.0), 1});
+    expectNear(quad.matrix().apply(Point{0, 1}), {-3, 0});
+    quad.setRotation(kPi / 6);
+    expectNear(quad.matrix().apply(Point{1, 0}), {1, std::sqrt(3.0)});
+    expectNear(quad.matrix().apply(Point{0, 1}), {-1.5 * std::sqrt(3.0), -1.5});
 }
 
 TEST_F(Tree, EnterFrameComesOnlyOnStage) {
