@@ -87,6 +87,30 @@ TEST_F(Tree, AWholeMatrixSurvivesAChangeOfOnePart) {
     expectNear(quad.matrix().apply(Point{0, 1}), {-1.5 * std::sqrt(3.0), -1.5});
 }
 
+TEST_F(Tree, AnObjectResetForReuseLooksNewAndKeepsItsId) {
+    Quad quad(4, 4);
+    quad.setNumId(7);
+    quad.setName("used");
+    quad.setCursor(Cursor::Walk);
+    quad.setPosition(3, 4);
+    quad.setPivot(1, 1);
+    quad.setScale(-2);
+    quad.setSkew({0.1, 0.2});
+    quad.setAlpha(0.5);
+    quad.setFilter(ColorFilter{.offsets = {1, 2, 3, 0}});
+    quad.setBlendMode(BlendMode::Add);
+    quad.setVisible(false);
+    quad.setTouchable(false);
+    quad.resetForReuse();
+
+    const Quad fresh(4, 4);
+    EXPECT_EQ(quad.matrix(), fresh.matrix());
+    EXPECT_EQ(quad.pivot(), Point{});
+    EXPECT_EQ(std::tuple(quad.alpha(), quad.filter(), quad.blendMode(), quad.visible(), quad.touchable()),
+              std::tuple(1.0, std::nullopt, BlendMode::Auto, true, true));
+    EXPECT_EQ(std::tuple(quad.name(), quad.cursor(), quad.numId()), std::tuple("", Cursor::Auto, 7));
+}
+
 TEST_F(Tree, EnterFrameComesOnlyOnStage) {
     const auto quad = make<Quad>(1, 1);
     int frames = 0;
