@@ -186,6 +186,30 @@ TEST_F(MixerTest, DataThatAreNotMp3AreReportedOnceAndEndAtOnce) {
     EXPECT_EQ(mEngine.errors().take().size(), 1);
 }
 
+TEST_F(MixerTest, LongMusicIsReadOnlyAsFarAsItIsHeard) {
+    struct Endless final : Recording {
+        struct Reader final : Recording::Reader {
+            explicit Reader(std::size_t& read) : mRead(read) {}
+            void seek(std::size_t) override {}
+            std::size_t read(std::span<AudioFrame> frames) override {
+                mRead += frames.size();
+                return frames.size();
+            }
+            std::size_t& mRead;
+        };
+        [[nodiscard]] std::size_t countFrames() const override { return 3600 * kAudioFramesPerSecond; }
+        [[nodiscard]] std::unique_ptr<Recording::Reader> open() const override {
+            return std::make_unique<Reader>(read);
+        }
+        mutable std::size_t read = 0;
+    };
+    const auto recording = std::make_shared<Endless>();
+    make<Sound>(recording)->play();
+    step(60);
+    EXPECT_GE(recording->read, 60 * kStep);
+    EXPECT_LE(recording->read, 61 * kStep);
+}
+
 using UnheardMixerTest = EngineTest;
 
 TEST_F(UnheardMixerTest, KeepsTimeAndMakesRequestsWithoutDecoding) {
