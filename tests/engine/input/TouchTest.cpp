@@ -70,10 +70,13 @@ TEST_F(Touches, MovesWithinAFrameComeOneByOneFromWhereTheLastLeftOff) {
     EXPECT_EQ(steps, expected);
 }
 
-TEST_F(Touches, ATouchKeepsItsTargetAndEndsWhenFocusIsLost) {
+TEST_F(Touches, ATouchKeepsItsTargetWhenThatIsDisabledOrMovedAndEndsWhenFocusIsLost) {
     mRouter.enqueue(1, Began, {50, 50});
     deliver();
     mA->setTouchable(false);
+    engine().stage().emplaceChild<Container>()->addChild(mA);
+    mRouter.enqueue(1, Moved, {150, 50});
+    EXPECT_EQ(deliver(), "a>L>") << "it bubbles as it began";
     mA->removeFromParent();
     mRouter.cancelAll();
     mRouter.enqueue(1, Ended, {50, 50});
