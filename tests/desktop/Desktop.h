@@ -15,8 +15,10 @@ class Desktop {
 public:
     explicit Desktop(PixelSize screen);
 
+    /// What DISPLAY names it by.
+    [[nodiscard]] std::string display() const { return ":" + mDisplay; }
     /// Goes before a command that is to use this desktop.
-    [[nodiscard]] std::string environment() const { return "env DISPLAY=:" + mDisplay + " "; }
+    [[nodiscard]] std::string environment() const { return "env DISPLAY=" + display() + " "; }
     /// The inside of the window of that title, on the screen; empty when there is none.
     [[nodiscard]] Rect window(std::string_view title) const;
     void resize(std::string_view title, PixelSize size) const;
