@@ -44,6 +44,47 @@ Rect inkedArea(const Bitmap& picture, Color background = kBlack) {
     return area.value_or(Rect{});
 }
 
+/// Draws one frame of a little of everything and gives what the device was asked to do.
+GpuStats costOfAFrameOn(Graphics graphics) {
+    HeadlessPlatform headless({.size = {64, 64}, .graphics = graphics});
+    Engine engine(headless.platform(), 1);
+    Stage& stage = engine.stage();
+    stage.emplaceChild<Quad>(64, 64, 0x0000FF);
+    stage.emplaceChild<Image>(Texture::fromBitmap(Bitmap(8, 8, 0x80800000)))->setBlendMode(BlendMode::Add);
+    stage.emplaceChild<Image>(Texture::fromDxt({DxtFormat::Dxt1, {4, 4}, Bytes(8)}))->setAlpha(0.5);
+    const auto clipped = stage.emplaceChild<Container>();
+    clipped->setClipRect(Rect{0, 0, 10, 10});
+    clipped->emplaceChild<TextBox>(32, 32, TextStyle{})->setText("H");
+    stage.emplaceChild<MaskedContainer>(make<Quad>(20, 20))->emplaceChild<Quad>(30, 30);
+
+    Mesh mesh{{2, 1}};
+    mesh.setVertices(std::vector<float>{0, 0, 0, 8, 0, 0, 0, 8, 0, 8, 8, 0});
+    mesh.setQuadIndices(1);
+    const auto target = make<RenderTexture>(16, 16);
+    stage.emplaceChild<Custom>([&](Renderer& renderer) {
+        const std::array<float, 2> place{0, 0};
+        const Rgba green{0, 1, 0, 1};
+        const Uniform uniforms[] = {{"places", place}, {"color", green}};
+        renderer.drawInto(*target, {}, [&] {
+            renderer.drawMesh({kSquares, mesh, 0, {}, nullptr, {}, {}, uniforms});
+        });
+        renderer.drawTexture(*target, {16, 16}, kWhite, Smoothing::Bilinear);
+    });
+    engine.step();
+    engine.draw();
+    if (!engine.errors().messages().empty())
+        ADD_FAILURE() << engine.errors().messages().front();
+    return headless.gpu().stats();
+}
+
+TEST(NullDevice, IsAskedForTheSameDrawsAsGl) {
+    const GpuStats onGl = costOfAFrameOn(Graphics::Gl);
+    const GpuStats onNull = costOfAFrameOn(Graphics::Null);
+    EXPECT_EQ(onGl.drawCalls, 10) << "one for each of the first four, four for the mask and two for the last";
+    EXPECT_EQ(std::tuple(onNull.drawCalls, onNull.blendedDrawCalls, onNull.triangles),
+              std::tuple(onGl.drawCalls, onGl.blendedDrawCalls, onGl.triangles));
+}
+
 class RendererTest : public PictureTest {
 protected:
     RendererTest() {
