@@ -36,6 +36,7 @@ bool fitVesselRing(DisplayObject& part) {
 } // namespace
 
 void onGlobalAnimLabel(DisplayObject& anim, std::string_view label) {
+    // An inner movie switches the state clip that holds it on to its next frame, or off to its first.
     if (label == "Zon")
         return outerMovie(anim)->nextFrame();
     if (label == "Zoff")
