@@ -29,6 +29,7 @@ public:
     virtual ~Feature() = default;
 
 protected:
+    /// For the frame, which is a feature of itself and passes its own scope while it is still being built.
     Feature(ScriptedScene& scene, Scope& parent) : mScene(scene), mScope(parent) {}
 
     [[nodiscard]] ScriptedScene& scene() const { return mScene; }

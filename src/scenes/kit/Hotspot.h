@@ -18,6 +18,7 @@ struct Hotspot {
     /// By default the feet for a walk hotspot and the hand for any other.
     std::optional<Cursor> cursor;
     HotspotState state = Enabled;
+    /// In radians.
     double rotation = 0;
 };
 

@@ -36,6 +36,7 @@ class LandedVessel : public Feature {
 public:
     /// The scene puts it into a layer.
     [[nodiscard]] const Ref<ClipSlot>& holder() const { return mHolder; }
+    /// Shows that clip of the vessel in the holder, placed as `placementOf` says, in place of the one before.
     TimelineMovie& replacePrasivkaAnim(std::string_view name);
 
     /// The gain of its breath (dech), lowered while something else should be heard.
@@ -46,6 +47,7 @@ protected:
 
     LandedVessel(ScriptedScene& scene, const VesselSite& site);
 
+    /// The site's `landing` for its landing clip, its `clip` for any other.
     [[nodiscard]] virtual Placement placementOf(std::string_view clip) const;
     /// The volume of one breath.
     [[nodiscard]] virtual double breathVolume() = 0;

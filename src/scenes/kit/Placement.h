@@ -24,6 +24,7 @@ struct Placement {
 
     Point at;
     Scale scale;
+    /// In radians; `degrees(30)` converts.
     double rotation = 0;
     double alpha = 1;
 };
