@@ -11,7 +11,9 @@ namespace q3 {
 
 enum HotspotState { Enabled, Disabled };
 
-/// A row of a scene's hotspot table. Later rows lie above earlier ones.
+/// A row of a scene's hotspot table. Later rows lie above earlier ones. A name with "P" and a number anywhere
+/// in it makes a walk hotspot for that waypoint, so give no other hotspot such a name ("Kamen2", not
+/// "KamenP2").
 struct Hotspot {
     std::string_view name;
     Rect area;
