@@ -58,6 +58,7 @@ public:
     void focusBottom(Motion motion = Motion::Animated) { focusOnEdge(spring.focusX, -fit.focusYMax, motion); }
     /// Lets a scripted move run out near where the camera is now.
     void stopCamera(double seconds = 1);
+    /// How slowly the camera pans and zooms from now on (the spring's `focusAC`); larger is slower.
     void setFocusAC(double slowness) { setFocusAC2(slowness, slowness); }
     void setFocusAC2(double panSlowness, double zoomSlowness);
 
