@@ -1,4 +1,5 @@
 #include "app/SceneFactory.h"
+#include "assets/Assets.h"
 #include "drive/Monkey.h"
 #include "engine/Engine.h"
 #include "state/Levels.h"
@@ -77,6 +78,21 @@ TEST(AllScenes, EachHasAVisit) {
     for (const Level& level : levels()) {
         const bool visited = std::ranges::count(visits(), level.name, &Visit::level) > 0;
         EXPECT_EQ(visited, gameScenes().knows(level.name)) << level.name;
+    }
+}
+
+/// The help book shows the two pages that the level table names, and no monkey is sure to open it.
+TEST(AllScenes, HaveTheirHelpPages) {
+    for (const Level& level : levels()) {
+        const auto visit = std::ranges::find(visits(), level.name, &Visit::level);
+        if (visit == visits().end())
+            continue;
+        Player player;
+        player.start();
+        visit->begin(player);
+        const HintPages pages = hintPages(level, states());
+        for (const std::string_view page : {pages.left, pages.right})
+            EXPECT_TRUE(assets().getSubTexture(page)) << level.name << ": " << page;
     }
 }
 
