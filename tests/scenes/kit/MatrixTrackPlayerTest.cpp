@@ -1,6 +1,7 @@
 #include "scenes/kit/MatrixTrackPlayer.h"
 #include "engine/core/ByteWriter.h"
 #include "engine/display/Quad.h"
+#include "probe/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 #include <cmath>
@@ -65,7 +66,9 @@ TEST_F(MatrixTrackPlayerTest, TheFrameShownAlreadyIsNotShownAgain) {
     sucker->setCurrentFrame(200.8);
     EXPECT_EQ(sucker->currentFrame(), 200.8);
     EXPECT_EQ(mLower->x(), -5);
+    const AllocationCounter allocations;
     sucker->setFrame(201);
+    EXPECT_EQ(allocations.count(), 0);
     EXPECT_EQ(shown(), 201);
 }
 

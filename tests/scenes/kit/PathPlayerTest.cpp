@@ -2,6 +2,7 @@
 #include "engine/core/ByteWriter.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "probe/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -96,7 +97,10 @@ TEST_F(PathPlayerTest, AtTheEndItHeadsForItStandsUntilItTurns) {
     EXPECT_EQ(crab->currentFrame(), 5);
 
     crab->turn();
-    EXPECT_THAT(frames(2), ElementsAreArray({4, 3}));
+    const AllocationCounter allocations;
+    step(2);
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_EQ(mCrab->x(), 30);
 }
 
 TEST_F(PathPlayerTest, ASubclassDecidesWhereAWalkEnds) {
