@@ -207,6 +207,8 @@ void FluteSpot::listeningDone() {
         return;
     mPhase = Phase::Idle;
     gnome().setEnabled(true);
+    if (mRow.shot)
+        camera().setZoomEnabled(true);
     releaseBar();
     if (mRow.inUse == FluteRow::InUse::Closed) {
         addMarker(mRow.scaleAfter > 0 ? mRow.scaleAfter : mRow.scale);

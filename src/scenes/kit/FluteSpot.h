@@ -98,7 +98,8 @@ struct FluteRow {
     std::string_view playAction = "PlayFluete";
     Listening listening;
     Playing playing;
-    /// Where the camera turns while he listens or plays; with it the player's zoom is off. None: it stays.
+    /// Where the camera turns while he listens or plays; the player's zoom is off until he is done, or until
+    /// the spirit has gone. None: camera and zoom stay as they are.
     std::optional<Shot> shot;
     std::string_view atmosphere;
     Bar bar = Bar::HeldHidden;
@@ -121,7 +122,7 @@ struct FluteHooks {
     /// The calling tune begins.
     std::function<void()> playing;
     std::function<void()> listenEnding;
-    /// The gnome is enabled again, and the bar is back.
+    /// Gnome, zoom and bar are back.
     std::function<void()> listenComplete;
     /// Played to its end here with the flute glowing: the spirit comes. Gnome and zoom are the hook's.
     std::function<void()> summon;
