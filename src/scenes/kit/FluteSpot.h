@@ -160,8 +160,6 @@ public:
 
     [[nodiscard]] bool heard() const { return *mHeard; }
     void glowIfHeard() const;
-    /// Between its action and its end, where it is in use.
-    [[nodiscard]] bool inUse() const { return mPhase != Phase::Idle; }
 
     // Answers to a drop of the flute.
     /// On one of the hotspots or on the gnome: `use` when the spot is available, else `refuse`. False

@@ -58,8 +58,6 @@ Spirit::Spirit(ScriptedScene& scene, Container& layer)
     onLabel("DuchUfoComplete", [this] { vanish(); });
 }
 
-Spirit::~Spirit() = default;
-
 void Spirit::followGnome() {
     faceAt({"P18", "P19"}, kLeft);
     onEnter("P25", [] { gnome().requirePoseDirection = kRight; });

@@ -10,7 +10,6 @@ namespace q3::prasivka {
 class Spirit final : public Feature {
 public:
     Spirit(ScriptedScene& scene, Container& layer);
-    ~Spirit() override;
 
     /// Offers the spot if he stands on one of the four waypoints around the puffball.
     void openIfGnomeIsNear();
