@@ -76,7 +76,7 @@ struct FluteRow {
     enum class Bar { HeldHidden, Returns };
     /// Marker and hotspots close while the flute is in use, or stay as they are.
     enum class InUse { Closed, Open };
-    /// What comes back after a listening without play-along: both, or the marker alone.
+    /// What of a closed spot comes back after a listening without play-along: both, or the marker alone.
     enum class Reopening { Spot, Marker };
     /// When the tune counts as heard: at the action, or once the gnome holds the flute to his ear.
     enum class Heard { OnAction, WhenListening };
@@ -105,7 +105,7 @@ struct FluteRow {
     Bar bar = Bar::HeldHidden;
     InUse inUse = InUse::Closed;
     Reopening reopening = Reopening::Spot;
-    /// The marker's scale once it has been used; 0 keeps `scale`.
+    /// The marker's scale when it comes back after a listening; 0 keeps `scale`.
     double scaleAfter = 0;
     Heard heard = Heard::OnAction;
     Tutorial tutorial = Tutorial::Stays;
@@ -122,7 +122,7 @@ struct FluteHooks {
     /// The calling tune begins.
     std::function<void()> playing;
     std::function<void()> listenEnding;
-    /// Gnome, zoom and bar are back.
+    /// The gnome is the player's again, and so are zoom and bar where the row took them.
     std::function<void()> listenComplete;
     /// Played to its end here with the flute glowing: the spirit comes. Gnome and zoom are the hook's.
     std::function<void()> summon;

@@ -12,7 +12,7 @@ public:
 
     explicit Soundtrack(ScriptedScene& scene);
 
-    /// The flute's or the rodeo's, at full level.
+    /// The rodeo's tune, at full level.
     void playTune(std::string_view name);
 
     static void turnAtmosphere(double volume, double seconds);
