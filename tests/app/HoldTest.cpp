@@ -31,6 +31,9 @@ public:
                                  sensors().disableSensor("Rope");
                              },
                          .letGo = [this] { events.emplace_back(rope->done() ? "let go done" : "let go"); }});
+        bellows.emplace(*this, "Bellows", PullRule{},
+                        PullHandlers{.ready = [this] { return !stuck; },
+                                     .complete = [this] { events.emplace_back("pumped"); }});
         ground.addChild(takeGnome(ground));
         gnome().moveToWaypoint(1);
         gnome().show();
@@ -40,6 +43,8 @@ public:
     std::optional<Hold> jaw;
     std::optional<Hold> ladder;
     std::optional<Pull> rope;
+    std::optional<Pull> bellows;
+    bool stuck = false;
     std::vector<std::string> events;
     std::vector<double> shares;
 
@@ -48,12 +53,14 @@ private:
         {"Jaw", {300, 400, 300, 300}},
         {"Ladder", {700, 400, 300, 300}},
         {"Rope", {1200, 400, 300, 300}},
+        {"Bellows", {700, 0, 300, 300}},
     };
 };
 
 constexpr Point kJaw{450, 550};
 constexpr Point kLadder{850, 550};
 constexpr Point kRope{1350, 550};
+constexpr Point kBellows{850, 150};
 
 class HoldTest : public GameTest {
 protected:
@@ -140,6 +147,24 @@ TEST_F(HoldTest, APullLetGoShortOfItsLengthDoesNotComplete) {
     hand.release(kRope + Point{0, 40});
     EXPECT_THAT(shed().shares, ElementsAre(100.0 / 150, 0));
     EXPECT_THAT(takeEvents(), ElementsAre("let go"));
+}
+
+TEST_F(HoldTest, AnyStepThatWayPullsOnceUnlessItIsStuckAndAnArmedPullGoesTheOtherWay) {
+    shed().stuck = true;
+    hand.press(kBellows);
+    hand.move(kBellows + Point{0, 10});
+    EXPECT_THAT(takeEvents(), ElementsAre());
+
+    shed().stuck = false;
+    for (const Point step : {Point{0, -10}, Point{20, 0}, Point{20, 1}, Point{20, 20}})
+        hand.move(kBellows + step);
+    EXPECT_THAT(takeEvents(), ElementsAre("pumped"));
+
+    shed().bellows->expect(Way::Up);
+    hand.move(kBellows + Point{20, 40});
+    hand.move(kBellows + Point{20, 39});
+    hand.release(kBellows + Point{20, 39});
+    EXPECT_THAT(takeEvents(), ElementsAre("pumped"));
 }
 
 } // namespace
