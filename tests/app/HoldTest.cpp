@@ -30,6 +30,7 @@ public:
                                  events.emplace_back("complete");
                                  sensors().disableSensor("Rope");
                              },
+                         .carry = [this] { events.emplace_back("carry"); },
                          .letGo = [this] { events.emplace_back(rope->done() ? "let go done" : "let go"); }});
         bellows.emplace(*this, "Bellows", PullRule{},
                         PullHandlers{.ready = [this] { return !stuck; },
@@ -122,7 +123,7 @@ TEST_F(HoldTest, AHoldLeavesTheZoomAsTheSceneSetItMeanwhile) {
     EXPECT_FALSE(camera().steerable());
 }
 
-TEST_F(HoldTest, APullReportsItsProgressCompletesBeyondItsLengthAndKeepsTheFingerToItsEnd) {
+TEST_F(HoldTest, APullReportsItsProgressCompletesBeyondItsLengthAndThenCarriesToTheFingersEnd) {
     hand.press(kRope);
     for (const double up : {30.0, 75.0, 150.0})
         hand.move(kRope - Point{0, up});
@@ -131,7 +132,7 @@ TEST_F(HoldTest, APullReportsItsProgressCompletesBeyondItsLengthAndKeepsTheFinge
 
     hand.move(kRope - Point{0, 151});
     hand.move(kRope - Point{0, 300});
-    EXPECT_THAT(takeEvents(), ElementsAre("complete"));
+    EXPECT_THAT(takeEvents(), ElementsAre("complete", "carry"));
     EXPECT_EQ(shed().shares.size(), 3);
     EXPECT_TRUE(camera().held()) << "the camera came back before the finger was lifted";
 

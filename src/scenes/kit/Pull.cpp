@@ -29,7 +29,7 @@ void Pull::move(const Touch& touch) {
     const Point from = at(touch.previousPosition);
     mLastAt = at(touch.position);
     if (mDone)
-        return;
+        return mHandlers.carry.call(touch);
     switch (const PullReading reading = mGauge.read(from, mLastAt); reading.kind) {
     case PullReading::Nothing: break;
     case PullReading::Progress: mHandlers.progress.call(reading.share); break;

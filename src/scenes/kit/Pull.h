@@ -17,12 +17,14 @@ struct PullHandlers {
     /// Whether the pull may complete now; one that may not is tried again at the next move.
     std::function<bool()> ready;
     Handler<const Touch&> complete = [] {};
+    /// Each later move of the finger, for what it carries off.
+    Handler<const Touch&> carry = [] {};
     /// The finger has been lifted, or the pull released, whether it completed or not (`done`).
     std::function<void()> letGo = [] {};
 };
 
-/// A thing pulled up or down by a finger held on its hotspot. A completed pull takes no more moves of that
-/// finger, which keeps the camera still until it is lifted.
+/// A thing pulled up or down by a finger held on its hotspot. Once the pull has completed, that finger only
+/// carries, and it keeps the camera still until it is lifted.
 ///
 ///     Pull mLever{scene, "Tahlo1", {.way = Way::Down}, {.complete = [this] { mClip->play(); }}};
 class Pull {
