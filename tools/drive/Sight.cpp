@@ -21,6 +21,8 @@ namespace {
 
 /// An item let go this near the top goes back to the bar.
 constexpr double kBarHeight = 100;
+/// How far inside its edges a fraction of 0 or 1 touches an object, as a share of its size.
+constexpr double kEdgeInset = 0.001;
 
 Rect stageArea() {
     return {0, 0, engine().stage().stageWidth(), engine().stage().stageHeight()};
@@ -63,7 +65,19 @@ std::string nearestName(const DisplayObject* object) {
 
 std::optional<Point> findTouchPoint(const DisplayObject& object) {
     return search(object.bounds(nullptr).intersected(stageArea()),
-                  [&](Point point) { return engine().stage().hitTest(point)->isInside(object); });
+                  [&](Point point) { return touches(point, object); });
+}
+
+Point pointAt(const DisplayObject& object, Point fraction) {
+    const Rect own = object.bounds(&object);
+    const auto inside = [](double share) { return std::clamp(share, kEdgeInset, 1 - kEdgeInset); };
+    return object.localToGlobal(
+        {own.x + own.width * inside(fraction.x), own.y + own.height * inside(fraction.y)});
+}
+
+bool touches(Point point, const DisplayObject& object) {
+    const DisplayObject* hit = stageArea().contains(point) ? engine().stage().hitTest(point) : nullptr;
+    return hit && hit->isInside(object);
 }
 
 std::optional<Point> findDropPoint(const SensorQuad& hotspot) {
@@ -81,7 +95,7 @@ std::optional<Point> findPanPoint() {
     });
 }
 
-std::string whyUntouchable(const DisplayObject& object) {
+std::string whyUntouchable(const DisplayObject& object, std::optional<Point> at) {
     if (!object.onStage())
         return "it is not on the stage";
     for (const DisplayObject* holder = &object; holder; holder = holder->parent())
@@ -91,6 +105,10 @@ std::string whyUntouchable(const DisplayObject& object) {
                                holder->visible() ? "not touchable" : "invisible");
     if (global().qZatmivacka().darkening())
         return "the scene is fading to black";
+    if (at && !stageArea().contains(*at))
+        return fmt::format("the point ({:.0f}, {:.0f}) is off the screen", at->x, at->y);
+    if (at)
+        return "a touch there lands on " + nearestName(engine().stage().hitTest(*at));
     const Rect bounds = object.bounds(nullptr);
     const Rect shown = bounds.intersected(stageArea());
     if (shown.empty())
