@@ -144,6 +144,16 @@ TEST_F(FingerTest, SaysWhyAPointCannotBeTouched) {
     EXPECT_TRUE(touches.empty());
 }
 
+TEST_F(FingerTest, UntilTouchableWaitsForATouchToReachTheTarget) {
+    knob->setTouchable(false);
+    EXPECT_THAT(
+        run({"until:touchable=Knob:5"}),
+        ElementsAre(AllOf(HasSubstr("Waited 5 frames"), HasSubstr("until a touch reaches \"Knob\""))));
+    knob->setTouchable(true);
+    EXPECT_EQ(run({"until:touchable=Knob:0", "until:touchable=Tree:0"}), std::vector<std::string>{});
+    EXPECT_THAT(run({"until:touchable=Gate:5"}), ElementsAre(HasSubstr("Waited 5 frames")));
+}
+
 TEST_F(FingerTest, MovesInTheUnitsOfTheParentAsItStoodAtThePress) {
     const Matrix atPress = panel->matrixTo(nullptr);
     ASSERT_EQ(run({"press:Knob@0,0"}), std::vector<std::string>{});
@@ -188,7 +198,9 @@ TEST(Script, ReportsHowTheGameStands) {
 }
 
 TEST(Script, StopsAtTheFirstStepThatFails) {
-    // On the title screen, whose planet a touch reaches: only the mistakes in these can stop them.
+    // One game on its title screen, whose planet a touch reaches: only the mistakes in these can stop them.
+    // The show, which takes the title away, comes last.
+    Player player(fixtureGame());
     for (const char* step : {"dance",
                              "wait",
                              "wait:soon",
@@ -198,12 +210,12 @@ TEST(Script, StopsAtTheFirstStepThatFails) {
                              "level:Chram",
                              "tap:Nothing",
                              "set:Domek.nic=1",
-                             "show:Domek:Nothing",
                              "tap:PlanetaDomovska@",
                              "tap:@0.5,0.5",
                              "tap:PlanetaDomovska@0.5",
                              "tap:PlanetaDomovska@0.5,1.5",
                              "tap:PlanetaDomovska@-0.1,0",
+                             "tap:PlanetaDomovska@2,0.5",
                              "tap:PlanetaDomovska@nan,0",
                              "press:PlanetaDomovska@a,b",
                              "move:1,2",
@@ -222,10 +234,14 @@ TEST(Script, StopsAtTheFirstStepThatFails) {
                              "until:waypoint=255",
                              "until:waypoint=P2",
                              "until:hotspot=",
+                             "until:touchable=",
                              "until:Domek.nic=1",
                              "until:Domek.sviti=maybe",
-                             "until:idle:x"}) {
-        const auto report = play({step, "set:Domek.sviti=true"});
+                             "until:idle:x",
+                             "show:Domek:Nothing"}) {
+        Script script(player);
+        script.run(std::vector<std::string>{step, "set:Domek.sviti=true"});
+        const auto report = nlohmann::json::parse(script.report());
         ASSERT_EQ(report["errors"].size(), 1U) << step;
         const std::string error = report["errors"][0];
         EXPECT_THAT(error, testing::StartsWith(step));

@@ -1,9 +1,11 @@
 #include "drive/Condition.h"
 
 #include "drive/Player.h"
+#include "drive/Sight.h"
 #include "drive/StepText.h"
 #include "game/core/Global.h"
 #include "game/core/Scene.h"
+#include "game/core/Sensors.h"
 #include "game/gnome/Skritek.h"
 #include "state/AchievementNames.h"
 #include "state/Items.h"
@@ -59,6 +61,16 @@ Condition hotspot(const Player& player, Text name) {
             [&player, name = std::string(name)] { return player.isEnabled(name); }};
 }
 
+/// Also for what is not a hotspot, such as a card whose turn it is not, which nothing else tells.
+Condition touchable(const Player& player, Text name) {
+    return {fmt::format("a touch reaches \"{}\"", name), [&player, name = std::string(name)] {
+                if (global().sensors().getSensor(name) && !player.isEnabled(name))
+                    return false;
+                const DisplayObject* object = findReachableObject(name);
+                return object && findTouchPoint(*object);
+            }};
+}
+
 Condition field(Text assignment) {
     // Tried once now, for the mistakes in it.
     (void)fieldHolds(states(), assignment);
@@ -68,7 +80,7 @@ Condition field(Text assignment) {
 
 constexpr std::pair<Text, Condition (*)(const Player&, Text)> kForms[] = {
     {"level", level},       {"item", item},       {"achievement", achievement},
-    {"waypoint", waypoint}, {"hotspot", hotspot},
+    {"waypoint", waypoint}, {"hotspot", hotspot}, {"touchable", touchable},
 };
 
 } // namespace

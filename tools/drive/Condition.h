@@ -14,8 +14,8 @@ struct Condition {
     std::function<bool()> holds;
 };
 
-/// Reads "Record.field=value", "level=NAME", "item=ID", "achievement=NAME", "waypoint=N", "hotspot=NAME"
-/// or "idle". A name that can never hold is refused here, before any time passes.
+/// Reads "Record.field=value", "level=NAME", "item=ID", "achievement=NAME", "waypoint=N", "hotspot=NAME",
+/// "touchable=NAME" or "idle". A name that can never hold is refused here, before any time passes.
 [[nodiscard]] Condition readCondition(const Player& player, std::string_view text);
 
 } // namespace q3

@@ -55,6 +55,17 @@ DisplayObject* findIn(DisplayObject& object, std::string_view name,
     return object.name() == name && suits(object) ? &object : nullptr;
 }
 
+/// `toObject` maps the stage into the object's space.
+bool lands(Point point, const DisplayObject& object, const Matrix& toObject) {
+    if (!stageArea().contains(point))
+        return false;
+    // The object itself must take the touch, whatever lies over it: a test of its own few children that
+    // spares a search of the whole stage wherever it does not. Hit tests only look.
+    if (!const_cast<DisplayObject&>(object).hitTest(toObject.apply(point)))
+        return false;
+    return engine().stage().hitTest(point)->isInside(object);
+}
+
 std::string nearestName(const DisplayObject* object) {
     while (object && object->name().empty())
         object = object->parent();
@@ -64,8 +75,9 @@ std::string nearestName(const DisplayObject* object) {
 } // namespace
 
 std::optional<Point> findTouchPoint(const DisplayObject& object) {
+    const Matrix toObject = object.matrixTo(nullptr).inverted();
     return search(object.bounds(nullptr).intersected(stageArea()),
-                  [&](Point point) { return touches(point, object); });
+                  [&](Point point) { return lands(point, object, toObject); });
 }
 
 Point pointAt(const DisplayObject& object, Point fraction) {
@@ -76,8 +88,7 @@ Point pointAt(const DisplayObject& object, Point fraction) {
 }
 
 bool touches(Point point, const DisplayObject& object) {
-    const DisplayObject* hit = stageArea().contains(point) ? engine().stage().hitTest(point) : nullptr;
-    return hit && hit->isInside(object);
+    return lands(point, object, object.matrixTo(nullptr).inverted());
 }
 
 std::optional<Point> findDropPoint(const SensorQuad& hotspot) {
