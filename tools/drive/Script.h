@@ -15,8 +15,8 @@ class Script {
 public:
     explicit Script(Player& player);
 
-    /// Waits for the title screen and runs the steps, up to the first that fails. A finger held at the end
-    /// stays held for the next run.
+    /// Waits for the title screen and runs the steps, up to the first that fails. The report then holds this
+    /// run's failure, if any; a finger held at the end stays held for the next run.
     void run(std::span<const std::string> steps);
 
     /// No step failed, and the game reported no error.
