@@ -8,6 +8,10 @@ class StemMixer;
 
 /// What one stem mix decides for itself, asked by its mixer on the game thread from inside a request.
 /// The defaults mix on for ever, begin no finale and send labels to the current scene.
+///
+/// The rest is set on the mixer: voices that swell and die by a fixed step use `StemGain::rampBy`; voices
+/// that reach a volume over whole requests use `rampTo`; voices switched at once set the volume. Voices
+/// chosen anew at a bar line are put in place with `setStem`, and timed events count `takt()`.
 class StemPolicy {
 public:
     virtual ~StemPolicy() = default;
