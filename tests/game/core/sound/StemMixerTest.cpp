@@ -112,6 +112,13 @@ TEST_F(StemMixerTest, RampsSettleOnlyAtTheEndOfARequest) {
     EXPECT_EQ(mScript.volumes[3], 1);
     EXPECT_EQ(mixer.gain(0).step(), 0);
 
+    // Raised again at full level, it swells for one request and is set back.
+    mScript.volumes.clear();
+    mixer.gain(0).rampBy(kRise);
+    step(10);
+    EXPECT_EQ(mScript.volumes.at(1), 1);
+    EXPECT_EQ(mixer.gain(0).step(), 0);
+
     // Switched off, it falls for four requests; the mixer stops at the start of the next.
     mScript.volumes.clear();
     mixer.gain(0).rampBy(kFall);
