@@ -184,6 +184,10 @@ TEST_F(FingerTest, UntilColourWaitsForAPartToShowThatTint) {
                 ElementsAre(HasSubstr("until \"Panel\" shows the colour #A2E76D")));
     EXPECT_EQ(run({"until:colour=Panel#a2e76d:20"}), std::vector<std::string>{});
     EXPECT_GE(engine().frame() - start, 30);
+    // Unseen, it shows no colour.
+    knob->setAlpha(0);
+    EXPECT_THAT(run({"until:colour=Knob#A2E76D:5"}), ElementsAre(HasSubstr("Waited 5 frames")));
+    knob->setAlpha(1);
     knob->setVisible(false);
     EXPECT_THAT(run({"until:colour=Knob#A2E76D:5"}), ElementsAre(HasSubstr("Waited 5 frames")));
 }

@@ -28,8 +28,8 @@ using Text = std::string_view;
 
 /// Waypoint ids fit in a byte, and 255 means none.
 constexpr int kHighestWaypoint = 254;
-/// So many frames without a change make a thing still: more than an eased motion spends near its end, or a
-/// clip holds one pose between two keys.
+/// So many frames without a change make a thing still: more than an eased motion creeps below notice at
+/// its end.
 constexpr std::int64_t kStillFrames = 10;
 /// Changes smaller than this, in units of the stage, in alpha or in a frame's number, are no change.
 constexpr double kUnnoticed = 0.01;

@@ -166,7 +166,7 @@ std::vector<double> appearance(const DisplayObject& object) {
 }
 
 bool showsColour(const DisplayObject& object, Color colour) {
-    if (!object.visible())
+    if (!object.visible() || object.alpha() <= 0)
         return false;
     if (const auto* quad = dynamic_cast<const Quad*>(&object); quad && quad->color() == colour)
         return true;
