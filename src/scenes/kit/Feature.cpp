@@ -68,6 +68,10 @@ void Feature::onWalkOrder(const Handler<int, bool>& handler) {
     cues().walkOrder.connect(mScope, ifUntaken(handler));
 }
 
+void Feature::onWalkTap(const Names& hotspots, const Handler<const Touch&>& handler) {
+    listen(cues().walkTap, mScope, hotspots, handler.call);
+}
+
 void Feature::onEnter(const Names& walkLabels, const std::function<void()>& handler) {
     listen(cues().enter, mScope, walkLabels, handler);
 }

@@ -49,6 +49,8 @@ public:
     /// Switches every hotspot that leads to a waypoint.
     void setWalkHotspotsEnabled(bool enabled);
     [[nodiscard]] const TapRule& tapRule() const { return mTapRule; }
+    /// For a scene whose walk hotspots take other cursors, or whose taps other distances.
+    void setTapRule(const TapRule::Settings& settings) { mTapRule = TapRule(settings); }
 
     /// Takes the gnome for this scene, with the camera aiming at points of `cameraLayer`. He is still to be
     /// put into a layer, moved to a waypoint and shown.

@@ -11,8 +11,6 @@ namespace q3::mesicek {
 Chimney::Chimney(ScriptedScene& scene) : ViewFeature(scene, View::Burrow) {
     onLabel("SkretDole", [this] { onSlidDown(); });
     onTouch({"Vychod1", "Vychod2"}, [this](TouchEvent& event) { onExitTouched(event); });
-    // "Vychod1" shows the feet, but is no waypoint.
-    onWalkOrder([](int waypoint) { return waypoint < 0; });
     onAction("Vychod", [this] { climbUp(); });
     onLabel("VylizaVen", [this] {
         feature<Views>().fadeOver(0.5, kFromBurrow);
