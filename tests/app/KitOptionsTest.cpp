@@ -3,6 +3,7 @@
 #include "game/core/FadeQuad.h"
 #include "scenes/kit/Exit.h"
 #include "scenes/kit/Fog.h"
+#include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
 
 namespace q3 {
@@ -181,6 +182,55 @@ TEST_F(KitOptions, FogDriftsEitherWayAndComesInAgainFromTheOtherSide) {
         EXPECT_NEAR(bank->x(), xAfterOneSecond, 1e-6) << speed << " from " << startX;
         bank->removeFromParent();
     }
+}
+
+TEST_F(KitOptions, ADoublePutsTheGnomeOutOfSightWhileItActsAndGivesTheStageBack) {
+    const struct {
+        GnomeDouble::Gnome gnome;
+        bool visible;
+        double alpha;
+    } cases[] = {
+        {GnomeDouble::Gnome::Hidden, false, 1},
+        {GnomeDouble::Gnome::Transparent, true, 0},
+    };
+    for (const auto& [mode, visible, alpha] : cases) {
+        GnomeDouble* stand = nullptr;
+        enter([&](Glen& glen) {
+            glen.walksOnlyInNotes = false;
+            stand = &glen.add<GnomeDouble>(mode);
+            glen.ground->addChild(stand->slot());
+        });
+        stand->standIn("ZvukKruhy");
+        EXPECT_TRUE(stand->slot()->shows("ZvukKruhy"));
+        EXPECT_EQ(gnome().visible(), visible);
+        EXPECT_EQ(gnome().enabled(), visible);
+        EXPECT_EQ(gnome().alpha(), alpha);
+        if (visible) {
+            gnome().onSensorPressed(2);
+            player.waitForArrival(2);
+        }
+
+        stand->retire();
+        EXPECT_TRUE(stand->slot()->empty());
+        EXPECT_TRUE(gnome().visible());
+        EXPECT_EQ(gnome().alpha(), 1);
+    }
+}
+
+TEST_F(KitOptions, ADoubleThatATimelinePlacesPlaysItsPartsByFrame) {
+    GnomeDouble* stand = nullptr;
+    enter([&](Glen& glen) {
+        stand = &glen.add<GnomeDouble>("Dvojnik");
+        glen.addLayer("Pasek");
+    });
+    const auto placed = Ref(findObject("Dvojnik")).cast<TimelineMovie>();
+    stand->standIn(3);
+    EXPECT_EQ(placed->currentFrame(), 3);
+    EXPECT_FALSE(gnome().visible());
+
+    stand->retire();
+    EXPECT_EQ(placed->currentFrame(), 1);
+    EXPECT_TRUE(gnome().visible());
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace q3::mesicek {
 
-Chimney::Chimney(ScriptedScene& scene) : ViewFeature(scene, View::Burrow) {
+Chimney::Chimney(ScriptedScene& scene) : ViewFeature(scene, View::Burrow), mDouble(scene.add<GnomeDouble>()) {
     onLabel("SkretDole", [this] { onSlidDown(); });
     onTouch({"Vychod1", "Vychod2"}, [this](TouchEvent& event) { onExitTouched(event); });
     onAction("Vychod", [this] { climbUp(); });
@@ -20,8 +20,8 @@ Chimney::Chimney(ScriptedScene& scene) : ViewFeature(scene, View::Burrow) {
 
 void Chimney::slideDown() {
     gnome().moveToWaypoint(kBelowChimney);
-    feature<Scenery>().putIntoDarkness(mDouble);
-    mDouble->show("SkretJizdaDolu", {{1458.1, 135}});
+    feature<Scenery>().putIntoDarkness(mDouble.slot());
+    mDouble.standIn("SkretJizdaDolu", {{1458.1, 135}});
     sensors().disableSensor("Prso");
 }
 
@@ -44,9 +44,8 @@ void Chimney::onExitTouched(const TouchEvent& event) {
 
 void Chimney::climbUp() {
     sensors().disableSensors({"Prso", "Tykadlo1", "Tykadlo2"});
-    feature<Scenery>().putIntoChimney(mDouble);
-    mDouble->show("SkretVyliza", {{1456.55, 134.15}});
-    gnome().hide();
+    feature<Scenery>().putIntoChimney(mDouble.slot());
+    mDouble.standIn("SkretVyliza", {{1456.55, 134.15}});
 }
 
 } // namespace q3::mesicek
