@@ -5,6 +5,7 @@
 #include "scenes/kit/Fog.h"
 #include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/StateClip.h"
 
 namespace q3 {
 namespace {
@@ -19,7 +20,7 @@ public:
         ScriptedScene::onInit();
         ground = addLayer();
         addHotspots(*ground, kHotspots);
-        for (const char* name : {"P0", "P1", "P2", "Bell", "Door"}) {
+        for (const char* name : {"P0", "P1", "P2", "Bell", "Door", "Lever"}) {
             onRelease(name, [this, name] { events.push_back(fmt::format("release {}", name)); });
             onTap(name, [this, name] { events.push_back(fmt::format("tap {}", name)); });
             onWalkTap(name, [this, name] { events.push_back(fmt::format("walk tap {}", name)); });
@@ -231,6 +232,24 @@ TEST_F(KitOptions, ADoubleThatATimelinePlacesPlaysItsPartsByFrame) {
     stand->retire();
     EXPECT_EQ(placed->currentFrame(), 1);
     EXPECT_TRUE(gnome().visible());
+}
+
+TEST_F(KitOptions, AStateClipKeepsItsHotspotOnTopWhateverFrameItShows) {
+    enter([](Glen& glen) { glen.addLayer("Pasek"); });
+    TimelineMovie& clip = *Ref(findObject("Dvojnik")).cast<TimelineMovie>();
+    ISensor& lever = glen().addHotspot(clip, {"Lever", {100, 100, 200, 200}});
+    StateClip states(clip, lever);
+    for (const int frame : {3, 2, 1, 3}) {
+        states.stopAt(frame);
+        EXPECT_EQ(clip.currentFrame(), frame);
+        ASSERT_EQ(lever.parent(), &clip) << frame;
+        EXPECT_EQ(clip.childIndex(lever), clip.numChildren() - 1);
+        const std::optional<Point> reach = findTouchPoint(lever);
+        ASSERT_TRUE(reach) << whyUntouchable(lever);
+        EXPECT_EQ(touch(*reach, {}), (Events{"release Lever", "tap Lever"})) << frame;
+    }
+    states.playFrom(1);
+    EXPECT_EQ(lever.parent(), &clip);
 }
 
 } // namespace
