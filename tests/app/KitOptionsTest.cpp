@@ -1,6 +1,7 @@
 #include "AppTest.h"
 #include "engine/display/Quad.h"
 #include "game/core/FadeQuad.h"
+#include "scenes/kit/DepthBands.h"
 #include "scenes/kit/Exit.h"
 #include "scenes/kit/Fog.h"
 #include "scenes/kit/GnomeDouble.h"
@@ -250,6 +251,51 @@ TEST_F(KitOptions, AStateClipKeepsItsHotspotOnTopWhateverFrameItShows) {
     }
     states.playFrom(1);
     EXPECT_EQ(lever.parent(), &clip);
+}
+
+TEST_F(KitOptions, WalkLabelsMoveTheGnomeBetweenTheBandsOfTheirLayers) {
+    DepthBands* bands = nullptr;
+    Ref<Container> far;
+    Ref<Quad> rock;
+    Ref<Quad> bush;
+    int behindBush = 0;
+    int belowBush = 0;
+    int onFarLayer = 0;
+    enter([&](Glen& glen) {
+        glen.walksOnlyInNotes = false;
+        far = Ref(glen.addLayer());
+        rock = far->emplaceChild<Quad>(50, 50, 0x808080);
+        far->emplaceChild<Quad>(50, 50, 0x808080);
+        bush = glen.ground->emplaceChild<Quad>(50, 50, 0x00FF00);
+        glen.ground->emplaceChild<Quad>(50, 50, 0x00FF00);
+        bands = &glen.add<DepthBands>();
+        behindBush = bands->addBand({bush, 0});
+        belowBush = bands->addBand({bush, -1});
+        onFarLayer = bands->addBand({rock, 1, 0xB2B2B2, DepthBand::Aim::AtTheLayer});
+        bands->moveOnLeaving("P1", onFarLayer, {2});
+        bands->moveOnReaching("P2", behindBush);
+        bands->moveOnLeaving("P2", belowBush, {0});
+    });
+    EXPECT_EQ(bands->current(), DepthBands::kNone);
+
+    gnome().onSensorPressed(2);
+    player.waitUntil("he leaves", [&] { return bands->current() != DepthBands::kNone; });
+    EXPECT_EQ(bands->current(), onFarLayer);
+    EXPECT_EQ(gnome().parent(), far.get());
+    EXPECT_EQ(far->childIndex(gnome()), far->childIndex(*rock) + 1);
+    EXPECT_EQ(gnome().color(), 0xB2B2B2U);
+    EXPECT_EQ(glen().animSkretLayer(), far.get());
+
+    player.waitForArrival(2);
+    EXPECT_EQ(bands->current(), behindBush);
+    EXPECT_EQ(gnome().parent(), glen().ground.get());
+    EXPECT_EQ(glen().ground->childIndex(gnome()) + 1, glen().ground->childIndex(*bush));
+
+    gnome().onSensorPressed(1);
+    player.waitForArrival(1);
+    EXPECT_EQ(bands->current(), behindBush) << "he left toward 1, not 0";
+    bands->moveGnomeTo(belowBush);
+    EXPECT_EQ(glen().ground->childIndex(gnome()) + 2, glen().ground->childIndex(*bush));
 }
 
 } // namespace
