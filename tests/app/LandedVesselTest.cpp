@@ -32,9 +32,10 @@ public:
         replacePrasivkaAnim(trial.landingClip);
     }
 
+    [[nodiscard]] double breath() { return breathVolume(); }
+
 private:
     [[nodiscard]] bool heldDown() const override { return trial.heldDown; }
-    [[nodiscard]] double breathVolume() override { return 0; }
     void stepOut() override {}
 };
 
@@ -216,6 +217,41 @@ TEST_F(VesselSites, AVesselCarriedAwayShowsItsNextClipsWhereItIsCarried) {
     moor().vessel->replacePrasivkaAnim("UfoStartuje");
     EXPECT_TRUE(slot->shows("UfoStartuje"));
     EXPECT_TRUE(moor().vessel->holder()->empty());
+}
+
+TEST_F(VesselSites, ABreathFallsOffWithTheGnomesDistanceAndSoundsFromInsideWhereTheSiteSays) {
+    using Inside = VesselSite::BreathInside;
+    const struct {
+        double radius;
+        double offset;
+        Inside inside;
+        bool onFoot;
+        double quietest;
+        double loudest;
+    } cases[] = {
+        {1000, -900, Inside::WhileOffStage, true, 0.7, 1}, {1000, 0, Inside::WhileOffStage, true, -0.2, 0.1},
+        {0, -900, Inside::WhileOffStage, true, 0, 0},      {1000, 0, Inside::WhileSeated, true, -0.2, 0.1},
+        {1000, 0, Inside::WhileSeated, false, 0.4, 0.7},   {1e6, 0, Inside::WhileOffStage, false, 0.699, 1},
+    };
+    for (const auto& [radius, offset, inside, onFoot, quietest, loudest] : cases) {
+        Trial trial;
+        trial.site.breathRadius = radius;
+        trial.site.breathOffset = offset;
+        trial.site.breathInside = inside;
+        land(trial);
+        waitUntilSeated();
+        if (onFoot) {
+            moor().ground->addChild(gnome());
+            gnome().moveToWaypoint(1);
+        }
+        for (int draw = 0; draw < 20; ++draw) {
+            const double volume = moor().vessel->breath();
+            EXPECT_GE(volume, quietest - 1e-9)
+                << radius << ", " << offset << (onFoot ? " on foot" : " seated");
+            EXPECT_LE(volume, loudest + 1e-9)
+                << radius << ", " << offset << (onFoot ? " on foot" : " seated");
+        }
+    }
 }
 
 } // namespace

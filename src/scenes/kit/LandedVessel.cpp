@@ -185,6 +185,16 @@ void LandedVessel::disableVesselHotspots() {
     sensors().disableSensors({"Prasivka", "UfoOdlet", "UfoVystup"});
 }
 
+double LandedVessel::breathVolume() {
+    const bool seated = mSite.breathInside == VesselSite::BreathInside::WhileSeated &&
+                        gnome().atPosition() == mSite.cockpitWaypoint;
+    if (!gnome().parent() || seated)
+        return breathFromInside();
+    if (mSite.breathRadius <= 0)
+        return 0;
+    return dechVolume * breathByDistance(mSite.breathRadius, mSite.breathOffset);
+}
+
 double LandedVessel::breathByDistance(double radius, double offset) const {
     const double distance = std::abs(gnome().getPosition(*mHolder).x + offset);
     return (radius - distance) / radius - kBreathSpread * rng().next();

@@ -11,6 +11,9 @@ struct VesselSite {
     enum class Gesture { Tap, Release };
     /// `TurnOrHop`: a gnome who faces away from the hatch turns to it instead of hopping.
     enum class Boarding { TurnOrHop, Hop };
+    /// When a breath sounds as heard from inside: while the gnome is off the stage, climbing in or out, or
+    /// also while he idles in the cockpit.
+    enum class BreathInside { WhileOffStage, WhileSeated };
 
     Placement holder;
     /// Of every clip in the holder but the landing.
@@ -33,6 +36,12 @@ struct VesselSite {
     std::string_view takeOffTag;
     double takeOffFadeSeconds = 1.5;
     double atmosphereFadeSeconds = 2.5;
+    /// Elsewhere a breath falls off with the gnome's distance across from the vessel, `breathOffset` added to
+    /// his x in the holder, to nothing at `breathRadius`. A site without a radius gives its own
+    /// `breathVolume`.
+    double breathRadius = 0;
+    double breathOffset = 0;
+    BreathInside breathInside = BreathInside::WhileOffStage;
     /// What "UfoOdlet" and "UfoVystup" answer to.
     Gesture cockpitGesture = Gesture::Tap;
     Boarding boarding = Boarding::TurnOrHop;
@@ -82,7 +91,7 @@ protected:
     /// The site's `landing` for its landing clip, its `clip` for any other.
     [[nodiscard]] virtual Placement placementOf(std::string_view clip) const;
     /// The volume of one breath.
-    [[nodiscard]] virtual double breathVolume() = 0;
+    [[nodiscard]] virtual double breathVolume();
 
     // The player's requests.
     virtual void askToGetOut();

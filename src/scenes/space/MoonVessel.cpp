@@ -8,7 +8,6 @@ namespace q3 {
 namespace {
 
 constexpr Shot kLandingStart{MoonVessel::kVesselView.x, -0.5, 0.4};
-constexpr double kBreathOffset = 276;
 
 constexpr VesselSite vesselSite(const MoonSite& moon) {
     return {.holder = moon.holder,
@@ -16,7 +15,9 @@ constexpr VesselSite vesselSite(const MoonSite& moon) {
             .landing = {{-237.61, 222.75}, 0.92},
             .cockpitWaypoint = MoonVessel::kCockpit,
             .touchdownFps = 24,
-            .takeOffTag = moon.takeOffTag};
+            .takeOffTag = moon.takeOffTag,
+            .breathRadius = moon.breathRadius,
+            .breathOffset = 276};
 }
 
 } // namespace
@@ -102,12 +103,6 @@ void MoonVessel::startUp() {
 void MoonVessel::flyOff() {
     LandedVessel::flyOff();
     camera().focusTo(kWholeScene);
-}
-
-double MoonVessel::breathVolume() {
-    if (!gnome().parent())
-        return breathFromInside();
-    return dechVolume * breathByDistance(mMoon.breathRadius, kBreathOffset);
 }
 
 } // namespace q3

@@ -48,7 +48,6 @@ protected:
     void seatGnome() override;
     void startUp() override;
     void flyOff() override;
-    [[nodiscard]] double breathVolume() override;
 
 private:
     MoonSite mMoon;
