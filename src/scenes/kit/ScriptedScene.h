@@ -51,6 +51,8 @@ public:
     [[nodiscard]] const TapRule& tapRule() const { return mTapRule; }
     /// For a scene whose walk hotspots take other cursors, or whose taps other distances.
     void setTapRule(const TapRule::Settings& settings) { mTapRule = TapRule(settings); }
+    /// Every name that a feature has said it answers, in the order of registration.
+    [[nodiscard]] std::span<const RegisteredName> registeredNames() const { return mRegisteredNames; }
 
     /// Takes the gnome for this scene, with the camera aiming at points of `cameraLayer`. He is still to be
     /// put into a layer, moved to a waypoint and shown.
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<Cues> mCues;
     std::vector<std::unique_ptr<Feature>> mFeatures;
     std::vector<Layer> mLayers;
+    std::vector<RegisteredName> mRegisteredNames;
     Ref<Container> mFramedLayer;
     TapRule mTapRule;
     bool mBoundsFixed = false;
