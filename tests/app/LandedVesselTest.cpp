@@ -175,6 +175,7 @@ TEST_F(VesselSites, AnExhaustWithAFadeGoesOverItsTime) {
 
 TEST_F(VesselSites, HeldDownItStrugglesAndSeatsTheGnomeAgainShrugging) {
     Trial trial{.heldDown = true};
+    trial.site.recovery = VesselSite::Recovery::AfterStruggle;
     trial.site.stoodUpFrame = 25;
     land(trial);
     waitUntilSeated();

@@ -75,6 +75,7 @@ void Feature::onWalkOrder(const Handler<int, bool>& handler) {
 }
 
 void Feature::onWalkTap(const Names& hotspots, const Handler<const Touch&>& handler) {
+    note(NameKind::Hotspot, hotspots);
     listen(cues().walkTap, mScope, hotspots, handler.call);
 }
 

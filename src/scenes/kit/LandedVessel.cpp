@@ -46,18 +46,25 @@ LandedVessel::LandedVessel(ScriptedScene& scene, const VesselSite& site)
         seatGnome();
     });
 
-    onLabel("UfoOdlet", [this] { heldDown() ? struggle() : flyOff(); });
+    onLabel("UfoOdlet", [this] {
+        const bool mayStruggle = mSite.recovery == VesselSite::Recovery::AfterStruggle;
+        mayStruggle&& heldDown() ? struggle() : flyOff();
+    });
     onLabel("UfoOdleta", [this] { leave(); });
-    onLabel("UfoBojEnd", [this] {
-        mShrugWhenSeated = true;
-        replacePrasivkaAnim("UfoSkretVstava");
-    });
-    onLabel("UfoSkretVstal", [this] {
-        replacePrasivkaAnim("UfoDycha").gotoAndPlay(mSite.stoodUpFrame);
-        seatGnome();
-        if (std::exchange(mShrugWhenSeated, false))
-            gnome().nevi();
-    });
+    if (site.recovery == VesselSite::Recovery::AfterStruggle) {
+        onLabel("UfoBojEnd", [this] {
+            mShrugWhenSeated = true;
+            replacePrasivkaAnim("UfoSkretVstava");
+        });
+    }
+    if (site.recovery != VesselSite::Recovery::None) {
+        onLabel("UfoSkretVstal", [this] {
+            replacePrasivkaAnim("UfoDycha").gotoAndPlay(mSite.stoodUpFrame);
+            seatGnome();
+            if (std::exchange(mShrugWhenSeated, false))
+                gnome().nevi();
+        });
+    }
 }
 
 TimelineMovie& LandedVessel::replacePrasivkaAnim(std::string_view name) {
@@ -84,7 +91,9 @@ void LandedVessel::useExhaust(Exhaust& exhaust, Steering steering, double fadeSe
     if (steering == Steering::None)
         return;
     exhaust.obeySmokeLabels();
-    onLabel({"PristaniZem", "UfoBojEnd"}, [&exhaust] { exhaust.pause(); });
+    onLabel("PristaniZem", [&exhaust] { exhaust.pause(); });
+    if (mSite.recovery == VesselSite::Recovery::AfterStruggle)
+        onLabel("UfoBojEnd", [&exhaust] { exhaust.pause(); });
     onLabel("UfoVystoupil", [&exhaust] { exhaust.remove(); });
 }
 

@@ -14,6 +14,9 @@ struct VesselSite {
     /// When a breath sounds as heard from inside: while the gnome is off the stage, climbing in or out, or
     /// also while he idles in the cockpit.
     enum class BreathInside { WhileOffStage, WhileSeated };
+    /// What the site's clips let the gnome do in the cockpit after he has fallen: nothing, stand up again
+    /// ("UfoSkretVstal"), or that after a struggle against what holds the vessel down ("UfoBojEnd" first).
+    enum class Recovery { None, StandingUp, AfterStruggle };
 
     Placement holder;
     /// Of every clip in the holder but the landing.
@@ -30,6 +33,7 @@ struct VesselSite {
     /// Where the breathing clip takes over from the inflating one, and from the gnome standing up in the
     /// cockpit after a struggle.
     int inflatedFrame = 14;
+    Recovery recovery = Recovery::None;
     int stoodUpFrame = 11;
     /// The fade to the space map after the take-off, the entry tag it leaves there, and the fade of every
     /// atmosphere loop.
@@ -85,7 +89,7 @@ protected:
     /// The exhaust that the vessel's clips place, removed when the landing ends; with a fade of that many
     /// seconds, if any.
     void useExhaust(Exhaust& exhaust, Steering steering = Steering::None, double fadeSeconds = 0);
-    /// Whether a take-off now ends in a struggle.
+    /// Whether a take-off now ends in a struggle, where the site's `recovery` allows one.
     [[nodiscard]] virtual bool heldDown() const { return false; }
 
     /// The site's `landing` for its landing clip, its `clip` for any other.
