@@ -14,8 +14,8 @@ struct VesselSite {
     /// When a breath sounds as heard from inside: while the gnome is off the stage, climbing in or out, or
     /// also while he idles in the cockpit.
     enum class BreathInside { WhileOffStage, WhileSeated };
-    /// What the site's clips let the gnome do in the cockpit after he has fallen: nothing, stand up again
-    /// ("UfoSkretVstal"), or that after a struggle against what holds the vessel down ("UfoBojEnd" first).
+    /// What the site's clips let the gnome do after he has been thrown down in the cockpit: nothing, stand up
+    /// again ("UfoSkretVstal"), or that after a struggle against what holds the vessel down ("UfoBojEnd").
     enum class Recovery { None, StandingUp, AfterStruggle };
 
     Placement holder;
@@ -30,10 +30,9 @@ struct VesselSite {
     std::string_view landingEnd = "UfoStoji";
     /// The landing's rate from the moment it touches the ground ("PristaniZem"); 0 keeps its own.
     double touchdownFps = 0;
-    /// Where the breathing clip takes over from the inflating one, and from the gnome standing up in the
-    /// cockpit after a struggle.
-    int inflatedFrame = 14;
     Recovery recovery = Recovery::None;
+    /// Where the breathing clip takes over from the inflating one, and from the gnome standing up again.
+    int inflatedFrame = 14;
     int stoodUpFrame = 11;
     /// The fade to the space map after the take-off, the entry tag it leaves there, and the fade of every
     /// atmosphere loop.
