@@ -18,9 +18,9 @@ struct Parallax;
 /// A part of a scene that is built and torn down while the scene goes on: a view, a half, a mode. Its
 /// `build` reads like a small scene's `onInit`:
 ///
-///     void Burrow::build() {
+///     void Cave::build() {
 ///         Container& layer = addLayer();
-///         add<Beetle>(layer);
+///         add<Lava>(layer);
 ///         addHotspots(layer, kHotspots);
 ///     }
 ///

@@ -8,7 +8,7 @@
 
 namespace q3::mesicek {
 
-Chimney::Chimney(ScriptedScene& scene) : ViewFeature(scene, View::Burrow) {
+Chimney::Chimney(ScriptedScene& scene) : Feature(scene) {
     onLabel("SkretDole", [this] { onSlidDown(); });
     onTouch({"Vychod1", "Vychod2"}, [this](TouchEvent& event) { onExitTouched(event); });
     // "Vychod1" shows the feet, but is no waypoint.

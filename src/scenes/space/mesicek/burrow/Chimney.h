@@ -1,12 +1,12 @@
 #pragma once
 
 #include "scenes/kit/ClipSlot.h"
-#include "scenes/space/mesicek/ViewFeature.h"
+#include "scenes/kit/Feature.h"
 
 namespace q3::mesicek {
 
 /// The way between the hole and the burrow: the gnome slides down it, and climbs up it to the exit (vychod).
-class Chimney final : public ViewFeature {
+class Chimney final : public Feature {
 public:
     explicit Chimney(ScriptedScene& scene);
 

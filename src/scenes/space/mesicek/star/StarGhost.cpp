@@ -23,7 +23,7 @@ void setAtmosphere(double volume) {
 } // namespace
 
 StarGhost::StarGhost(ScriptedScene& scene, Container& layer)
-    : ViewFeature(scene, View::Surface), mLayer(layer),
+    : Feature(scene), mLayer(layer),
       mSpot(scene, layer, states().Mesicek.slyselDucha,
             {.marker = "Dira", .at = {1375, 540}, .hotspots = {"Dira"}, .waypoint = kAtHole}),
       mTrail(scene) {
@@ -73,7 +73,7 @@ void StarGhost::addFlute() {
 
 bool StarGhost::takeFlute(const Drop& drop) const {
     const bool onSpot = drop.on("Dira") || mSpot.marked();
-    return onSpot && inView() && !states().Mesicek.diraOtevrena && !mStar && mSpot.use();
+    return onSpot && !states().Mesicek.diraOtevrena && !mStar && mSpot.use();
 }
 
 void StarGhost::listen(int waypoint) {
