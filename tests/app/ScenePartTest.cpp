@@ -1,5 +1,6 @@
 #include "scenes/kit/ScenePart.h"
 #include "AppTest.h"
+#include "drive/Sight.h"
 #include "scenes/kit/Kit.h"
 
 namespace q3 {
@@ -17,6 +18,10 @@ public:
         const auto note = [&heard](std::string what) { return [&heard, what] { heard.push_back(what); }; };
         onLabel("Kvak", note("label"));
         onTap("Lekno", note("tap"));
+        onDrop(Items::kudla, "Lekno", [&heard] {
+            heard.emplace_back("drop");
+            return false;
+        });
         onEnter("P2", note("enter P2"));
         onWalkOrder([&heard](int waypoint) {
             heard.push_back(fmt::format("walk to {}", waypoint));
@@ -101,6 +106,7 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
+        player.addItem(Items::kudla);
         player.goTo("Domek");
         player.waitForFade();
     }
@@ -109,10 +115,16 @@ protected:
     Pond& pond() { return *meadow().pond; }
     std::vector<std::string> takeHeard() { return std::exchange(meadow().heard, {}); }
 
-    /// A label, a tap on the leaf, a walk order that the frog leaves and one that it takes.
+    /// A label, a tap on the leaf, the knife dropped on it, a walk order that the frog leaves and one that
+    /// it takes.
     std::vector<std::string> poke() {
         meadow().onAnimLabel(nullptr, "Kvak");
         player.hand().tap(kLeaf);
+        const Point knife = findTouchPoint(*findItem(Items::kudla)).value();
+        player.hand().press(knife);
+        player.hand().glide({knife, kLeaf});
+        player.hand().release(kLeaf);
+        player.waitUntil("the knife is back", [] { return findItem(Items::kudla) != nullptr; });
         player.hand().tap(kPathTo2);
         player.waitForArrival(2);
         player.hand().tap(kPathTo0);
@@ -153,7 +165,7 @@ TEST_F(ScenePartTest, ClosingEndsItsTimersTweensListenersHotspotsAndClips) {
 TEST_F(ScenePartTest, EventsReachItOnlyWhileItIsOpenAndOpenedAgainItWorks) {
     pond().open();
     player.wait(0.6);
-    EXPECT_THAT(poke(), ElementsAre("timer", "label", "tap", "walk to 2", "enter P2", "walk to 0"));
+    EXPECT_THAT(poke(), ElementsAre("timer", "label", "tap", "drop", "walk to 2", "enter P2", "walk to 0"));
 
     pond().close();
     gnome().moveToWaypoint(1);
@@ -162,7 +174,7 @@ TEST_F(ScenePartTest, EventsReachItOnlyWhileItIsOpenAndOpenedAgainItWorks) {
     pond().open();
     gnome().moveToWaypoint(1);
     player.wait(0.6);
-    EXPECT_THAT(poke(), ElementsAre("timer", "label", "tap", "walk to 2", "enter P2", "walk to 0"));
+    EXPECT_THAT(poke(), ElementsAre("timer", "label", "tap", "drop", "walk to 2", "enter P2", "walk to 0"));
     EXPECT_TRUE(sensors().getSensor("Lekno"));
     EXPECT_TRUE(pond().clip->isPlaying());
 }
@@ -174,7 +186,7 @@ TEST_F(ScenePartTest, ItMayBeClosedAndOpenedAgainFromOneOfItsOwnHandlers) {
     ASSERT_TRUE(pond().isOpen());
     EXPECT_THAT(takeHeard(), ElementsAre("dispose", testing::StartsWith("jumped after")));
     player.wait(0.6);
-    EXPECT_THAT(poke(), ElementsAre("timer", "label", "tap", "walk to 2", "enter P2", "walk to 0"));
+    EXPECT_THAT(poke(), ElementsAre("timer", "label", "tap", "drop", "walk to 2", "enter P2", "walk to 0"));
 }
 
 } // namespace
