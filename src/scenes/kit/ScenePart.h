@@ -62,6 +62,8 @@ protected:
     /// A layer of the scene, placed by the camera like the scene's own.
     Container& addLayer(const Parallax& weights);
     Container& addLayer();
+    /// Its name is the part's own: a hotspot of the scene by that name would be taken over and closed with
+    /// it.
     ISensor& addHotspot(Container& layer, const Hotspot& hotspot);
     void addHotspots(Container& layer, std::span<const Hotspot> hotspots);
 
