@@ -115,6 +115,12 @@ protected:
     Pond& pond() { return *meadow().pond; }
     std::vector<std::string> takeHeard() { return std::exchange(meadow().heard, {}); }
 
+    /// How often the scene's list of answered names holds this one.
+    long timesNoted(std::string_view name) {
+        return std::ranges::count_if(meadow().registeredNames(),
+                                     [&](const RegisteredName& noted) { return noted.name == name; });
+    }
+
     /// A label, a tap on the leaf, the knife dropped on it, a walk order that the frog leaves and one that
     /// it takes.
     std::vector<std::string> poke() {
@@ -149,8 +155,11 @@ TEST_F(ScenePartTest, ClosingEndsItsTimersTweensListenersHotspotsAndClips) {
     const double ballX = meadow().ball->x();
     ASSERT_GT(ballX, 0);
 
+    ASSERT_EQ(timesNoted("Kvak"), 1);
+
     pond().close();
     EXPECT_THAT(takeHeard(), ElementsAre("dispose"));
+    EXPECT_EQ(timesNoted("Kvak"), 0);
     EXPECT_FALSE(sensors().getSensor("Lekno"));
     EXPECT_FALSE(pond().layer->parent());
     EXPECT_FALSE(pond().clip->isPlaying());
@@ -177,6 +186,7 @@ TEST_F(ScenePartTest, EventsReachItOnlyWhileItIsOpenAndOpenedAgainItWorks) {
     EXPECT_THAT(poke(), ElementsAre("timer", "label", "tap", "drop", "walk to 2", "enter P2", "walk to 0"));
     EXPECT_TRUE(sensors().getSensor("Lekno"));
     EXPECT_TRUE(pond().clip->isPlaying());
+    EXPECT_EQ(timesNoted("Kvak"), 1);
 }
 
 TEST_F(ScenePartTest, ItMayBeClosedAndOpenedAgainFromOneOfItsOwnHandlers) {

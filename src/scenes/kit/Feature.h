@@ -3,6 +3,7 @@
 #include "engine/time/Tween.h"
 #include "scenes/kit/Drop.h"
 #include "scenes/kit/Handlers.h"
+#include "scenes/kit/RegisteredName.h"
 
 #include <typeinfo>
 
@@ -113,6 +114,8 @@ protected:
 
 private:
     [[nodiscard]] Cues& cues() const;
+    /// Keeps the names for the name check: this feature answers them.
+    void note(NameKind kind, const Names& names);
     [[nodiscard]] Feature& findFeature(const std::type_info& type) const;
 
     ScriptedScene& mScene;

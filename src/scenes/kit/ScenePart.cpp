@@ -4,6 +4,8 @@
 #include "scenes/kit/Hotspot.h"
 #include "scenes/kit/Placement.h"
 
+#include <algorithm>
+
 namespace q3 {
 
 ScenePart::Building::Building(ScenePart& part)
@@ -41,10 +43,22 @@ void ScenePart::close() {
         hotspot->removeAndDispose();
     for (const Ref<Container>& layer : std::exchange(mLayers, {}))
         scene().removeLayer(*layer);
+    forgetNames();
     // A handler of one of them may be what closes the part.
     std::ranges::move(mFeatures, std::back_inserter(mRetired));
     mFeatures.clear();
     after(0, [this] { mRetired.clear(); });
+}
+
+void ScenePart::forgetNames() {
+    std::vector<RegisteredName>& names = scene().mRegisteredNames;
+    for (const RegisteredName& noted : std::exchange(mNoted, {})) {
+        const auto found = std::ranges::find_if(names, [&](const RegisteredName& name) {
+            return name.feature == noted.feature && name.kind == noted.kind && name.name == noted.name;
+        });
+        if (found != names.end())
+            names.erase(found);
+    }
 }
 
 Container& ScenePart::addLayer(const Parallax& weights) {

@@ -26,9 +26,9 @@ struct Parallax;
 ///
 /// A feature made while the part opens belongs to it, members of other features too, and is written like
 /// any feature. Its handlers hear the scene's events only while the part is open. Closing the part ends
-/// its features' timers, tweens and listeners, runs their `onDispose`, and disposes its layers and
-/// hotspots with all that lies in them. Its layers stand where the part was added among the scene's
-/// layers. It closes with the scene.
+/// its features' timers, tweens and listeners, runs their `onDispose`, disposes its layers and hotspots
+/// with all that lies in them, and takes the names that its features answer off the scene's list. Its layers
+/// stand where the part was added among the scene's layers. It closes with the scene.
 class ScenePart : public Feature {
 public:
     explicit ScenePart(ScriptedScene& scene);
@@ -83,6 +83,7 @@ private:
         ScenePart* mOuter;
     };
 
+    void forgetNames();
     [[nodiscard]] Feature* find(const std::type_info& type) const;
     [[nodiscard]] Feature& findOwn(const std::type_info& type) const;
 
@@ -95,6 +96,8 @@ private:
     std::vector<std::unique_ptr<Feature>> mRetired;
     std::vector<Ref<Container>> mLayers;
     std::vector<Ref<ISensor>> mHotspots;
+    /// The names that its features answer, which the scene forgets when it closes.
+    std::vector<RegisteredName> mNoted;
     bool mOpen = false;
 };
 
