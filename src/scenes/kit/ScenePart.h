@@ -26,10 +26,10 @@ struct Parallax;
 ///
 /// A feature made while the part opens belongs to it, members of other features too, and is written like
 /// any feature. Its handlers hear the scene's events only while the part is open, and the first frame only
-/// if it opened before it. Closing the part ends
-/// its features' timers, tweens and listeners, runs their `onDispose`, disposes its layers and hotspots
-/// with all that lies in them, and takes the names that its features answer off the scene's list. Its layers
-/// stand where the part was added among the scene's layers. It closes with the scene.
+/// if it opened before it. Closing the part ends its features' timers, tweens and listeners, runs their
+/// `onDispose`, disposes its layers and hotspots with all that lies in them, and takes the names that its
+/// features answer off the scene's list. Its layers stand where the part was added among the scene's layers.
+/// It closes with the scene.
 class ScenePart : public Feature {
 public:
     explicit ScenePart(ScriptedScene& scene);
