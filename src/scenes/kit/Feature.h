@@ -52,7 +52,8 @@ protected:
 
     // Enabled hotspots. A tap on a walk hotspot sends the gnome there and reaches none of these but the first
     // two.
-    /// Every event on the hotspot, hovering and moving included.
+    /// Every event on the hotspot, hovering and moving included; also the moves and the end of a touch that
+    /// pressed it, after it has been switched off.
     void onTouch(const Names& hotspots, const std::function<void(TouchEvent&)>& handler);
     void onPress(const Names& hotspots, const Handler<const Touch&>& handler);
     /// A touch that began on the hotspot has ended, however far away.
