@@ -74,6 +74,11 @@ void Feature::onWalkOrder(const Handler<int, bool>& handler) {
     cues().walkOrder.connect(mScope, ifUntaken(handler));
 }
 
+void Feature::onWalkTap(const Names& hotspots, const Handler<const Touch&>& handler) {
+    note(NameKind::Hotspot, hotspots);
+    listen(cues().walkTap, mScope, hotspots, handler.call);
+}
+
 void Feature::onEnter(const Names& walkLabels, const std::function<void()>& handler) {
     note(NameKind::WalkLabel, walkLabels);
     listen(cues().enter, mScope, walkLabels, handler);

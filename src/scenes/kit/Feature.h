@@ -62,6 +62,8 @@ protected:
     void onTap(const Names& hotspots, const Handler<const Touch&>& handler);
     /// Comes before the walk to that waypoint, and replaces it by returning true.
     void onWalkOrder(const Handler<int, bool>& handler);
+    /// A walk tap on a walk hotspot that leads to no waypoint (`NoWaypoint`), which sends the gnome nowhere.
+    void onWalkTap(const Names& hotspots, const Handler<const Touch&>& handler);
 
     // The gnome's way.
     void onEnter(const Names& walkLabels, const std::function<void()>& handler);

@@ -49,6 +49,8 @@ public:
     /// Switches every hotspot that leads to a waypoint.
     void setWalkHotspotsEnabled(bool enabled);
     [[nodiscard]] const TapRule& tapRule() const { return mTapRule; }
+    /// For a scene whose walk hotspots take other cursors, or whose taps other distances.
+    void setTapRule(const TapRule::Settings& settings) { mTapRule = TapRule(settings); }
     /// Every name that a feature has said it answers, in the order of registration.
     [[nodiscard]] std::span<const RegisteredName> registeredNames() const { return mRegisteredNames; }
 

@@ -22,7 +22,7 @@ constexpr Hotspot kHotspots[] = {
     {"P15", {842, 619, 150, 230}},
     {"P16", {989, 558, 172, 230}},
     {"P17", {1161, 552, 146, 185}},
-    {"Vychod1", {1307, 475, 133, 205}, Cursor::Walk},
+    {"Vychod1", {1307, 475, 133, 205}, Cursor::Walk, NoWaypoint},
     {"Vychod2", {1376, 150, 132, 420}, Cursor::Up},
     {"Tykadlo1", {790, 614, 86, 85}},
     {"Tykadlo2", {882, 619, 86, 85}},

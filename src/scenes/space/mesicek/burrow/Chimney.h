@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/kit/ClipSlot.h"
+#include "scenes/kit/GnomeDouble.h"
 #include "scenes/space/mesicek/ViewFeature.h"
 
 namespace q3::mesicek {
@@ -11,14 +11,14 @@ public:
     explicit Chimney(ScriptedScene& scene);
 
     void slideDown();
-    void clear() { mDouble->clear(); }
+    void clear() { mDouble.clear(); }
 
 private:
     void onSlidDown();
     void onExitTouched(const TouchEvent& event);
     void climbUp();
 
-    Ref<ClipSlot> mDouble = make<ClipSlot>();
+    GnomeDouble& mDouble;
 };
 
 } // namespace q3::mesicek
