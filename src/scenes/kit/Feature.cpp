@@ -3,6 +3,7 @@
 #include "engine/time/Delay.h"
 #include "game/gnome/Skritek.h"
 #include "scenes/kit/Cues.h"
+#include "scenes/kit/ScenePart.h"
 #include "scenes/kit/ScriptedScene.h"
 #include "scenes/kit/Services.h"
 
@@ -26,7 +27,8 @@ auto ifUntaken(const Handler<Offer, bool>& handler) {
 
 } // namespace
 
-Feature::Feature(ScriptedScene& scene) : Feature(scene, scene.scope()) {}
+Feature::Feature(ScriptedScene& scene)
+    : mScene(scene), mPart(scene.mOpening), mScope(mPart ? *mPart->mContent : scene.scope()) {}
 
 Camera& Feature::camera() const {
     return mScene.camera();
@@ -171,7 +173,7 @@ void Feature::onResized(std::function<void()> handler) {
 }
 
 void Feature::onDispose(std::function<void()> handler) {
-    cues().closing.connect(mScope, std::move(handler));
+    (mPart ? mPart->mClosing : cues().closing).connect(mScope, std::move(handler));
 }
 
 TaskHandle Feature::after(double seconds, std::function<void()> action) {
@@ -187,11 +189,16 @@ Cues& Feature::cues() const {
 }
 
 void Feature::note(NameKind kind, const Names& names) {
-    for (const std::string& name : names.list)
+    for (const std::string& name : names.list) {
         mScene.mRegisteredNames.push_back({&typeid(*this), kind, name});
+        if (mPart)
+            mPart->mNoted.push_back(mScene.mRegisteredNames.back());
+    }
 }
 
 Feature& Feature::findFeature(const std::type_info& type) const {
+    if (Feature* own = mPart ? mPart->find(type) : nullptr)
+        return *own;
     for (const auto& feature : mScene.mFeatures)
         if (const Feature& candidate = *feature; typeid(candidate) == type)
             return *feature;

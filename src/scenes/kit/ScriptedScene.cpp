@@ -66,9 +66,14 @@ void ScriptedScene::setWalkHotspotsEnabled(bool enabled) {
 }
 
 Skritek& ScriptedScene::takeGnome(Container& cameraLayer) {
+    Skritek& taken = takeGnome();
+    setAnimSkretLayer(cameraLayer);
+    return taken;
+}
+
+Skritek& ScriptedScene::takeGnome() {
     Skritek& taken = gnome();
     setAnimSkret(&taken);
-    setAnimSkretLayer(cameraLayer);
     taken.init(
         scope(), [this](std::string_view label) { mCues->enter.emit(label); },
         [this](std::string_view label, int toWaypoint) { mCues->leave.emit(label, toWaypoint); });

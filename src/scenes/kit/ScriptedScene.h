@@ -57,6 +57,8 @@ public:
     /// Takes the gnome for this scene, with the camera aiming at points of `cameraLayer`. He is still to be
     /// put into a layer, moved to a waypoint and shown.
     Skritek& takeGnome(Container& cameraLayer);
+    /// The same for a scene whose parts each give the camera their layer as they open.
+    Skritek& takeGnome();
 
     void dispose() override;
     void onResize() override;
@@ -81,6 +83,7 @@ protected:
 
 private:
     friend class Feature;
+    friend class ScenePart;
 
     struct Layer {
         Ref<Container> object;
@@ -95,6 +98,8 @@ private:
     std::vector<RegisteredName> mRegisteredNames;
     Ref<Container> mFramedLayer;
     TapRule mTapRule;
+    /// The part whose features are being made, if any.
+    ScenePart* mOpening = nullptr;
     bool mBoundsFixed = false;
 };
 

@@ -8,7 +8,7 @@
 
 namespace q3::mesicek {
 
-Chimney::Chimney(ScriptedScene& scene) : ViewFeature(scene, View::Burrow), mDouble(scene.add<GnomeDouble>()) {
+Chimney::Chimney(ScriptedScene& scene) : Feature(scene), mDouble(scene) {
     onLabel("SkretDole", [this] { onSlidDown(); });
     onTouch({"Vychod1", "Vychod2"}, [this](TouchEvent& event) { onExitTouched(event); });
     onAction("Vychod", [this] { climbUp(); });

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "scenes/kit/Feature.h"
 #include "scenes/kit/GnomeDouble.h"
-#include "scenes/space/mesicek/ViewFeature.h"
 
 namespace q3::mesicek {
 
 /// The way between the hole and the burrow: the gnome slides down it, and climbs up it to the exit (vychod).
-class Chimney final : public ViewFeature {
+class Chimney final : public Feature {
 public:
     explicit Chimney(ScriptedScene& scene);
 
@@ -18,7 +18,7 @@ private:
     void onExitTouched(const TouchEvent& event);
     void climbUp();
 
-    GnomeDouble& mDouble;
+    GnomeDouble mDouble;
 };
 
 } // namespace q3::mesicek

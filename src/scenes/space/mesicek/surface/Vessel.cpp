@@ -2,8 +2,7 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/space/mesicek/Layout.h"
-#include "scenes/space/mesicek/Views.h"
-#include "scenes/space/mesicek/burrow/Burrow.h"
+#include "scenes/space/mesicek/burrow/BurrowView.h"
 #include "scenes/space/mesicek/surface/Surface.h"
 #include "scenes/space/mesicek/surface/Tail.h"
 
@@ -93,8 +92,6 @@ void Vessel::board() {
 }
 
 double Vessel::breathVolume() {
-    if (feature<Views>().shown() != View::Surface)
-        return 0;
     return dechVolume * breathByDistance(kBreathRadius, kBreathOffset);
 }
 
@@ -118,7 +115,7 @@ void Vessel::stepOut() {
     gnome().setDirection(kLeft);
     gnome().show();
     gnome().startAnimation("Poskok");
-    feature<Burrow>().endTranceWithoutKey();
+    BurrowView::endTranceWithoutKey();
 }
 
 void Vessel::climbIn() {
