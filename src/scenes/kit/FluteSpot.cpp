@@ -1,5 +1,6 @@
 #include "scenes/kit/FluteSpot.h"
 
+#include "engine/Engine.h"
 #include "game/core/Scene.h"
 #include "game/core/Sensors.h"
 #include "game/core/sound/AtmoLoops.h"
@@ -94,7 +95,7 @@ void FluteSpot::glowIfHeard() const {
 bool FluteSpot::take(const Drop& drop) const {
     const bool onSpot =
         std::ranges::any_of(mRow.hotspots, [&](std::string_view name) { return drop.on(name); });
-    if (!onSpot && !drop.onGnome())
+    if (!onSpot && !drop.onVisibleGnome())
         return false;
     return available() ? use() : refuse();
 }
@@ -174,7 +175,8 @@ void FluteSpot::hear() {
     *mHeard = true;
     if (playable())
         fletna().setGlow();
-    playTune(mRow.listening.tune);
+    if (mRow.tuneStarts == FluteRow::TuneStarts::WhenHeard)
+        playTune(mRow.listening.tune);
 }
 
 // The gnome's labels and hooks
@@ -185,6 +187,8 @@ void FluteSpot::listeningBegins() {
     mPhase = Phase::Listening;
     if (mRow.heard == FluteRow::Heard::WhenListening)
         hear();
+    if (mRow.tuneStarts == FluteRow::TuneStarts::WhenListening)
+        playTune(mRow.listening.tune);
     call(mHooks.listening);
 }
 
@@ -248,10 +252,12 @@ void FluteSpot::finish() {
 void FluteSpot::playTune(const Tune& tune) {
     if (tune.name.empty())
         return;
+    const std::string name = tune.variants > 0 ? fmt::format("{}{}", tune.name, rng().rounded(tune.variants))
+                                               : std::string(tune.name);
     switch (tune.route) {
-    case Tune::Route::FluteChannel: return sounds().playFletna(tune.name);
-    case Tune::Route::Direct: mTune = playDirectly(tune.name); return;
-    case Tune::Route::Sound: mTune = sounds().playSound(tune.name, tune.volume); return;
+    case Tune::Route::FluteChannel: return sounds().playFletna(name);
+    case Tune::Route::Direct: mTune = playDirectly(name); return;
+    case Tune::Route::Sound: mTune = sounds().playSound(name, tune.volume); return;
     }
 }
 

@@ -46,6 +46,9 @@ struct Tune {
     std::string_view name;
     double volume = 1;
     Route route = Route::FluteChannel;
+    /// For a family of numbered variants, whose name ends in "v": the count that picks one, as for any
+    /// family. 0 plays the name itself.
+    int variants = 0;
 };
 
 /// Listening: the gnome's gaze (`Directions`), how long, and how long he then plays along (0: not at all).
@@ -56,7 +59,7 @@ struct Listening {
     Ducking ducking;
     /// When listening is over or cut short, without a play-along. Music returns only while one plays.
     Ducking after;
-    /// The spirit's own, which starts when the tune counts as heard.
+    /// The spirit's own; the row says when it starts.
     Tune tune;
 };
 
@@ -80,6 +83,8 @@ struct FluteRow {
     enum class Reopening { Spot, Marker };
     /// When the tune counts as heard: at the action, or once the gnome holds the flute to his ear.
     enum class Heard { OnAction, WhenListening };
+    /// When the spirit's tune begins: as it counts as heard, or once the gnome holds the flute to his ear.
+    enum class TuneStarts { WhenHeard, WhenListening };
     /// Whether listening here ends the hints at the house.
     enum class Tutorial { Stays, Ends };
 
@@ -108,6 +113,7 @@ struct FluteRow {
     /// The marker's scale when it comes back after a listening; 0 keeps `scale`.
     double scaleAfter = 0;
     Heard heard = Heard::OnAction;
+    TuneStarts tuneStarts = TuneStarts::WhenHeard;
     Tutorial tutorial = Tutorial::Stays;
 };
 
@@ -162,8 +168,8 @@ public:
     void glowIfHeard() const;
 
     // Answers to a drop of the flute.
-    /// On one of the hotspots or on the gnome: `use` when the spot is available, else `refuse`. False
-    /// anywhere else.
+    /// On one of the hotspots or on the gnome in sight: `use` when the spot is available, else `refuse`.
+    /// False anywhere else.
     [[nodiscard]] bool take(const Drop& drop) const;
     /// Its action, listening or playing by the flag: at once when he stands at a stand (true), else after a
     /// run to the first (false).
