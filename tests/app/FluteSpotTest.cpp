@@ -264,5 +264,18 @@ TEST_F(FluteSpotTest, AFluteLetGoOverTheGnomeCountsOnlyWhileHeIsInSight) {
                 ElementsAre("Near listen", "Near listening", "Near listenEnding", "Near listenComplete"));
 }
 
+TEST_F(FluteSpotTest, AUseMayChooseTheStandThatTheGnomeRunsTo) {
+    FluteRow row = listeningRow("Near", 2);
+    row.stands.push_back({0, kRight});
+    bool heard = false;
+    FluteSpot& spot = addSpot(row, heard);
+
+    EXPECT_FALSE(spot.use(0)) << "he stands at neither";
+    player.waitForArrival(0);
+    waitForSteps(4);
+    EXPECT_EQ(log.front(), "Near listen");
+    EXPECT_TRUE(heard);
+}
+
 } // namespace
 } // namespace q3

@@ -101,6 +101,10 @@ bool FluteSpot::take(const Drop& drop) const {
 }
 
 bool FluteSpot::use() const {
+    return use(mRow.stands.front().waypoint);
+}
+
+bool FluteSpot::use(int runTo) const {
     const bool play = heard() && playable();
     const std::string_view action = play ? mRow.playAction : mRow.listenAction;
     for (const FluteStand& stand : mRow.stands)
@@ -109,7 +113,7 @@ bool FluteSpot::use() const {
             return true;
         }
     gnome().setForceRun(true);
-    gnome().walkToAndDo(mRow.stands.front().waypoint, action);
+    gnome().walkToAndDo(runTo, action);
     gnome().setForceRun(false);
     return false;
 }

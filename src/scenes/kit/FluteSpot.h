@@ -174,6 +174,8 @@ public:
     /// Its action, listening or playing by the flag: at once when he stands at a stand (true), else after a
     /// run to the first (false).
     [[nodiscard]] bool use() const;
+    /// The same, with a run to the stand at `runTo` (a waypoint) where he stands at none.
+    [[nodiscard]] bool use(int runTo) const;
     /// Its action at that waypoint now.
     void act(int waypoint) const;
     /// He shakes his head and the flute flies home. Always true: the drop is dealt with.
