@@ -148,6 +148,18 @@ TEST_F(FluteSpotTest, APlayAlongCallsTheSpiritAndOnceHeardTheFlutePlays) {
     EXPECT_FALSE(inventory().isHidden());
 }
 
+TEST_F(FluteSpotTest, TheSpiritComesAlsoWhereTheFluteIsNotToGlow) {
+    bool heard = true;
+    FluteSpot& spot = addSpot(spiritRow("Near", 1), heard);
+    observe = [](std::string_view step) {
+        if (step == "play")
+            fletna().setGlow(false);
+    };
+    EXPECT_TRUE(spot.use());
+    waitForSteps(3);
+    EXPECT_THAT(log, ElementsAre("Near play", "Near playing", "Near summon"));
+}
+
 TEST_F(FluteSpotTest, AWalkThatCutsThePlayingShortGivesGnomeZoomAndBarBack) {
     bool heard = true;
     FluteSpot& spot = addSpot(spiritRow("Near", 1), heard);

@@ -9,6 +9,7 @@
 #include "game/gnome/Skritek.h"
 #include "game/gui/Fletna.h"
 #include "game/gui/Inventory.h"
+#include "game/pathfinding/Graph.h"
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/ScriptedScene.h"
 #include "scenes/kit/Services.h"
@@ -231,7 +232,9 @@ void FluteSpot::playingDone(int waypoint) {
     if (mPhase == Phase::Idle)
         return;
     mPhase = Phase::Idle;
-    if (standAt(waypoint) && fletna().isGlowing() && mHooks.summon)
+    // A walk order that cut the playing short has him on his way by now, turning or walking.
+    const bool walkingOff = gnome().nextWaypointId() != kNoWaypoint;
+    if (standAt(waypoint) && !walkingOff && mHooks.summon)
         return mHooks.summon();
     gnome().setEnabled(true);
     camera().setZoomEnabled(true);

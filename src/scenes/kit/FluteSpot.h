@@ -130,9 +130,10 @@ struct FluteHooks {
     std::function<void()> listenEnding;
     /// The gnome is the player's again, and so are zoom and bar where the row took them.
     std::function<void()> listenComplete;
-    /// Played to its end here with the flute glowing: the spirit comes. Gnome and zoom are the hook's.
+    /// Played to its end here, whether or not the flute glows: the spirit comes. Gnome and zoom are the
+    /// hook's.
     std::function<void()> summon;
-    /// Played without that: gnome, zoom and bar are back.
+    /// Cut short by a walk, or with no spirit to come: gnome, zoom and bar are back.
     std::function<void()> unsummoned;
 };
 
