@@ -215,7 +215,26 @@ TEST_F(KitOptions, ADoublePutsTheGnomeOutOfSightWhileItActsAndGivesTheStageBack)
         stand->retire();
         EXPECT_TRUE(stand->slot()->empty());
         EXPECT_TRUE(gnome().visible());
+        EXPECT_TRUE(gnome().enabled());
         EXPECT_EQ(gnome().alpha(), 1);
+    }
+}
+
+TEST_F(KitOptions, ATransparentGnomeKeepsWhetherHeTakesOrdersWhenHisDoubleRetires) {
+    for (const bool enabled : {false, true}) {
+        GnomeDouble* stand = nullptr;
+        enter([&](Glen& glen) {
+            glen.walksOnlyInNotes = false;
+            stand = &glen.add<GnomeDouble>(GnomeDouble::Gnome::Transparent);
+            glen.ground->addChild(stand->slot());
+        });
+        stand->standIn("ZvukKruhy");
+        // Busy beside his double, as when he is handed something while seated.
+        gnome().setEnabled(enabled);
+        stand->retire();
+        EXPECT_TRUE(gnome().visible());
+        EXPECT_EQ(gnome().alpha(), 1);
+        EXPECT_EQ(gnome().enabled(), enabled);
     }
 }
 
