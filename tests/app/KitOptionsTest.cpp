@@ -317,5 +317,27 @@ TEST_F(KitOptions, WalkLabelsMoveTheGnomeBetweenTheBandsOfTheirLayers) {
     EXPECT_EQ(glen().ground->childIndex(gnome()) + 2, glen().ground->childIndex(*bush));
 }
 
+TEST_F(KitOptions, AHolderBandPutsTheGnomeIntoTheLatestHolderThatATimelinePlaced) {
+    DepthBands* bands = nullptr;
+    int seat = 0;
+    Ref<DisplayObject> latest;
+    enter([&](Glen& glen) {
+        glen.walksOnlyInNotes = false;
+        bands = &glen.add<DepthBands>();
+        seat = bands->addHolder("Lavka", {.tint = 0xB2B2B2});
+        EXPECT_THROW(bands->moveGnomeTo(seat), std::exception) << "no holder yet";
+        bands->moveOnReaching("P2", seat);
+        glen.addLayer("Pasek");
+        latest = glen.addLayer("Pasek").childByName("Lavka");
+    });
+    ASSERT_TRUE(latest);
+
+    gnome().onSensorPressed(2);
+    player.waitForArrival(2);
+    EXPECT_EQ(bands->current(), seat);
+    EXPECT_EQ(gnome().parent(), latest.get());
+    EXPECT_EQ(gnome().color(), 0xB2B2B2U);
+}
+
 } // namespace
 } // namespace q3
