@@ -63,7 +63,7 @@ CameraView Camera::view() const {
 void Camera::updateBounds() {
     if (!fit.dependsOnZoom())
         return;
-    const Point bounds = fit.boundsAt(spring.scalePercent / zoomFactor);
+    const Point bounds = boundsAt(spring.scalePercent / zoomFactor, spring.scalePercent);
     fit.focusXMax = bounds.x;
     fit.focusYMax = bounds.y;
     fit.focusXMaxOver = bounds.x + kDragMargin / fit.minScale;
@@ -181,8 +181,12 @@ void Camera::updateFocusZoom(double change) {
     spring.focusZoom = std::clamp(spring.focusZoom + change, 0.0, zoomFactor);
 }
 
-Point Camera::boundsAt(double zoomShare) const {
-    return fit.dependsOnZoom() ? fit.boundsAt(zoomShare) : Point{fit.focusXMax, fit.focusYMax};
+Point Camera::boundsAt(double zoomShare, double zoom) const {
+    if (!fit.dependsOnZoom())
+        return {fit.focusXMax, fit.focusYMax};
+    const Point bounds = fit.boundsAt(zoomShare);
+    const Point covered = fit.coveredAt(zoom);
+    return {std::min(bounds.x, covered.x), std::min(bounds.y, covered.y)};
 }
 
 void Camera::focusOnEdge(double x, double y, Motion motion) {
@@ -196,7 +200,7 @@ void Camera::focusOnEdge(double x, double y, Motion motion) {
 }
 
 void Camera::jumpTo(const Shot& shot) {
-    const Point bounds = boundsAt(shot.zoom / zoomFactor);
+    const Point bounds = boundsAt(shot.zoom / zoomFactor, shot.zoom);
     spring.positionX = spring.focusX = shot.x * bounds.x;
     spring.positionY = spring.focusY = shot.y * bounds.y;
     spring.scalePercent = spring.focusZoom = shot.zoom;
@@ -208,7 +212,7 @@ void Camera::blendInto(const Shot& shot) {
         setFocusAC2(kScriptedPanSlowness, kScriptedZoomSlowness * fit.stageAspectRatio);
     }
     // Not divided by the largest zoom as in `jumpTo`: the scenes' shots were framed with it so.
-    const Point bounds = boundsAt(shot.zoom);
+    const Point bounds = boundsAt(shot.zoom, shot.zoom);
     mScripted = {shot.x * bounds.x, shot.y * bounds.y, shot.zoom};
     mRequest = shot;
     mBlendingIn = true;

@@ -74,4 +74,16 @@ Point CameraFit::boundsAt(double zoomShare) const {
     return Point{stageCenterX / minScale, stageCenterY / minScale} + zoomExtension * zoomShare;
 }
 
+Point CameraFit::coveredAt(double zoom) const {
+    // A layer moves by (size × zoom + overflow) × pan / (2 × half stage), and may move by
+    // (size × zoom + overflow / scale) / 2 before its edge comes into view.
+    const auto covered = [&](double size, double stage, double halfStage) {
+        const double overflow = minScale * size - stage;
+        if (overflow <= 0)
+            return halfStage;
+        return halfStage * (size * zoom + overflow / minScale) / (size * zoom + overflow);
+    };
+    return {covered(kGameWidth, stageWidth, stageCenterX), covered(kGameHeight, stageHeight, stageCenterY)};
+}
+
 } // namespace q3
