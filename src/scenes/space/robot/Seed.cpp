@@ -1,13 +1,13 @@
 #include "scenes/space/robot/Seed.h"
 
+#include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/space/robot/Double.h"
 #include "scenes/space/robot/Guard.h"
 #include "scenes/space/robot/Layout.h"
 
 namespace q3::robot {
 
-Seed::Seed(ScriptedScene& scene) : Feature(scene), mGuard(feature<Guard>()), mDouble(feature<Double>()) {
+Seed::Seed(ScriptedScene& scene) : Feature(scene), mGuard(feature<Guard>()), mDouble(feature<GnomeDouble>()) {
     // The robot comes alive (oziv) and sits down (sed).
     onDrop(Items::sem, {"Robot", "Mec", "P7", "P8"}, [this](const Drop& drop) { return offer(drop); });
     onAction("DavaSem", [this] { give(); });
@@ -35,7 +35,7 @@ bool Seed::offer(const Drop& drop) {
 
 void Seed::give() {
     music().stopMusic(10);
-    mDouble.play(Double::GivingSeed);
+    mDouble.standIn(kDoubleGivingSeed);
     states().Robot.robot = Sitting;
     states().Robot.sem = true;
     inventory().removeItem(Items::sem);
@@ -48,7 +48,7 @@ void Seed::take(int waypoint) {
     if (waypoint != kSeedPlace)
         return gnome().walkToAndDo(kSeedPlace, "BereSem");
     gnome().stopWalk();
-    mDouble.play(Double::TakingSeed);
+    mDouble.standIn(kDoubleTakingSeed);
     camera().focusTo(kSeedView);
 }
 

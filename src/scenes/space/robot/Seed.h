@@ -2,9 +2,12 @@
 
 #include "scenes/kit/Feature.h"
 
+namespace q3 {
+class GnomeDouble;
+} // namespace q3
+
 namespace q3::robot {
 
-class Double;
 class Guard;
 
 /// The seed (sem): the gnome gives it (dava) to the robot on guard, and takes it (bere) from the sleeping
@@ -21,7 +24,7 @@ private:
     void comeBack();
 
     Guard& mGuard;
-    Double& mDouble;
+    GnomeDouble& mDouble;
 };
 
 } // namespace q3::robot
