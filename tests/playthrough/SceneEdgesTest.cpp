@@ -16,7 +16,6 @@ namespace {
 
 /// The player's screen in the first act, a tablet's and a wide monitor's.
 constexpr PixelSize kStages[] = {{1280, 720}, {1440, 1080}, {2520, 1080}};
-constexpr std::string_view kSpaceScenes[] = {"Vesmir", "Mesicek", "Robot", "Hlidac"};
 /// Rounding at the very edge of a layer may leave one line of the stage uncovered.
 constexpr int kWidestHairline = 1;
 /// The interface lies over the top of the screen; a band beyond the picture runs the whole height anyway.
@@ -91,13 +90,21 @@ protected:
     const Visit& mVisit = visits()[GetParam()];
 };
 
+/// In space the sky is all around: the map and the moons have no edge to check.
+constexpr std::string_view kSpaceScenes[] = {"Vesmir", "Mesicek", "Robot", "Hlidac"};
+
+std::vector<std::size_t> visitsOnTheGround() {
+    std::vector<std::size_t> found;
+    for (std::size_t visit = 0; visit < visits().size(); ++visit)
+        if (std::ranges::count(kSpaceScenes, visits()[visit].level) == 0)
+            found.push_back(visit);
+    return found;
+}
+
 } // namespace
 
-// Wherever the player pans and zooms, no band of what lies beyond the scene's picture shows at its edges. In
-// space the sky is all around: the map and the moons have no such edge.
+// Wherever the player pans and zooms, no band of what lies beyond the scene's picture shows at its edges.
 TEST_P(SceneEdges, ReachTheScreenAtEveryPanAndZoom) {
-    if (std::ranges::count(kSpaceScenes, mVisit.level) > 0)
-        GTEST_SKIP() << "space has no edge";
     for (const PixelSize stage : kStages) {
         Player player({.size = stage, .graphics = Graphics::Gl});
         player.start();
@@ -124,7 +131,7 @@ TEST_P(SceneEdges, ReachTheScreenAtEveryPanAndZoom) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SceneEdges, testing::Range(std::size_t{0}, visits().size()),
+INSTANTIATE_TEST_SUITE_P(, SceneEdges, testing::ValuesIn(visitsOnTheGround()),
                          [](const auto& row) { return std::string(visits()[row.param].name); });
 
 } // namespace q3

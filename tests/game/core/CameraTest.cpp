@@ -89,7 +89,8 @@ TEST_F(CameraTest, BoundsAndShotsFollowTheZoomOnALargeStage) {
 }
 
 // Where the zoom extension would let the camera pan past the design area, the edge of the design area is
-// the bound: on a stage smaller than it, the extension only shrinks the pan toward the full zoom.
+// the bound: on a stage smaller than it, the extension only shrinks the pan toward the full zoom. A scripted
+// shot may zoom further, and still reaches the edge.
 TEST_F(CameraTest, APanToTheCornerNeverShowsWhatLiesBeyondTheDesignArea) {
     struct Case {
         Point stage;
@@ -100,7 +101,7 @@ TEST_F(CameraTest, APanToTheCornerNeverShowsWhatLiesBeyondTheDesignArea) {
         {{1440, 1080}, true}, {{2520, 1080}, false}, {{3840, 2160}, false},
     };
     for (const Case& c : cases) {
-        for (const double zoom : {0.0, 0.05, 0.25, 0.5}) {
+        for (const double zoom : {0.0, 0.05, 0.25, 0.5, 0.8}) {
             SCOPED_TRACE(testing::Message() << c.stage.x << "x" << c.stage.y << " at zoom " << zoom);
             mCamera.resize(c.stage);
             mCamera.focusTo({1, 1, zoom}, Motion::AtOnce);

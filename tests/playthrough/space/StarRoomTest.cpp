@@ -16,8 +16,8 @@ protected:
 
 } // namespace
 
-// The newcomer could not pan the star's top arm into view. The hotspot by which a finger turns the arms holds
-// the star with four cells on an arm, however it bobs, and it lies whole on the screen.
+// The newcomer, at 1280 x 720, could not pan the star's top arm into view. The hotspot by which a finger
+// turns the arms holds the star with four cells on an arm, however it bobs, and it lies whole on the screen.
 TEST_P(StarRoom, TheArmsAndTheirTurnLieOnTheScreen) {
     player.set("Mesicek.slyselDucha=true");
     resumeAt("Mesicek", 7);
@@ -37,7 +37,8 @@ TEST_P(StarRoom, TheArmsAndTheirTurnLieOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StarRoom,
-                         testing::Values(PixelSize{1920, 1080}, PixelSize{1440, 1080}, PixelSize{2520, 1080}),
+                         testing::Values(PixelSize{1920, 1080}, PixelSize{1440, 1080}, PixelSize{2520, 1080},
+                                         PixelSize{1280, 720}),
                          [](const auto& row) {
                              return std::to_string(row.param.width) + "x" + std::to_string(row.param.height);
                          });

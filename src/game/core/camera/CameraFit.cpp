@@ -71,7 +71,9 @@ CameraFit::CameraFit(Point stageSize)
 }
 
 Point CameraFit::boundsAt(double zoomShare) const {
-    return Point{stageCenterX / minScale, stageCenterY / minScale} + zoomExtension * zoomShare;
+    // Scripted shots zoom beyond the player's largest zoom; there the bounds stay as at that zoom, or on a
+    // small stage they would shrink on and keep the camera from the edges.
+    return Point{stageCenterX / minScale, stageCenterY / minScale} + zoomExtension * std::min(zoomShare, 1.0);
 }
 
 Point CameraFit::coveredAt(double zoom) const {
