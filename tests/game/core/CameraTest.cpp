@@ -120,6 +120,17 @@ TEST_F(CameraTest, APanToTheCornerNeverShowsWhatLiesBeyondTheDesignArea) {
     }
 }
 
+// Where the bounds grow with the zoom, a shot that zooms in more slowly than its blend lasts still ends
+// where it aimed, and not at the bound of the zoom that the camera had when the blend was over.
+TEST_F(CameraTest, AShotThatZoomsInSlowlyStillReachesItsAim) {
+    mCamera.resize({2520, 1080});
+    mCamera.setZoomEnabled(false);
+    mCamera.focusTo({0, 1, 0.5});
+    stepSeconds(60);
+    EXPECT_NEAR(mSpring.scalePercent, 0.5, 1e-3);
+    EXPECT_NEAR(mSpring.positionY, 540 / 1.3125 + 83 * 0.5, 1);
+}
+
 TEST_F(CameraTest, LayersAtFullPanShowTheEdgeOfTheDesignArea) {
     mCamera.focusTo({1, -1, 0.5}, Motion::AtOnce);
     Quad layer(1920, 1080);

@@ -36,7 +36,8 @@ TEST_P(HeadRoom, EachHeadHasRoomAboveItForAWholePull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HeadRoom,
-                         testing::Values(PixelSize{1920, 1080}, PixelSize{1440, 1080}, PixelSize{1280, 720}),
+                         testing::Values(PixelSize{1920, 1080}, PixelSize{1440, 1080}, PixelSize{2520, 1080},
+                                         PixelSize{1280, 720}),
                          [](const auto& row) {
                              return std::to_string(row.param.width) + "x" + std::to_string(row.param.height);
                          });

@@ -67,9 +67,19 @@ void Camera::updateBounds() {
     fit.focusXMax = bounds.x;
     fit.focusYMax = bounds.y;
     fit.focusXMaxOver = bounds.x + kDragMargin / fit.minScale;
-    spring.focusY = within(spring.focusY, bounds.y);
+    const Point aimed = aimedBounds();
+    spring.focusY = within(spring.focusY, aimed.y);
     if (!dragging())
-        spring.focusX = within(spring.focusX, bounds.x);
+        spring.focusX = within(spring.focusX, aimed.x);
+}
+
+// Clamped at the present zoom, a shot that zooms in slowly would be cut short for good once its blend is
+// over.
+Point Camera::aimedBounds() const {
+    if (!fit.dependsOnZoom())
+        return {fit.focusXMax, fit.focusYMax};
+    const double zoom = std::max(spring.scalePercent, spring.focusZoom);
+    return boundsAt(zoom / zoomFactor, zoom);
 }
 
 void Camera::resize(Point stageSize) {
@@ -255,8 +265,9 @@ double Camera::within(double value, double bound) {
 }
 
 void Camera::clampFocus() {
-    spring.focusX = within(spring.focusX, fit.focusXMax);
-    spring.focusY = within(spring.focusY, fit.focusYMax);
+    const Point aimed = aimedBounds();
+    spring.focusX = within(spring.focusX, aimed.x);
+    spring.focusY = within(spring.focusY, aimed.y);
 }
 
 } // namespace q3

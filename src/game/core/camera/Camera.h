@@ -110,6 +110,8 @@ private:
     [[nodiscard]] double edgeX() const {
         return boundsAt(spring.scalePercent / zoomFactor, spring.scalePercent).x;
     }
+    /// The bounds at the zoom that the camera is on its way to, where that is larger.
+    [[nodiscard]] Point aimedBounds() const;
     void focusOnEdge(double x, double y, Motion motion);
     void jumpTo(const Shot& shot);
     void blendInto(const Shot& shot);
