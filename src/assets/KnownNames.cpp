@@ -29,8 +29,6 @@ KnownNames KnownNames::of(const Registries& registries) {
     KnownNames names;
     for (const auto& [id, block] : registries.timelines.definitions())
         addTimeline(names, registries.strings, *block);
-    for (const std::string& timeline : registries.timelines.names())
-        names.placed.insert(timeline);
     registries.textureAnims.forEachLabel([&](std::string_view label) { names.labels.emplace(label); });
     for (const auto& [name, clip] : registries.clips)
         for (const clip::Label& label : clip->labels())

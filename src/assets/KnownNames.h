@@ -13,7 +13,7 @@ struct KnownNames {
 
     /// Labels of timelines, sprite sheets and vector clips.
     Set labels;
-    /// Children that a timeline places by name, and the timelines' own names.
+    /// Children that a timeline places by name.
     Set placed;
 
     /// Everything that the registries hold now.

@@ -7,19 +7,21 @@ namespace {
 
 using testing::UnorderedElementsAre;
 
-/// Listens for one name of each kind that the fixture pack has, and one that it lacks.
+/// Listens for one name of each kind that the fixture pack has, and one that it lacks; a timeline's own name
+/// is no placed name unless a timeline places it so.
 class Listener final : public Feature {
 public:
     explicit Listener(ScriptedScene& scene) : Feature(scene) {
         onLabel({"Otoceno", "Nikdy"}, [] {});
-        onPlaced({"Kormidlo", "Nikdo"}, [] {});
+        onPlaced({"Kormidlo", "Nikdo", "Lod"}, [] {});
         onTap({"Bell", "Zvon"}, [] {});
         onEnter({"P1", "Nikam"}, [] {});
     }
 };
 
-/// Waypoint 1 stands inside its hotspot, waypoint 2 far from its own; the hotspot of waypoint 3, which the
-/// level lacks, is parked off the picture.
+/// Waypoint 1 stands inside its hotspot. Waypoint 0 stands just beside its own, as if two neighbours had
+/// swapped names, and waypoint 2 behind its way out, on the side away from its arrow. The hotspot of
+/// waypoint 3, which the level lacks, is parked off the picture.
 class Lawn final : public ScriptedScene {
 public:
     void onInit() override {
@@ -35,9 +37,8 @@ public:
 
 private:
     static constexpr Hotspot kHotspots[] = {
-        {"Bell", {300, 400, 300, 300}},
-        {"P1", {800, 800, 200, 200}},
-        {"P2", {100, 100, 100, 100}},
+        {"Bell", {300, 400, 300, 300}}, {"P0", {400, 800, 150, 200}},
+        {"P1", {800, 800, 200, 200}},   {"P2", {1550, 850, 100, 100}, Cursor::WalkRight},
         {"P3", {2052, 575, 34, 38}},
     };
 };
@@ -62,9 +63,12 @@ TEST_F(NameCheck, NamesEachFeatureThatListensForWhatCannotCome) {
             "lawn::(anonymous namespace)::Listener: label \"Nikdy\" comes from no loaded pack",
             "lawn::(anonymous namespace)::Listener: placed name \"Nikdo\" is placed by no loaded "
             "timeline",
+            "lawn::(anonymous namespace)::Listener: placed name \"Lod\" is placed by no loaded timeline",
             "lawn::(anonymous namespace)::Listener: hotspot \"Zvon\" is not among the scene's hotspots",
             "lawn::(anonymous namespace)::Listener: walk label \"Nikam\" is not on the gnome's way",
-            testing::StartsWith("walk hotspot \"P2\" at (100, 100, 100, 100) does not lie over "
+            testing::StartsWith("walk hotspot \"P0\" at (400, 800, 150, 200) does not lie over "
+                                "waypoint 0"),
+            testing::StartsWith("walk hotspot \"P2\" at (1550, 850, 100, 100) does not lie over "
                                 "waypoint 2")));
 }
 

@@ -292,6 +292,14 @@ TEST(Script, StopsAtTheFirstStepThatFails) {
         EXPECT_THAT(error, testing::Not(HasSubstr("Waited")));
         EXPECT_EQ(report["states"]["Domek"]["sviti"], false);
     }
+    // A step that lacks a part says how it is written.
+    for (const char* step : {"show:Domek", "drop:IconKlic", "show::Lod"}) {
+        Script script(player);
+        script.run(std::vector<std::string>{step});
+        EXPECT_THAT(nlohmann::json::parse(script.report())["errors"][0].get<std::string>(),
+                    HasSubstr("The step is written"))
+            << step;
+    }
 }
 
 TEST(Script, UntilLetsTimePassUntilItHolds) {

@@ -4,6 +4,7 @@
 #include "assets/DesignArea.h"
 #include "assets/KnownNames.h"
 #include "assets/registry/Registries.h"
+#include "engine/display/Cursor.h"
 #include "game/core/Global.h"
 #include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
@@ -109,14 +110,20 @@ void checkRegistered(const ScriptedScene& scene, std::vector<std::string>& found
     }
 }
 
-/// A way out at the edge leads to a waypoint just past it, so a hotspot counts with a margin of half its
-/// size, and at least this many units of the stage.
-constexpr double kLeastMargin = 150;
-
-Rect nearby(const Rect& area) {
-    const double x = std::max(area.width / 2, kLeastMargin);
-    const double y = std::max(area.height / 2, kLeastMargin);
-    return {area.x - x, area.y - y, area.width + 2 * x, area.height + 2 * y};
+/// Where the waypoint of a walk hotspot may lie: under it, or for a way out at the edge of the picture
+/// anywhere past the side that its arrow points to, level with it, since the waypoint there lies off the
+/// screen.
+Rect reachOf(const SensorQuad& hotspot) {
+    const Rect area = hotspot.bounds(nullptr);
+    // Farther than any picture reaches.
+    constexpr double kFar = 1e6;
+    switch (hotspot.cursor()) {
+    case Cursor::WalkLeft: return {area.x - kFar, area.y, area.width + kFar, area.height};
+    case Cursor::WalkRight: return {area.x, area.y, area.width + kFar, area.height};
+    case Cursor::WalkUp: return {area.x, area.y - kFar, area.width, area.height + kFar};
+    case Cursor::WalkDown: return {area.x, area.y, area.width, area.height + kFar};
+    default: return area;
+    }
 }
 
 /// Wholly off the picture of its layer, where no pan brings it under a finger: a scene parks a walk hotspot
@@ -142,7 +149,7 @@ void checkWalkHotspots(ScriptedScene& scene, std::vector<std::string>& found) {
             continue;
         }
         const Point where = layer->localToGlobal(waypoints.node(waypoint).position);
-        if (const Rect area = hotspot->bounds(nullptr); !nearby(area).contains(where))
+        if (const Rect area = hotspot->bounds(nullptr); !reachOf(*hotspot).contains(where))
             found.push_back(fmt::format("walk hotspot \"{}\" at ({:.0f}, {:.0f}, {:.0f}, {:.0f}) does not "
                                         "lie over waypoint {} at ({:.0f}, {:.0f})",
                                         hotspot->name(), area.x, area.y, area.width, area.height, waypoint,

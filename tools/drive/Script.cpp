@@ -59,6 +59,14 @@ std::pair<Condition, int> parseWait(const Player& player, Text text) {
     return {readCondition(player, condition), frames.empty() ? kPatienceFrames : parseFrames(frames)};
 }
 
+/// "FIRST:SECOND", both given.
+std::pair<Text, Text> readBoth(Text text, Text usage) {
+    const auto parts = splitStep(text);
+    if (parts.first.empty() || parts.second.empty())
+        fail("The step is written {}", usage);
+    return parts;
+}
+
 void tap(Player& player, Text text) {
     const TargetText target = readTarget(text);
     DisplayObject& object = player.target(target.name);
@@ -119,14 +127,21 @@ std::span<const Script::Verb> Script::verbs() {
         {"resume", "touches the title's planet and waits for the next scene",
          [](Script& s, Text) { s.mPlayer.resume(); }, OwnTouch::Yes},
         {"show:PACK:TIMELINE", "shows that timeline alone, over black",
-         [](Script& s, Text a) { s.mPlayer.show(splitStep(a).first, splitStep(a).second); }},
+         [](Script& s, Text a) {
+             const auto [pack, timeline] = readBoth(a, "show:PACK:TIMELINE");
+             s.mPlayer.show(pack, timeline);
+         }},
         {"tap:TARGET[@FX,FY]",
          "touches a hotspot, a named button or a named object that takes touches, at those fractions of its "
          "bounds (they turn with it) or else where it is top-most, near its middle; if it cannot be touched, "
          "an error says why",
          [](Script& s, Text a) { tap(s.mPlayer, a); }, OwnTouch::Yes},
         {"drop:ITEM:HOTSPOT", "drags an item from the bar onto it",
-         [](Script& s, Text a) { s.mPlayer.drop(splitStep(a).first, splitStep(a).second); }, OwnTouch::Yes},
+         [](Script& s, Text a) {
+             const auto [item, hotspot] = readBoth(a, "drop:ITEM:HOTSPOT");
+             s.mPlayer.drop(item, hotspot);
+         },
+         OwnTouch::Yes},
         {"press:TARGET[@FX,FY]", "holds a finger on it, touched as by tap",
          [](Script& s, Text a) {
              const TargetText target = readTarget(a);

@@ -30,10 +30,6 @@ class SensorQuad;
 /// What the object and all that is in it show, as numbers to compare from one frame to the next: where each
 /// part lies on the stage, whether it shows, how faded and tinted it is, and which frame it plays.
 [[nodiscard]] std::vector<double> appearance(const DisplayObject& object);
-
-/// What the object and all that is in it show, as numbers to compare from one frame to the next: where each
-/// part lies on the stage, whether it shows, how faded and tinted it is, and which frame it plays.
-[[nodiscard]] std::vector<double> appearance(const DisplayObject& object);
 /// Whether the object or anything in it is shown tinted that colour.
 [[nodiscard]] bool showsColour(const DisplayObject& object, Color colour);
 

@@ -12,6 +12,8 @@
 
 #include "platform/files/DataFolder.h"
 
+#include <fmt/ranges.h>
+
 #include <sstream>
 
 // The home planet from a new game to the first flight, by touches alone. The walk-through looks at how the
@@ -160,16 +162,54 @@ TEST_P(FirstActSaves, EachCanBeResumed) {
 
 INSTANTIATE_TEST_SUITE_P(, FirstActSaves, testing::Range(0, kShards));
 
+/// The lines of a file of the documentation.
+std::vector<std::string> documentationLines(std::string_view name) {
+    DiskFileSystem disk;
+    const Bytes file = DataFolder(disk, QUENLITH_DOCS_DIR).read(name);
+    std::istringstream text(std::string(file.begin(), file.end()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 /// The steps of the route that the documentation gives for the shell, without its comments.
 std::vector<std::string> documentedRoute() {
-    DiskFileSystem disk;
-    const Bytes file = DataFolder(disk, QUENLITH_DOCS_DIR).read("first-act.route");
-    std::istringstream lines(std::string(file.begin(), file.end()));
     std::vector<std::string> steps;
-    for (std::string line; std::getline(lines, line);)
+    for (std::string& line : documentationLines("first-act.route"))
         if (!line.empty() && !line.starts_with('#'))
-            steps.push_back(line);
+            steps.push_back(std::move(line));
     return steps;
+}
+
+/// The steps of each whole command that the page on playing headless shows, but for its pictures, which
+/// need a GPU and change nothing.
+std::vector<std::vector<std::string>> documentedCommands() {
+    constexpr std::string_view kProgram = "quenlith-drive ";
+    std::vector<std::vector<std::string>> commands;
+    for (const std::string& line : documentationLines("playing-headless.md")) {
+        // The synopsis and the route are not commands of steps alone.
+        if (!line.starts_with(kProgram) || line.find_first_of("[$") != std::string::npos)
+            continue;
+        std::istringstream words(line.substr(kProgram.size()));
+        std::vector<std::string>& steps = commands.emplace_back();
+        for (std::string step; words >> step;)
+            if (!step.starts_with("shot:"))
+                steps.push_back(step);
+    }
+    return commands;
+}
+
+TEST(PlayingHeadless, TheDocumentedCommandsRunWithoutAnError) {
+    const auto commands = documentedCommands();
+    ASSERT_GE(commands.size(), 2U);
+    for (const std::vector<std::string>& steps : commands) {
+        Player player;
+        Script script(player);
+        script.run(steps);
+        EXPECT_TRUE(script.succeeded()) << fmt::format("{}", fmt::join(steps, " ")) << "\n"
+                                        << script.report();
+    }
 }
 
 TEST(FirstActRoute, TheDocumentedStepsPlayItFromTheTitleScreenToTheMap) {
