@@ -63,6 +63,20 @@ protected:
             player.walkTo(waypoint);
     }
 
+    /// How many places above the middle layer's image of that picture the gnome is drawn.
+    [[nodiscard]] int placesAbove(std::string_view picture) const {
+        const Ref<Texture> texture = assets().getSubTexture(picture);
+        for (const auto& child : gnomesLayer().children())
+            if (const auto image = child.as<Image>(); image && image->texture() == texture)
+                return gnomesLayer().childIndex(player.gnome()) - gnomesLayer().childIndex(*child);
+        ADD_FAILURE() << "no image of " << picture;
+        return 0;
+    }
+
+    [[nodiscard]] const DisplayObject* drawnBelowGnome() const {
+        return gnomesLayer().children().at(gnomesLayer().childIndex(player.gnome()) - 1).get();
+    }
+
     void rideFromTunnel() {
         player.waitForHotspot("Kamzik");
         player.tap("Kamzik");
@@ -233,6 +247,22 @@ TEST_F(InventorsCave, HidingInTheTunnelEarnsARideOnTheChamois) {
     EXPECT_EQ(states().achievements.size(), 1U);
     climb({24, 23, 21, 22, 17, 16, 13, 14, 15, 7});
     leaveForHill(player);
+}
+
+TEST_F(InventorsCave, TheGnomeIsDrawnBehindTheTunnelRockOnlyInTheTunnel) {
+    constexpr std::string_view kRockFace = "Konstrukter/KonstrukterMain/Pozadi";
+    constexpr std::string_view kTunnelRock = "Konstrukter/KonstrukterPopredi/KrytkaJeskyneSkala";
+    walkIn();
+    const DisplayObject* const walkwayNeighbour = drawnBelowGnome();
+    climb({15, 14, 13, 16, 17, 22, 21, 23, 24, 26});
+    EXPECT_EQ(placesAbove(kRockFace), 1);
+    player.walkTo(24);
+    EXPECT_EQ(placesAbove(kTunnelRock), 2);
+    climb({23, 21, 22, 17, 16, 13, 14, 15, 7});
+    EXPECT_EQ(drawnBelowGnome(), walkwayNeighbour);
+
+    restoreAt(27, 27);
+    EXPECT_EQ(placesAbove(kRockFace), 1);
 }
 
 TEST_F(InventorsCave, TheChamoisTurnsBackFromAGnomeInTheOpen) {

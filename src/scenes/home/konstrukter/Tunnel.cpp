@@ -17,19 +17,24 @@ void crawlIn() {
 
 Tunnel::Tunnel(ScriptedScene& scene, DisplayObject& rockFace, DisplayObject& tunnelRock,
                DisplayObject& walkwayDepth)
-    : Feature(scene), mRockFace(rockFace), mTunnelRock(tunnelRock) {
+    : Feature(scene), mBands(scene.add<DepthBands>()), mCave(mBands.addBand({rockFace})),
+      mRock(mBands.addBand({tunnelRock, 2})), mWalkway(mBands.addBand({walkwayDepth})) {
     onWalkOrder([](int waypoint) {
         if (waypoint == kTunnel && gnome().positionId() == kLedge)
             gnome().mustCrawl = true;
         return false;
     });
-    onEnter("P26", [this] { reachMouth(); });
+    mBands.moveOnReaching("P26", mCave);
+    onEnter("P26", [] {
+        if (!gnome().firstWaypoint())
+            gnome().mustCrawl = false;
+    });
     onLeave("P26", [this](int next) { leaveMouth(next); });
     faceAt("P27", kLeft);
     onLeave("P27", [] { music().volumeMusic(1, 10); });
-    onLeave("P15", [&walkwayDepth](int next) {
+    onLeave("P15", [this](int next) {
         if (next != kSecondFungus)
-            insertAbove(walkwayDepth, gnome());
+            mBands.moveGnomeTo(mWalkway);
     });
 }
 
@@ -37,14 +42,8 @@ void Tunnel::resume() {
     if (states().skretFromId != kTunnel && states().skretToId != kTunnel)
         return;
     gnome().setCrawling(true);
-    insertAbove(mRockFace, gnome());
+    mBands.moveGnomeTo(mCave);
     crawlIn();
-}
-
-void Tunnel::reachMouth() {
-    insertAbove(mRockFace, gnome());
-    if (!gnome().firstWaypoint())
-        gnome().mustCrawl = false;
 }
 
 void Tunnel::leaveMouth(int next) {
@@ -61,7 +60,7 @@ void Tunnel::climbDown() {
         gnome().stopWalk();
         gnome().ne();
     } else {
-        insertAbove(mTunnelRock, gnome(), 2);
+        mBands.moveGnomeTo(mRock);
         sensors().disableSensors({"P24", "P25", "P27"});
     }
 }

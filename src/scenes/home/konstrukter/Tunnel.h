@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/kit/DepthBands.h"
 #include "scenes/kit/Feature.h"
 
 namespace q3::konstrukter {
@@ -15,12 +16,15 @@ public:
     void resume();
 
 private:
-    void reachMouth();
     void leaveMouth(int next);
     void climbDown();
 
-    DisplayObject& mRockFace;
-    DisplayObject& mTunnelRock;
+    DepthBands& mBands;
+    /// Behind the tunnel rock, in the cave.
+    int mCave;
+    /// In front of the tunnel rock, back out on the fungi.
+    int mRock;
+    int mWalkway;
 };
 
 } // namespace q3::konstrukter

@@ -22,6 +22,8 @@ public:
 
 private:
     [[nodiscard]] Placement placementOf(std::string_view clip) const override;
+    /// Here a breath goes by his distance from the vessel's mouth in both directions and never falls
+    /// silent, whether he walks about, sits inside or is off the stage.
     [[nodiscard]] double breathVolume() override;
 
     void askToGetOut() override;

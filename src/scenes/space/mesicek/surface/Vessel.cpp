@@ -17,12 +17,12 @@ constexpr VesselSite kSite{.holder = {{1029.05, 299.6}, 0.849487, -0.18341616533
                            .cockpitWaypoint = kCockpit,
                            .landingEnd = "PristaniKonec",
                            .touchdownFps = 24,
+                           .breathRadius = 1100,
+                           .breathOffset = 262,
                            .boarding = VesselSite::Boarding::Hop};
 
 constexpr Shot kVesselView{0.9110320284697508, 0.7695309602628203, 0};
 constexpr Shot kLandingStart{-0.04439257273354777, 0.8230757576096445, 0};
-constexpr double kBreathRadius = 1100;
-constexpr double kBreathOffset = 262;
 constexpr double kStartUpSeconds = 2;
 
 } // namespace
@@ -89,10 +89,6 @@ void Vessel::board() {
     camera().setZoomEnabled(false);
     camera().focusTo(kVesselView);
     sensors().disableSensor("Prasivka");
-}
-
-double Vessel::breathVolume() {
-    return dechVolume * breathByDistance(kBreathRadius, kBreathOffset);
 }
 
 void Vessel::askToGetOut() {

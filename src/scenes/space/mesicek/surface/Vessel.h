@@ -21,7 +21,6 @@ private:
     void getOutByTouch();
     void board();
 
-    double breathVolume() override;
     void askToGetOut() override;
     void seatGnome() override;
     void stepOut() override;
