@@ -13,6 +13,9 @@ class Listener final : public Feature {
 public:
     explicit Listener(ScriptedScene& scene) : Feature(scene) {
         onLabel({"Otoceno", "Nikdy"}, [] {});
+        // Sent by its own code, so known although no pack has it.
+        sends("Sam");
+        onLabel("Sam", [] {});
         onPlaced({"Kormidlo", "Nikdo", "Lod"}, [] {});
         onTap({"Bell", "Zvon"}, [] {});
         onEnter({"P1", "Nikam"}, [] {});

@@ -39,7 +39,6 @@ struct Excused {
 };
 
 constexpr Excused kExcused[] = {
-    {"Mesicek", "HvezdiceRemove", "the star's fading holder sends it when its tween ends"},
     {"Domek", "OliznutiKonec", "nothing is said to send it; the lick clip's own end does what it does"},
     {"Houbar", "CloseBtn", "the card panel adds it while a card is shown"},
 };
@@ -65,7 +64,10 @@ struct Deliverable {
     NameSet hotspots;
     NameSet walkLabels;
 
-    Deliverable() {
+    explicit Deliverable(const ScriptedScene& scene) {
+        for (const RegisteredName& registered : scene.registeredNames())
+            if (registered.kind == NameKind::Sent)
+                packs.labels.insert(registered.name);
         for (const Ref<SensorQuad>& hotspot : global().sensors().all())
             hotspots.insert(std::string(hotspot->name()));
         for (std::string& label : global().getSkretAnim().walkLabels())
@@ -80,6 +82,7 @@ struct Deliverable {
         case NameKind::Placed: return packs.placed;
         case NameKind::Hotspot: return hotspots;
         case NameKind::WalkLabel: return walkLabels;
+        case NameKind::Sent: return packs.labels;
         }
         return hotspots;
     }
@@ -91,12 +94,13 @@ constexpr std::string_view whereMissing(NameKind kind) {
     case NameKind::Placed: return "placed name \"{}\" is placed by no loaded timeline";
     case NameKind::Hotspot: return "hotspot \"{}\" is not among the scene's hotspots";
     case NameKind::WalkLabel: return "walk label \"{}\" is not on the gnome's way";
+    case NameKind::Sent: return "";
     }
     return "";
 }
 
 void checkRegistered(const ScriptedScene& scene, std::vector<std::string>& found) {
-    const Deliverable deliverable;
+    const Deliverable deliverable(scene);
     std::set<std::string> reported;
     for (const RegisteredName& registered : scene.registeredNames()) {
         if (deliverable.among(registered.kind).contains(registered.name) ||

@@ -48,6 +48,9 @@ protected:
     /// A label of a clip or of the gnome, or "onZatmeni". The handler may take the sender.
     void onLabel(const Names& labels, const ObjectHandler& handler);
     void onAnyLabel(std::function<void(std::string_view label, DisplayObject* sender)> handler);
+    /// Says that this feature's code sends these labels to the scene itself (a stem mixer, a tween's end),
+    /// so that the name check takes them for known.
+    void sends(const Names& labels) { note(NameKind::Sent, labels); }
     /// A timeline has placed a child of that name. Register before the timeline is built.
     void onPlaced(const Names& names, const ObjectHandler& handler);
     void onAnyPlaced(std::function<void(std::string_view name, DisplayObject* object)> handler);

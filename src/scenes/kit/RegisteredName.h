@@ -7,10 +7,11 @@ namespace q3 {
 
 /// What a registered name must be found among.
 enum class NameKind {
-    Label,    ///< a label of a clip or of the gnome
-    Placed,   ///< a child that a timeline places by name
-    Hotspot,  ///< one of the scene's hotspots
-    WalkLabel ///< a label of the gnome's way
+    Label,     ///< a label of a clip or of the gnome
+    Placed,    ///< a child that a timeline places by name
+    Hotspot,   ///< one of the scene's hotspots
+    WalkLabel, ///< a label of the gnome's way
+    Sent       ///< a label that the feature's own code sends to the scene, which is therefore known
 };
 
 /// A name that a feature answers, kept so that a check can find what the packs or the hotspots never deliver.

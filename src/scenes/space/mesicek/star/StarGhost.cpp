@@ -59,6 +59,7 @@ StarGhost::StarGhost(ScriptedScene& scene, Container& layer)
     addTouches();
     onLeave("P7", [this] { dismiss(); });
     onLabel("HvezdicePryc", [this] { onGone(); });
+    sends("HvezdiceRemove");
     onLabel("HvezdiceRemove", [this] {
         // One that was sent away while still arriving has no departure to end it.
         if (!mStar->departing())
