@@ -107,9 +107,7 @@ void Domek::onInit() {
     add<Arrival>().placeGnome();
     feature<Dog>().awaitHomecoming();
 
-    finishInit(meadow);
-    covers().removeTop();
-    covers().putBottomInto(foreground);
+    finishInit(meadow, {.top = TopCover::Removed, .bottom = BottomCover{foreground}});
 }
 
 void Domek::addBackground() {

@@ -90,8 +90,8 @@ void Konstrukter::onInit() {
 
     placeGnome();
     feature<Climb>().resume();
-    finishInit(middle);
     addChimneySmoke(middle);
+    finishInit(middle);
 }
 
 void Konstrukter::fillBack(Container& back) {
@@ -171,17 +171,15 @@ void Konstrukter::addFluteRule() {
 }
 
 void Konstrukter::placeGnome() {
-    if (cameFrom("Prasivka")) {
-        gnome().moveToWaypoint(kExit, kBelowFungi);
-        gnome().show();
-        camera().focusRight(Motion::AtOnce);
-    } else if (!feature<Deliveries>().resume()) {
+    arrive({{.tag = "Prasivka", .at = kExit, .walkTo = kBelowFungi, .view = StartView::RightEnd}}, [this] {
+        if (feature<Deliveries>().resume())
+            return;
         feature<Tunnel>().resume();
         gnome().moveToSavedWaypoint();
         feature<InventorVoice>().changeKonstrukterVolume();
         gnome().show();
         focusOnSkritek(Motion::AtOnce);
-    }
+    });
 }
 
 } // namespace q3

@@ -36,9 +36,8 @@ void Mustek::onInit() {
     add<RockFaces>(scenery);
     add<Chamois>(scenery.chamois);
 
-    paths.arrive();
-    finishInit(*scenery.middle);
-    covers().removeTop();
+    paths.placeGnome();
+    finishInit(*scenery.middle, {.top = TopCover::Removed});
 }
 
 } // namespace q3

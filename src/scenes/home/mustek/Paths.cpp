@@ -78,18 +78,15 @@ Paths::Paths(ScriptedScene& scene, const Scenery& scenery)
     addLogs();
 }
 
-void Paths::arrive() {
+void Paths::placeGnome() {
     goToFront();
-    if (cameFrom("Domek")) {
-        camera().focusLeft(Motion::AtOnce);
-        gnome().moveToWaypoint(kHouseExit, kUpperFork);
-    } else if (cameFrom("Houbar")) {
-        camera().focusRight(Motion::AtOnce);
-        gnome().moveToWaypoint(kGladeExit, global().screen().fullHD() ? kBeforeGlade : kBurrowRight);
-    } else {
-        gnome().moveToSavedWaypoint();
-        scene().focusOnSkritek(Motion::AtOnce);
-    }
+    const int pastGlade = global().screen().fullHD() ? kBeforeGlade : kBurrowRight;
+    arrive({{.tag = "Domek", .at = kHouseExit, .walkTo = kUpperFork, .view = StartView::LeftEnd},
+            {.tag = "Houbar", .at = kGladeExit, .walkTo = pastGlade, .view = StartView::RightEnd}},
+           [this] {
+               gnome().moveToSavedWaypoint();
+               scene().focusOnSkritek(Motion::AtOnce);
+           });
     if (!states().Mustek.lavka && !cameFrom("Houbar"))
         updateRightWalkSensors(false);
 

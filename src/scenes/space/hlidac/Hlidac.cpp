@@ -62,11 +62,10 @@ void Hlidac::onInit() {
 
     takeGnome(layer);
     addWayRound();
-    vessel.arrive();
+    vessel.placeGnome();
     chest.resume();
 
-    finishInit(layer);
-    covers().removeTop();
+    finishInit(layer, {.top = TopCover::Removed});
 }
 
 void Hlidac::addWayRound() {

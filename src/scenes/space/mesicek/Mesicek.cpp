@@ -30,7 +30,7 @@ void Mesicek::onInit() {
     takeGnome(feature<Surface>().layer()).setDirection(kLeft);
     camera().enabledVFocus = false;
     views.start();
-    updateParalax(0);
+    finishInit(kUnframed);
 }
 
 void Mesicek::addSurface() {

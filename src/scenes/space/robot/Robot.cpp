@@ -62,12 +62,11 @@ void Robot::onInit() {
 
     takeGnome(front);
     addFacingRules();
-    vessel.arrive();
+    vessel.placeGnome();
     guard.resume();
     talk.resume();
 
-    finishInit(middle);
-    covers().removeTop();
+    finishInit(middle, {.top = TopCover::Removed});
 }
 
 /// He turns to the robot at the two places where he deals with it.
