@@ -28,8 +28,8 @@ void setPace(CameraSpring& spring, double slowness, double rampStart, double ram
 
 } // namespace
 
-Deliveries::Deliveries(ScriptedScene& scene, ClipSlot& gnomeDouble)
-    : Feature(scene), mInventor(feature<Inventor>()), mDouble(gnomeDouble) {
+Deliveries::Deliveries(ScriptedScene& scene, ClipSlot& gnomeDouble, Inventor& inventor)
+    : Feature(scene), mInventor(inventor), mDouble(gnomeDouble) {
     for (const PartIndex part : kParts)
         addLabels(part);
     addCockpit();

@@ -15,7 +15,7 @@ class Inventor;
 /// pulls the cockpit out.
 class Deliveries final : public Feature {
 public:
-    Deliveries(ScriptedScene& scene, ClipSlot& gnomeDouble);
+    Deliveries(ScriptedScene& scene, ClipSlot& gnomeDouble, Inventor& inventor);
 
     /// A game with the cockpit under way has every part delivered.
     static void completeRecords();

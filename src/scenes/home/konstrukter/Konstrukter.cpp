@@ -106,7 +106,7 @@ void Konstrukter::fillMiddle(Container& middle, Container& back, Container& fron
     const auto tunnelRock =
         addImage(middle, "Konstrukter/KonstrukterPopredi/KrytkaJeskyneSkala", {{1337, 35}});
     add<InventorVoice>(middle);
-    add<Inventor>(middle, *tunnelRock);
+    Inventor& inventor = add<Inventor>(middle, *tunnelRock);
     // It shows the gnome's cut-scenes while he himself is hidden.
     ClipSlot& gnomeDouble = *middle.emplaceChild<ClipSlot>();
     add<Lamp>(middle);
@@ -123,8 +123,8 @@ void Konstrukter::fillMiddle(Container& middle, Container& back, Container& fron
     addImage(middle, "Konstrukter/KonstrukterPopredi/AntenaKonstrukter", {{672.8, 94.05}});
     addHotspots(middle, kHotspots);
 
-    add<Talk>(middle);
-    add<Deliveries>(gnomeDouble);
+    add<Talk>(middle, inventor);
+    add<Deliveries>(gnomeDouble, inventor);
     add<BottleSpirit>(middle);
     add<Beetle>(front);
     add<Climb>();

@@ -52,9 +52,8 @@ std::string restingClip() {
 
 } // namespace
 
-Construction::Construction(ScriptedScene& scene, Ref<ClipSlot> holder)
-    : Feature(scene), mHolder(std::move(holder)), mLamp(feature<Lamp>()),
-      mHasSwungAtRock(record().uderu > 0) {
+Construction::Construction(ScriptedScene& scene, Ref<ClipSlot> holder, Lamp& lamp)
+    : Feature(scene), mHolder(std::move(holder)), mLamp(lamp), mHasSwungAtRock(record().uderu > 0) {
     addClipCues();
     onPress("StartButton", [this] { pressStart(); });
     onRelease("StartButton", [this] {

@@ -31,8 +31,8 @@ void Mustek::onInit() {
     add<Controller>(scenery);
     add<Wasps>(scenery.wasps);
     add<Stump>(scenery.stump);
-    add<Lamp>();
-    add<Construction>(scenery.construction);
+    Lamp& lamp = add<Lamp>();
+    add<Construction>(scenery.construction, lamp);
     add<RockFaces>(scenery);
     add<Chamois>(scenery.chamois);
 

@@ -17,7 +17,7 @@ constexpr std::string_view kAchievement = "Truhlice";
 
 } // namespace
 
-Chest::Chest(ScriptedScene& scene) : Feature(scene), mMonk(feature<Monk>()), mStory(feature<Story>()) {
+Chest::Chest(ScriptedScene& scene, Monk& monk, Story& story) : Feature(scene), mMonk(monk), mStory(story) {
     onPlaced("Poklop", [this](TimelineMovie& lid) {
         mLid = lid;
         lid.setVisible(!states().Hlidac.dalSem);

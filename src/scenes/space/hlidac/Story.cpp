@@ -17,7 +17,7 @@ constexpr double kStarsChangeSeconds = 1.5;
 
 } // namespace
 
-Story::Story(ScriptedScene& scene) : Feature(scene), mMonk(feature<Monk>()), mBubble(scene) {
+Story::Story(ScriptedScene& scene, Monk& monk) : Feature(scene), mMonk(monk), mBubble(scene) {
     onRelease("Mnich", [this] {
         if (hotspot("Mnich").cursor() != Cursor::Auto)
             act("Mnich");

@@ -46,14 +46,14 @@ void Robot::onInit() {
 
     // These two take their clips from the layers, so they come before them.
     Guard& guard = add<Guard>();
-    add<Double>();
+    Double& gnomeDouble = add<Double>();
     Container& back = addLayer("Plan3", {.zoom = 0.95, .panX = 0.98});
     Container& middle = addLayer("Plan2");
     Container& front = addLayer("Plan1", {.zoom = 1.1, .panX = 1.1});
 
-    Vessel& vessel = add<Vessel>(front);
-    add<Seed>();
-    Talk& talk = add<Talk>(middle);
+    Vessel& vessel = add<Vessel>(front, guard);
+    add<Seed>(guard, gnomeDouble);
+    Talk& talk = add<Talk>(middle, guard);
     add<Fight>(back, middle, front);
 
     addHotspots(front, Vessel::kCockpitHotspots);

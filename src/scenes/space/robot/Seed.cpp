@@ -7,7 +7,8 @@
 
 namespace q3::robot {
 
-Seed::Seed(ScriptedScene& scene) : Feature(scene), mGuard(feature<Guard>()), mDouble(feature<Double>()) {
+Seed::Seed(ScriptedScene& scene, Guard& guard, Double& gnomeDouble)
+    : Feature(scene), mGuard(guard), mDouble(gnomeDouble) {
     // The robot comes alive (oziv) and sits down (sed).
     onDrop(Items::sem, {"Robot", "Mec", "P7", "P8"}, [this](const Drop& drop) { return offer(drop); });
     onAction("DavaSem", [this] { give(); });

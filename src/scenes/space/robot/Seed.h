@@ -11,7 +11,7 @@ class Guard;
 /// one.
 class Seed final : public Feature {
 public:
-    explicit Seed(ScriptedScene& scene);
+    Seed(ScriptedScene& scene, Guard& guard, Double& gnomeDouble);
 
 private:
     bool offer(const Drop& drop);

@@ -28,8 +28,8 @@ void stepAndLookUp(int waypoint) {
 
 } // namespace
 
-Talk::Talk(ScriptedScene& scene, Container& layer)
-    : Feature(scene), mGuard(feature<Guard>()), mLayer(layer), mBubble(scene) {
+Talk::Talk(ScriptedScene& scene, Container& layer, Guard& guard)
+    : Feature(scene), mGuard(guard), mLayer(layer), mBubble(scene) {
     onRelease("RobotSed", [this] {
         camera().focusTo(kRobotView);
         act("Bublina");
