@@ -1,6 +1,7 @@
 #include "scenes/kit/LandedVessel.h"
 
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <cmath>
 

@@ -10,6 +10,7 @@
 #include "scenes/home/domek/Soundtrack.h"
 #include "scenes/home/domek/Telescope.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::domek {
 

@@ -7,6 +7,7 @@
 #include "scenes/home/houbar/Stump.h"
 #include "scenes/home/houbar/cards/HoubarKarta.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <cmath>
 

@@ -19,6 +19,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/SoundGroup.h"
 #include "scenes/kit/StarSky.h"
+#include "state/States.h"
 
 namespace q3 {
 

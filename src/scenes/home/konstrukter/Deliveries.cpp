@@ -7,6 +7,7 @@
 #include "scenes/home/konstrukter/Soundtrack.h"
 #include "scenes/home/konstrukter/Talk.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::konstrukter {
 

@@ -8,6 +8,7 @@
 #include "scenes/home/mustek/Wasps.h"
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <fmt/core.h>
 

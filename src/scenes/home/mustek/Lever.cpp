@@ -3,6 +3,7 @@
 #include "engine/input/TouchEvent.h"
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <cmath>
 

@@ -6,6 +6,7 @@
 #include "scenes/home/mustek/Soundtrack.h"
 #include "scenes/kit/Exit.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "scenes/home/prasivka/Pond.h"
 #include "scenes/kit/Exit.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::prasivka {
 

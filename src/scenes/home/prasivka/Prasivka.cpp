@@ -10,6 +10,7 @@
 #include "scenes/kit/Fog.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
+#include "state/States.h"
 
 namespace q3 {
 

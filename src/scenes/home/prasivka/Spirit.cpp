@@ -5,6 +5,7 @@
 #include "scenes/home/prasivka/Vessel.h"
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::prasivka {
 

@@ -5,6 +5,7 @@
 #include "scenes/space/hlidac/Layout.h"
 #include "scenes/space/hlidac/Monk.h"
 #include "scenes/space/hlidac/Vessel.h"
+#include "state/States.h"
 
 namespace q3::hlidac {
 

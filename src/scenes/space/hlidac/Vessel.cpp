@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/space/hlidac/Layout.h"
 #include "scenes/space/hlidac/Monk.h"
+#include "state/States.h"
 
 namespace q3::hlidac {
 

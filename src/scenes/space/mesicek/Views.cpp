@@ -4,6 +4,7 @@
 #include "scenes/space/mesicek/Layout.h"
 #include "scenes/space/mesicek/burrow/Burrow.h"
 #include "scenes/space/mesicek/surface/Surface.h"
+#include "state/States.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "scenes/space/robot/Double.h"
 #include "scenes/space/robot/Guard.h"
 #include "scenes/space/robot/Layout.h"
+#include "state/States.h"
 
 namespace q3::robot {
 

@@ -11,6 +11,7 @@
 #include "scenes/space/vesmir/TakeOffs.h"
 #include "scenes/space/vesmir/Theme.h"
 #include "scenes/space/vesmir/Title.h"
+#include "state/States.h"
 
 namespace q3 {
 

@@ -7,6 +7,7 @@
 #include "scenes/space/mesicek/surface/Tail.h"
 #include "scenes/space/mesicek/surface/Vent.h"
 #include "scenes/space/mesicek/surface/Vessel.h"
+#include "state/States.h"
 
 namespace q3::mesicek {
 
