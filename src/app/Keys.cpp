@@ -74,7 +74,7 @@ void Keys::onKey(Key key) {
         onBack();
     else if (key == Key::F && scene)
         toggleFullScreen();
-    else if (scene && scene->camera().zoomEnabled())
+    else if (scene && scene->camera().steerable())
         steerCamera(*scene, key);
 }
 

@@ -19,6 +19,27 @@ const Field* findField(const std::vector<FieldTable>& tables, std::string_view r
     return field == table->fields.end() ? nullptr : &*field;
 }
 
+/// "Record.field=value", taken apart.
+struct Assignment {
+    const Field& field;
+    std::string_view path;
+    std::string_view text;
+
+    [[noreturn]] void refuse() const { fail("{} cannot hold \"{}\"", path, text); }
+};
+
+Assignment readAssignment(const std::vector<FieldTable>& tables, std::string_view assignment) {
+    const std::size_t equals = assignment.find('=');
+    const std::string_view path = assignment.substr(0, equals);
+    const std::size_t dot = path.find('.');
+    if (equals == std::string_view::npos || dot == std::string_view::npos)
+        fail("Expected Record.field=value, not \"{}\"", assignment);
+    const Field* field = findField(tables, path.substr(0, dot), path.substr(dot + 1));
+    if (!field)
+        fail("There is no field {}", path);
+    return {*field, path, assignment.substr(equals + 1)};
+}
+
 } // namespace
 
 std::vector<RecordValues> recordValues(const Records& records) {
@@ -48,18 +69,24 @@ void loadRecords(Records& records, std::span<const RecordValues> stored) {
 }
 
 void assignField(Records& records, std::string_view assignment) {
-    const std::size_t equals = assignment.find('=');
-    const std::string_view path = assignment.substr(0, equals);
-    const std::size_t dot = path.find('.');
-    if (equals == std::string_view::npos || dot == std::string_view::npos)
-        fail("Expected Record.field=value, not \"{}\"", assignment);
-
     const std::vector<FieldTable> tables = fieldTables(records);
-    const Field* field = findField(tables, path.substr(0, dot), path.substr(dot + 1));
-    if (!field)
-        fail("There is no field {}", path);
-    if (const std::string_view text = assignment.substr(equals + 1); !field->parse(text))
-        fail("{} cannot hold \"{}\"", path, text);
+    const Assignment named = readAssignment(tables, assignment);
+    if (!named.field.parse(named.text))
+        named.refuse();
+}
+
+bool fieldHolds(Records& records, std::string_view assignment) {
+    const std::vector<FieldTable> tables = fieldTables(records);
+    const Assignment named = readAssignment(tables, assignment);
+    // The text is read into a variable of the field's own type, and compared with the field.
+    return std::visit(
+        [&](auto* place) {
+            auto wanted = *place;
+            if (!Field{named.field.name, &wanted, {}}.parse(named.text))
+                named.refuse();
+            return wanted == *place;
+        },
+        named.field.place);
 }
 
 } // namespace q3

@@ -32,5 +32,7 @@ void loadRecords(Records& records, std::span<const RecordValues> stored);
 
 /// Carries out "Record.field=value". An unknown name or a value of the wrong type is an error.
 void assignField(Records& records, std::string_view assignment);
+/// Whether the field holds that value now, with the same errors.
+[[nodiscard]] bool fieldHolds(Records& records, std::string_view assignment);
 
 } // namespace q3

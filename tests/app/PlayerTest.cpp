@@ -1,5 +1,8 @@
 #include "AppTest.h"
 #include "drive/Script.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/input/TouchEvent.h"
 #include "game/gnome/Skritek.h"
 #include "game/saves/SaveSlots.h"
 
@@ -74,6 +77,114 @@ TEST_F(PlayerTest, ARestartKeepsOnlyTheStorage) {
     EXPECT_EQ(yard().entryTag, "Vesmir");
 }
 
+/// A knob of 100 by 50 units, named so, in a panel that is doubled and turned a quarter to the right, clear
+/// of the yard's hotspots but for the walk hotspot P2. It notes where each touch of it lands.
+class FingerTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        enter("Domek");
+        panel = engine().stage().emplaceChild<Container>();
+        knob = panel->emplaceChild<Quad>(100, 50);
+        panel->setPosition(1500, 600);
+        panel->setScale(2);
+        panel->setRotation(kPi / 2);
+        knob->setName("Knob");
+        knob->setPosition(10, 20);
+        knob->touched.connect(mScope, [this](TouchEvent& event) {
+            for (const Touch& touch : event.touches())
+                if (touch.phase != TouchPhase::Hover)
+                    touches.push_back({touch.phase, touch.position, engine().frame()});
+        });
+    }
+
+    /// The errors of those steps, after any that the same script ran before.
+    std::vector<std::string> run(const std::vector<std::string>& steps) {
+        script.run(steps);
+        return nlohmann::json::parse(script.report())["errors"];
+    }
+
+    struct Seen {
+        TouchPhase phase;
+        Point onStage;
+        std::int64_t frame;
+    };
+
+    Scope mScope;
+    Ref<Container> panel;
+    Ref<Quad> knob;
+    std::vector<Seen> touches;
+    Script script{player};
+};
+
+TEST_F(FingerTest, TouchesAtFractionsOfTheBoundsThatTurnWithTheTarget) {
+    for (const Point fraction : {Point{0, 0}, {1, 1}, {0.25, 0.75}, {1, 0}}) {
+        touches.clear();
+        ASSERT_EQ(run({fmt::format("tap:Knob@{},{}", fraction.x, fraction.y)}), std::vector<std::string>{});
+        ASSERT_EQ(touches.size(), 2U);
+        const Point inKnob = knob->globalToLocal(touches[0].onStage);
+        EXPECT_NEAR(inKnob.x, 100 * fraction.x, 0.2) << fraction.x << "," << fraction.y;
+        EXPECT_NEAR(inKnob.y, 50 * fraction.y, 0.2) << fraction.x << "," << fraction.y;
+    }
+    // The yard's tree is half under the bush.
+    ASSERT_EQ(run({"tap:Tree@0.1,0.5"}), std::vector<std::string>{});
+    EXPECT_THAT(yard().heard, ElementsAre("Tree"));
+}
+
+TEST_F(FingerTest, SaysWhyAPointCannotBeTouched) {
+    const auto fails = [&](const std::string& step, const std::string& why) {
+        EXPECT_THAT(run({step}), ElementsAre(AllOf(testing::StartsWith(step), HasSubstr(why)))) << step;
+    };
+    fails("tap:Tree@0.9,0.9", "Cannot reach \"Tree\": a touch there lands on \"Bush\"");
+    fails("tap:Gate@0.5,0.5", "The hotspot \"Gate\" is disabled");
+    panel->setX(3000);
+    fails("tap:Knob@0.5,0.5", "the point (2910, 720) is off the screen");
+    panel->setVisible(false);
+    fails("press:Knob", "a container within something without a name is invisible");
+    EXPECT_TRUE(touches.empty());
+}
+
+TEST_F(FingerTest, UntilTouchableWaitsForATouchToReachTheTarget) {
+    knob->setTouchable(false);
+    EXPECT_THAT(
+        run({"until:touchable=Knob:5"}),
+        ElementsAre(AllOf(HasSubstr("Waited 5 frames"), HasSubstr("until a touch reaches \"Knob\""))));
+    knob->setTouchable(true);
+    EXPECT_EQ(run({"until:touchable=Knob:0", "until:touchable=Tree:0"}), std::vector<std::string>{});
+    EXPECT_THAT(run({"until:touchable=Gate:5"}), ElementsAre(HasSubstr("Waited 5 frames")));
+}
+
+TEST_F(FingerTest, MovesInTheUnitsOfTheParentAsItStoodAtThePress) {
+    const Matrix atPress = panel->matrixTo(nullptr);
+    ASSERT_EQ(run({"press:Knob@0,0"}), std::vector<std::string>{});
+    // What the parent does afterwards changes nothing.
+    panel->setScale(3);
+    panel->setRotation(0);
+    ASSERT_EQ(run({"move:0,-200:5", "moveto:40,30", "release"}), std::vector<std::string>{});
+
+    ASSERT_GE(touches.size(), 7U);
+    const Point pressed{10, 20};
+    EXPECT_EQ(touches.front().phase, TouchPhase::Began);
+    EXPECT_NEAR((touches.front().onStage - atPress.apply(pressed)).length(), 0, 0.5);
+    // Up in the panel is to the right on the stage, twice as far.
+    const Seen& moved = touches[5];
+    EXPECT_EQ(moved.frame - touches.front().frame, 5);
+    EXPECT_NEAR((moved.onStage - touches.front().onStage - Point{400, 0}).length(), 0, 1e-6);
+    EXPECT_EQ(touches.back().phase, TouchPhase::Ended);
+    EXPECT_NEAR((touches.back().onStage - atPress.apply(Point{40, 30})).length(), 0, 1e-6);
+}
+
+TEST_F(FingerTest, DragsAndHoldsOneFingerOnly) {
+    ASSERT_EQ(run({"drag:Knob:30,0:4"}), std::vector<std::string>{});
+    ASSERT_EQ(touches.size(), 6U);
+    EXPECT_EQ(touches.back().phase, TouchPhase::Ended);
+    EXPECT_NEAR((touches.back().onStage - touches.front().onStage - Point{0, 60}).length(), 0, 1e-6);
+
+    EXPECT_THAT(run({"press:Knob", "tap:Knob"}), ElementsAre(HasSubstr("tap:Knob: A finger is held")));
+    EXPECT_THAT(run({"drag:Knob:1,1"}), ElementsAre(HasSubstr("A finger is held")));
+    EXPECT_EQ(run({"release", "tap:Knob"}), std::vector<std::string>{});
+}
+
 TEST(Script, ReportsHowTheGameStands) {
     const auto report = play({"set:Domek.tutorial=3", "item:IconKlic", "level:Pahyl:Louka", "tap:P2",
                               "key:PageUp", "lose-context", "wait:600"});
@@ -87,11 +198,78 @@ TEST(Script, ReportsHowTheGameStands) {
 }
 
 TEST(Script, StopsAtTheFirstStepThatFails) {
-    for (const char* step : {"dance", "wait", "wait:soon", "key:Q", "item:IconNic", "level:Nowhere",
-                             "level:Chram", "tap:Nothing", "set:Domek.nic=1", "show:Domek:Nothing"}) {
-        const auto report = play({step, "set:Domek.sviti=true"});
+    // One game on its title screen, whose planet a touch reaches: only the mistakes in these can stop them.
+    // The show, which takes the title away, comes last.
+    Player player(fixtureGame());
+    for (const char* step : {"dance",
+                             "wait",
+                             "wait:soon",
+                             "key:Q",
+                             "item:IconNic",
+                             "level:Nowhere",
+                             "level:Chram",
+                             "tap:Nothing",
+                             "set:Domek.nic=1",
+                             "tap:PlanetaDomovska@",
+                             "tap:@0.5,0.5",
+                             "tap:PlanetaDomovska@0.5",
+                             "tap:PlanetaDomovska@0.5,1.5",
+                             "tap:PlanetaDomovska@-0.1,0",
+                             "tap:PlanetaDomovska@2,0.5",
+                             "tap:PlanetaDomovska@nan,0",
+                             "press:PlanetaDomovska@a,b",
+                             "move:1,2",
+                             "moveto:1,2",
+                             "release",
+                             "drag:PlanetaDomovska",
+                             "drag:PlanetaDomovska:1",
+                             "drag:PlanetaDomovska:1,2:0",
+                             "drag:PlanetaDomovska:1,2:x",
+                             "drag:PlanetaDomovska:1;2",
+                             "until",
+                             "until:soon",
+                             "until:level=Nowhere",
+                             "until:item=IconFletna",
+                             "until:achievement=Nic",
+                             "until:waypoint=255",
+                             "until:waypoint=P2",
+                             "until:hotspot=",
+                             "until:touchable=",
+                             "until:Domek.nic=1",
+                             "until:Domek.sviti=maybe",
+                             "until:idle:x",
+                             "show:Domek:Nothing"}) {
+        Script script(player);
+        script.run(std::vector<std::string>{step, "set:Domek.sviti=true"});
+        const auto report = nlohmann::json::parse(script.report());
         ASSERT_EQ(report["errors"].size(), 1U) << step;
-        EXPECT_THAT(report["errors"][0].get<std::string>(), testing::StartsWith(step));
+        const std::string error = report["errors"][0];
+        EXPECT_THAT(error, testing::StartsWith(step));
+        // Refused before any time passed.
+        EXPECT_THAT(error, testing::Not(HasSubstr("Waited")));
+        EXPECT_EQ(report["states"]["Domek"]["sviti"], false);
+    }
+}
+
+TEST(Script, UntilLetsTimePassUntilItHolds) {
+    const auto report = play({"tap:PlanetaDomovska", "until:level=Domek", "until:hotspot=P2", "tap:P2",
+                              "until:waypoint=2", "until:idle:600"});
+    EXPECT_EQ(report["errors"], nlohmann::json::array());
+    EXPECT_EQ(report["level"], "Domek");
+    EXPECT_EQ(report["waypoint"], 2);
+}
+
+TEST(Script, UntilEndsTheRunAtItsLimitSayingWhatItWaitedFor) {
+    const auto before = play({"level:Domek"})["frame"].get<int>();
+    for (const auto& [limit, frames] : {std::pair{"", 3600}, {":30", 30}}) {
+        const auto report =
+            play({"level:Domek", fmt::format("until:hotspot=Gate{}", limit), "set:Domek.sviti=true"});
+        ASSERT_EQ(report["errors"].size(), 1U);
+        EXPECT_THAT(
+            report["errors"][0].get<std::string>(),
+            AllOf(testing::StartsWith(fmt::format("until:hotspot=Gate{}: Waited {} frames", limit, frames)),
+                  HasSubstr("the hotspot \"Gate\" is enabled"), HasSubstr("gnome: idle at 1")));
+        EXPECT_EQ(report["frame"], before + frames);
         EXPECT_EQ(report["states"]["Domek"]["sviti"], false);
     }
 }

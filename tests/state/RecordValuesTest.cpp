@@ -73,5 +73,22 @@ TEST(AssignField, TakesEachTypeAndRefusesMistakes) {
     EXPECT_EQ(records.Louka.kytka3t, "");
 }
 
+TEST(FieldHolds, ComparesAsTheFieldsTypeReadsAndChangesNothing) {
+    Records records;
+    records.Chram.chodbou = -1;
+    records.Spodek2.vodaHladina = 0.5;
+    records.Louka.kytka3t = "A";
+    for (const char* holds :
+         {"Domek.sviti=false", "Chram.chodbou=-1", "Spodek2.vodaHladina=0.50", "Louka.kytka3t=A"})
+        EXPECT_TRUE(fieldHolds(records, holds)) << holds;
+    for (const char* fails :
+         {"Domek.sviti=true", "Chram.chodbou=1", "Spodek2.vodaHladina=0.25", "Louka.kytka3t="})
+        EXPECT_FALSE(fieldHolds(records, fails)) << fails;
+    for (const char* wrong : {"Domek.sviti", "Dum.sviti=true", "Domek.sviti=yes", "Chram.chodbou=1.5"})
+        EXPECT_THROW((void)fieldHolds(records, wrong), Error) << wrong;
+    EXPECT_FALSE(records.Domek.sviti);
+    EXPECT_EQ(records.Chram.chodbou, -1);
+}
+
 } // namespace
 } // namespace q3

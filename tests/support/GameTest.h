@@ -40,6 +40,15 @@ protected:
         states().skretToId = to;
     }
 
+    /// Enters the level as a loaded save does, with the gnome where the save has him.
+    void resumeAt(std::string_view level, int waypoint, std::string_view tag = {}) {
+        resumeBetween(level, waypoint, waypoint, tag);
+    }
+    void resumeBetween(std::string_view level, int from, int to, std::string_view tag = {}) {
+        saveGnomeAt(from, to);
+        player.goTo(level, tag);
+    }
+
     Player player;
 };
 

@@ -26,11 +26,14 @@ void Hand::release(Point point, int pointer) {
 }
 
 void Hand::glide(const std::vector<Point>& path, double seconds, int pointer) {
-    for (std::size_t leg = 1; leg < path.size(); ++leg) {
-        const int frames = std::max(1, framesIn(seconds / static_cast<double>(path.size() - 1)));
-        for (int frame = 1; frame <= frames; ++frame)
-            move(path[leg - 1] + (path[leg] - path[leg - 1]) * (1.0 * frame / frames), pointer);
-    }
+    for (std::size_t leg = 1; leg < path.size(); ++leg)
+        glide(path[leg - 1], path[leg], framesIn(seconds / static_cast<double>(path.size() - 1)), pointer);
+}
+
+void Hand::glide(Point from, Point to, int frames, int pointer) {
+    frames = std::max(1, frames);
+    for (int frame = 1; frame <= frames; ++frame)
+        move(from + (to - from) * (1.0 * frame / frames), pointer);
 }
 
 void Hand::tap(Point point) {

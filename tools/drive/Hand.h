@@ -21,6 +21,8 @@ public:
     void release(Point point, int pointer = kMousePointer);
     /// Moves through the points at an even pace for each leg, without pressing or releasing.
     void glide(const std::vector<Point>& path, double seconds = 0.3, int pointer = kMousePointer);
+    /// From one point to the other in so many frames, at least one, moving once in each.
+    void glide(Point from, Point to, int frames, int pointer = kMousePointer);
 
     void tap(Point point);
     /// Presses at the first point, glides and releases at the last.

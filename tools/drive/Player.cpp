@@ -122,7 +122,8 @@ void Player::waitUntil(std::string_view what, const std::function<bool()>& condi
         if (!engine().fatalError().empty())
             giveUp(fmt::format("The game broke down before {}", what));
         if (framesLeft <= 0)
-            giveUp(fmt::format("Waited {} s in vain until {}", seconds, what));
+            giveUp(
+                fmt::format("Waited {} frames ({:g} s) in vain until {}", framesIn(seconds), seconds, what));
         mGame.step();
     }
 }
@@ -173,11 +174,13 @@ void Player::waitForItem(std::string_view id, double seconds) {
         fmt::format("the inventory holds {}", id), [&] { return hasItem(id); }, seconds);
 }
 
-void Player::tap(std::string_view hotspot) {
-    DisplayObject* named = global().sensors().getSensor(hotspot) ? nullptr : findReachableObject(hotspot);
+DisplayObject& Player::target(std::string_view name) {
+    if (global().sensors().getSensor(name))
+        return enabledHotspot(name);
+    DisplayObject* named = findReachableObject(name);
     if (!named)
-        return mHand.tap(reach(hotspot));
-    tap(*named);
+        giveUp(fmt::format("There is no hotspot \"{}\", and nothing on the stage is named so", name));
+    return *named;
 }
 
 void Player::tapWhenReady(std::string_view hotspot, double seconds) {
@@ -252,7 +255,16 @@ Point Player::reach(const DisplayObject& object) {
     return bringIntoReach(object, [&] { return findTouchPoint(object); });
 }
 
-Point Player::bringIntoReach(const DisplayObject& object, const std::function<std::optional<Point>()>& find) {
+Point Player::reach(const DisplayObject& object, Point fraction) {
+    const auto find = [&]() -> std::optional<Point> {
+        const Point point = pointAt(object, fraction);
+        return touches(point, object) ? std::optional(point) : std::nullopt;
+    };
+    return bringIntoReach(object, find, [&] { return whyUntouchable(object, pointAt(object, fraction)); });
+}
+
+Point Player::bringIntoReach(const DisplayObject& object, const std::function<std::optional<Point>()>& find,
+                             const std::function<std::string()>& why) {
     const Ref<const DisplayObject> keepAlive(object);
     for (int attempt = 0;; ++attempt) {
         if (const std::optional<Point> point = find())
@@ -260,7 +272,8 @@ Point Player::bringIntoReach(const DisplayObject& object, const std::function<st
         const Ref<Scene>& scene = global().currentScene();
         const bool cameraMayHelp = scene && scene->contains(object) && !global().qZatmivacka().darkening();
         if (!cameraMayHelp || attempt == kPanAttempts)
-            giveUp(fmt::format("Cannot reach \"{}\": {}", object.name(), whyUntouchable(object)));
+            giveUp(
+                fmt::format("Cannot reach \"{}\": {}", object.name(), why ? why() : whyUntouchable(object)));
         panToward(object);
         wait(kCameraSettlingSeconds);
     }

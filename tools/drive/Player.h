@@ -66,9 +66,11 @@ public:
     void waitForItem(std::string_view id, double seconds = kPatience);
 
     // Hotspots. One that is off the screen is first brought in by dragging the camera.
-    /// Taps it where it is top-most. It must be enabled already. Without a hotspot of that name, taps the
-    /// object of that name on the stage: a tab of the menu, for instance.
-    void tap(std::string_view hotspot);
+    /// Taps `target(name)` where it is top-most.
+    void tap(std::string_view name) { tap(target(name)); }
+    /// The hotspot of that name, which must be enabled. Without a hotspot of that name, the object of that
+    /// name on the stage, preferring one that a touch reaches: a tab of the menu, for instance.
+    [[nodiscard]] DisplayObject& target(std::string_view name);
     /// Waits for the hotspot and, in a scene with the gnome, for control; then taps.
     void tapWhenReady(std::string_view hotspot, double seconds = kPatience);
     /// Waits for control, taps "P" and the number, and waits for him to arrive.
@@ -84,6 +86,9 @@ public:
         mHand.drag({reach(object), to}, seconds);
     }
     [[nodiscard]] Point reach(const DisplayObject& object);
+    /// At those fractions of its bounds in its own space (`pointAt`), where the touch must land on it.
+    void tap(const DisplayObject& object, Point fraction) { mHand.tap(reach(object, fraction)); }
+    [[nodiscard]] Point reach(const DisplayObject& object, Point fraction);
     /// The top-most object of that name on the stage; throws when there is none.
     [[nodiscard]] DisplayObject& object(std::string_view name) const;
 
@@ -125,8 +130,10 @@ private:
     /// Throws `problem`, followed by where the game stands.
     [[noreturn]] void giveUp(std::string_view problem) const;
     void waitForNextScene();
-    /// Moves the camera until `find` gives a point. Throws when that does not help.
-    Point bringIntoReach(const DisplayObject& object, const std::function<std::optional<Point>()>& find);
+    /// Moves the camera until `find` gives a point. Throws when that does not help, saying `why` or, without
+    /// it, `whyUntouchable`.
+    Point bringIntoReach(const DisplayObject& object, const std::function<std::optional<Point>()>& find,
+                         const std::function<std::string()>& why = {});
     void panToward(const DisplayObject& object);
     [[nodiscard]] SensorQuad& enabledHotspot(std::string_view name) const;
 

@@ -1,12 +1,16 @@
 #include "drive/Script.h"
 
+#include "drive/Condition.h"
 #include "drive/Player.h"
 #include "drive/Report.h"
+#include "drive/StepText.h"
+#include "engine/Engine.h"
 #include "engine/core/Error.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <limits>
+#include <ranges>
 
 namespace q3 {
 
@@ -28,12 +32,6 @@ constexpr std::pair<Text, Key> kKeyNames[] = {
     {"down", Key::Down},
 };
 
-/// What stands before the first colon, and all that follows it.
-std::pair<Text, Text> split(Text text) {
-    const std::size_t colon = text.find(':');
-    return {text.substr(0, colon), colon == Text::npos ? Text() : text.substr(colon + 1)};
-}
-
 Key parseKey(Text name) {
     std::string known;
     for (const auto& [keyName, key] : kKeyNames) {
@@ -44,20 +42,72 @@ Key parseKey(Text name) {
     fail("There is no key \"{}\"; the keys are{}", name, known);
 }
 
-int parseFrames(Text text) {
-    int frames = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), frames);
-    if (error != std::errc() || end != text.end() || frames < 0)
-        fail("\"{}\" is not a number of frames", text);
-    return frames;
+int parseFrames(Text text, int fewest = 0) {
+    return readInteger(text, fewest, std::numeric_limits<int>::max(), "a number of frames");
+}
+
+/// "DX,DY[:FRAMES]", for a move that takes at least a frame.
+std::pair<Point, int> parseMove(Text text) {
+    const auto [point, frames] = splitStep(text);
+    return {readPoint(point), frames.empty() ? Finger::kMoveFrames : parseFrames(frames, 1)};
+}
+
+/// "CONDITION[:FRAMES]".
+std::pair<Condition, int> parseWait(const Player& player, Text text) {
+    constexpr int kPatienceFrames = 3600;
+    const auto [condition, frames] = splitStep(text);
+    return {readCondition(player, condition), frames.empty() ? kPatienceFrames : parseFrames(frames)};
+}
+
+void tap(Player& player, Text text) {
+    const TargetText target = readTarget(text);
+    DisplayObject& object = player.target(target.name);
+    target.fraction ? player.tap(object, *target.fraction) : player.tap(object);
+}
+
+void drag(Player& player, Finger& finger, Text text) {
+    const auto [targetText, moveText] = splitStep(text);
+    const TargetText target = readTarget(targetText);
+    const auto [by, frames] = parseMove(moveText);
+    finger.press(player.target(target.name), target.fraction);
+    finger.move(by, frames);
+    finger.release();
+}
+
+void waitUntil(Player& player, Text text) {
+    const auto [condition, frames] = parseWait(player, text);
+    player.waitUntil(condition.what, condition.holds, 1.0 * frames / kFramesPerSecond);
+}
+
+/// The words in lines of at most `width` characters, each after the first indented by `indent`.
+std::string wrap(Text words, std::size_t indent, std::size_t width) {
+    std::string text;
+    std::size_t column = indent;
+    for (const auto piece : std::views::split(words, ' ')) {
+        const Text word(piece.begin(), piece.end());
+        if (column > indent && column + 1 + word.size() > width) {
+            text += '\n' + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+    }
+    return text;
 }
 
 } // namespace
+
+/// Whether a step touches of its own, which it cannot while the finger is held.
+enum class OwnTouch : bool { No, Yes };
 
 struct Script::Verb {
     Text usage;
     Text meaning;
     void (*run)(Script& script, Text argument);
+    OwnTouch touches = OwnTouch::No;
 };
 
 std::span<const Script::Verb> Script::verbs() {
@@ -65,20 +115,50 @@ std::span<const Script::Verb> Script::verbs() {
         {"set:Record.field=value", "changes the state", [](Script& s, Text a) { s.mPlayer.set(a); }},
         {"item:ID", "adds an item", [](Script& s, Text a) { s.mPlayer.addItem(a); }},
         {"level:NAME[:TAG]", "goes there by the normal scene switch",
-         [](Script& s, Text a) { s.mPlayer.goTo(split(a).first, split(a).second); }},
+         [](Script& s, Text a) { s.mPlayer.goTo(splitStep(a).first, splitStep(a).second); }},
         {"resume", "touches the title's planet and waits for the next scene",
-         [](Script& s, Text) { s.mPlayer.resume(); }},
+         [](Script& s, Text) { s.mPlayer.resume(); }, OwnTouch::Yes},
         {"show:PACK:TIMELINE", "shows that timeline alone, over black",
-         [](Script& s, Text a) { s.mPlayer.show(split(a).first, split(a).second); }},
-        {"tap:HOTSPOT", "taps it where it is top-most; also a named button, such as the tab Menu2",
-         [](Script& s, Text a) { s.mPlayer.tap(a); }},
+         [](Script& s, Text a) { s.mPlayer.show(splitStep(a).first, splitStep(a).second); }},
+        {"tap:TARGET[@FX,FY]",
+         "touches a hotspot, a named button or a named object that takes touches, at those fractions of its "
+         "bounds (they turn with it) or else where it is top-most, near its middle; if it cannot be touched, "
+         "an error says why",
+         [](Script& s, Text a) { tap(s.mPlayer, a); }, OwnTouch::Yes},
         {"drop:ITEM:HOTSPOT", "drags an item from the bar onto it",
-         [](Script& s, Text a) { s.mPlayer.drop(split(a).first, split(a).second); }},
+         [](Script& s, Text a) { s.mPlayer.drop(splitStep(a).first, splitStep(a).second); }, OwnTouch::Yes},
+        {"press:TARGET[@FX,FY]", "holds a finger on it, touched as by tap",
+         [](Script& s, Text a) {
+             const TargetText target = readTarget(a);
+             s.mFinger.press(s.mPlayer.target(target.name), target.fraction);
+         },
+         OwnTouch::Yes},
+        {"move:DX,DY[:FRAMES]",
+         "moves the finger by so many units of the pressed target's parent, as that stood at the press; "
+         "in 18 frames unless told",
+         [](Script& s, Text a) {
+             const auto [by, frames] = parseMove(a);
+             s.mFinger.move(by, frames);
+         }},
+        {"moveto:X,Y[:FRAMES]", "moves the finger to that point of the same space",
+         [](Script& s, Text a) {
+             const auto [to, frames] = parseMove(a);
+             s.mFinger.moveTo(to, frames);
+         }},
+        {"release", "lifts the finger", [](Script& s, Text) { s.mFinger.release(); }},
+        {"drag:TARGET[@FX,FY]:DX,DY[:FRAMES]", "press, move and release",
+         [](Script& s, Text a) { drag(s.mPlayer, s.mFinger, a); }, OwnTouch::Yes},
         {"key:NAME", "escape, back, 0, f, space, pageup, pagedown, left, up, right or down",
          [](Script& s, Text a) { s.mPlayer.key(parseKey(a)); }},
         {"wait:FRAMES", "lets time pass, and measures its cost",
          [](Script& s, Text a) { s.mCost = measureFrames(s.mPlayer.game(), parseFrames(a)); }},
-        {"monkey:FRAMES", "plays at random", [](Script& s, Text a) { s.mMonkey.play(parseFrames(a)); }},
+        {"until:CONDITION[:FRAMES]",
+         "lets time pass until it holds: Record.field=value, level=NAME, item=ID, achievement=NAME, "
+         "waypoint=N (he stands there), hotspot=NAME (enabled), touchable=NAME (a touch reaches that target) "
+         "or idle (he stands and takes orders); an error after 3600 frames, or FRAMES",
+         [](Script& s, Text a) { waitUntil(s.mPlayer, a); }},
+        {"monkey:FRAMES", "plays at random", [](Script& s, Text a) { s.mMonkey.play(parseFrames(a)); },
+         OwnTouch::Yes},
         {"lose-context", "destroys and re-creates the GPU context",
          [](Script& s, Text) { s.mPlayer.loseContext(); }},
         {"shot:FILE.png", "draws the frame with GL and saves it",
@@ -87,10 +167,12 @@ std::span<const Script::Verb> Script::verbs() {
     return kVerbs;
 }
 
-Script::Script(Player& player) : mPlayer(player), mMonkey(player, player.game().options().seed) {}
+Script::Script(Player& player)
+    : mPlayer(player), mMonkey(player, player.game().options().seed), mFinger(player) {}
 
 void Script::run(std::span<const std::string> steps) {
     Text current = "start";
+    mFailure.clear();
     try {
         mPlayer.start();
         for (const std::string& step : steps)
@@ -102,12 +184,14 @@ void Script::run(std::span<const std::string> steps) {
 }
 
 void Script::runStep(Text step) {
-    const auto [name, argument] = split(step);
+    const auto [name, argument] = splitStep(step);
     for (const Verb& verb : verbs()) {
-        if (split(verb.usage).first != name)
+        if (splitStep(verb.usage).first != name)
             continue;
-        if (argument.empty() != split(verb.usage).second.empty())
+        if (argument.empty() != splitStep(verb.usage).second.empty())
             fail("The step is written {}", verb.usage);
+        if (verb.touches == OwnTouch::Yes)
+            mFinger.requireFree();
         return verb.run(*this, argument);
     }
     fail("There is no such step; see --help");
@@ -125,13 +209,16 @@ std::string Script::report() const {
 }
 
 bool Script::needsPixels(std::span<const std::string> steps) {
-    return std::ranges::any_of(steps, [](Text step) { return split(step).first == "shot"; });
+    return std::ranges::any_of(steps, [](Text step) { return splitStep(step).first == "shot"; });
 }
 
 std::string Script::help() {
+    constexpr std::size_t kLineWidth = 100;
+    const std::size_t width =
+        std::ranges::max(verbs(), {}, [](const Verb& verb) { return verb.usage.size(); }).usage.size();
     std::string text = "Steps:";
     for (const Verb& verb : verbs())
-        text += fmt::format("\n  {:<28}{}", verb.usage, verb.meaning);
+        text += fmt::format("\n  {:<{}}  {}", verb.usage, width, wrap(verb.meaning, width + 4, kLineWidth));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Finger.h"
 #include "drive/FrameCost.h"
 #include "drive/Monkey.h"
 
@@ -14,7 +15,8 @@ class Script {
 public:
     explicit Script(Player& player);
 
-    /// Waits for the title screen and runs the steps, up to the first that fails.
+    /// Waits for the title screen and runs the steps, up to the first that fails. The report then holds this
+    /// run's failure, if any; a finger held at the end stays held for the next run.
     void run(std::span<const std::string> steps);
 
     /// No step failed, and the game reported no error.
@@ -35,6 +37,7 @@ private:
 
     Player& mPlayer;
     Monkey mMonkey;
+    Finger mFinger;
     FrameCost mCost;
     std::string mFailure;
 };

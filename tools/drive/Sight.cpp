@@ -21,6 +21,8 @@ namespace {
 
 /// An item let go this near the top goes back to the bar.
 constexpr double kBarHeight = 100;
+/// How far inside its edges a fraction of 0 or 1 touches an object, as a share of its size.
+constexpr double kEdgeInset = 0.001;
 
 Rect stageArea() {
     return {0, 0, engine().stage().stageWidth(), engine().stage().stageHeight()};
@@ -53,6 +55,17 @@ DisplayObject* findIn(DisplayObject& object, std::string_view name,
     return object.name() == name && suits(object) ? &object : nullptr;
 }
 
+/// `toObject` maps the stage into the object's space.
+bool lands(Point point, const DisplayObject& object, const Matrix& toObject) {
+    if (!stageArea().contains(point))
+        return false;
+    // The object itself must take the touch, whatever lies over it: a test of its own few children that
+    // spares a search of the whole stage wherever it does not. Hit tests only look.
+    if (!const_cast<DisplayObject&>(object).hitTest(toObject.apply(point)))
+        return false;
+    return engine().stage().hitTest(point)->isInside(object);
+}
+
 std::string nearestName(const DisplayObject* object) {
     while (object && object->name().empty())
         object = object->parent();
@@ -62,8 +75,20 @@ std::string nearestName(const DisplayObject* object) {
 } // namespace
 
 std::optional<Point> findTouchPoint(const DisplayObject& object) {
+    const Matrix toObject = object.matrixTo(nullptr).inverted();
     return search(object.bounds(nullptr).intersected(stageArea()),
-                  [&](Point point) { return engine().stage().hitTest(point)->isInside(object); });
+                  [&](Point point) { return lands(point, object, toObject); });
+}
+
+Point pointAt(const DisplayObject& object, Point fraction) {
+    const Rect own = object.bounds(&object);
+    const auto inside = [](double share) { return std::clamp(share, kEdgeInset, 1 - kEdgeInset); };
+    return object.localToGlobal(
+        {own.x + own.width * inside(fraction.x), own.y + own.height * inside(fraction.y)});
+}
+
+bool touches(Point point, const DisplayObject& object) {
+    return lands(point, object, object.matrixTo(nullptr).inverted());
 }
 
 std::optional<Point> findDropPoint(const SensorQuad& hotspot) {
@@ -81,7 +106,7 @@ std::optional<Point> findPanPoint() {
     });
 }
 
-std::string whyUntouchable(const DisplayObject& object) {
+std::string whyUntouchable(const DisplayObject& object, std::optional<Point> at) {
     if (!object.onStage())
         return "it is not on the stage";
     for (const DisplayObject* holder = &object; holder; holder = holder->parent())
@@ -91,6 +116,10 @@ std::string whyUntouchable(const DisplayObject& object) {
                                holder->visible() ? "not touchable" : "invisible");
     if (global().qZatmivacka().darkening())
         return "the scene is fading to black";
+    if (at && !stageArea().contains(*at))
+        return fmt::format("the point ({:.0f}, {:.0f}) is off the screen", at->x, at->y);
+    if (at)
+        return "a touch there lands on " + nearestName(engine().stage().hitTest(*at));
     const Rect bounds = object.bounds(nullptr);
     const Rect shown = bounds.intersected(stageArea());
     if (shown.empty())

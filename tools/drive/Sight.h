@@ -14,12 +14,17 @@ class SensorQuad;
 
 /// A point of the stage, as central as can be, at which a touch lands on the object or inside it.
 [[nodiscard]] std::optional<Point> findTouchPoint(const DisplayObject& object);
+/// The point at those fractions of the object's bounds in its own space, so that they turn with it: {0, 0}
+/// is its top left corner and {1, 1} the bottom right one, taken a hair inside.
+[[nodiscard]] Point pointAt(const DisplayObject& object, Point fraction);
+/// Whether a touch at that point of the stage lands on the object or inside it.
+[[nodiscard]] bool touches(Point point, const DisplayObject& object);
 /// The same for letting go of an item over the hotspot.
 [[nodiscard]] std::optional<Point> findDropPoint(const SensorQuad& hotspot);
 /// A point from which a drag moves the camera and nothing else.
 [[nodiscard]] std::optional<Point> findPanPoint();
-/// Why `findTouchPoint` finds nothing.
-[[nodiscard]] std::string whyUntouchable(const DisplayObject& object);
+/// Why `findTouchPoint` finds nothing, or why a touch at that point misses the object.
+[[nodiscard]] std::string whyUntouchable(const DisplayObject& object, std::optional<Point> at = {});
 
 /// The top-most object of that name, or null. The second one prefers one that a touch can reach.
 [[nodiscard]] DisplayObject* findObject(std::string_view name);

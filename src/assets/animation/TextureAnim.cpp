@@ -36,6 +36,13 @@ int TextureAnim::frameOfLabel(std::string_view label) const {
     return found == mLabels->numbers.end() ? 0 : found->second;
 }
 
+std::vector<std::string_view> TextureAnim::labelNames() const {
+    std::vector<std::string_view> names;
+    for (const auto& [number, name] : mLabels->names)
+        names.push_back(name);
+    return names;
+}
+
 Ref<TextureAnim> TextureAnim::clone() const {
     auto copy = make<TextureAnim>(mId, mTextures, std::max(mWholeFps, 1.0));
     copy->mLabels = mLabels;

@@ -22,6 +22,8 @@ public:
     void addLabel(int number, std::string_view name);
     /// 0 for a label that the sheet lacks.
     [[nodiscard]] int frameOfLabel(std::string_view label) const;
+    /// By rising frame.
+    [[nodiscard]] std::vector<std::string_view> labelNames() const;
     /// Shares the frames and labels, and runs at the whole part of the rate.
     [[nodiscard]] Ref<TextureAnim> clone() const;
 

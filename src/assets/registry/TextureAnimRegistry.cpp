@@ -17,4 +17,11 @@ Ref<TextureAnim> TextureAnimRegistry::getTextureAnim(std::string_view name) {
     return animation;
 }
 
+void TextureAnimRegistry::forEachLabel(const std::function<void(std::string_view)>& call) const {
+    for (const auto& [name, animations] : mAnimations)
+        if (!animations.empty())
+            for (const std::string_view label : animations.front()->labelNames())
+                call(label);
+}
+
 } // namespace q3

@@ -2,6 +2,8 @@
 
 #include "assets/animation/TextureAnim.h"
 
+#include <functional>
+
 namespace q3 {
 
 /// The texture animations, each with the clones that were made while it was busy.
@@ -11,6 +13,8 @@ public:
     void define(const Ref<TextureAnim>& animation) { mAnimations[animation->id()] = {animation}; }
 
     Ref<TextureAnim> getTextureAnim(std::string_view name);
+    /// Calls back with each label of each animation.
+    void forEachLabel(const std::function<void(std::string_view)>& call) const;
 
 private:
     StringMap<std::vector<Ref<TextureAnim>>> mAnimations;

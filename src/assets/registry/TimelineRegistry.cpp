@@ -75,4 +75,12 @@ void TimelineRegistry::unloadLevel() {
     disposeAbandoned();
 }
 
+std::vector<std::string> TimelineRegistry::names() const {
+    std::vector<std::string> defined;
+    for (const auto& [id, name] : mNamesByIDs)
+        if (mDefinitions.contains(id))
+            defined.push_back(name);
+    return defined;
+}
+
 } // namespace q3

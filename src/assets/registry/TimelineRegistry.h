@@ -18,6 +18,10 @@ public:
     bool overrideTimelineObject(std::string_view name, const Ref<DisplayObject>& object);
 
     void unloadLevel();
+
+    [[nodiscard]] const TimelineDefinitions& definitions() const { return mDefinitions; }
+    /// The names of the timelines that are defined now.
+    [[nodiscard]] std::vector<std::string> names() const;
     /// Disposes what was taken out of the tree and forgotten: a movie of a shared pack would play on.
     void disposeAbandoned() { mPools.disposeAbandoned(); }
 

@@ -127,7 +127,7 @@ Container* Scene::animSkretLayer() {
 }
 
 void Scene::focusOnPoint(Point point, Pace pace) {
-    if (!mCamera.zoomEnabled() || mCamera.dragging() || !animSkretLayer())
+    if (!mCamera.steerable() || mCamera.dragging() || !animSkretLayer())
         return;
     mCamera.follow(mAnimSkretLayer->pivot() - point);
     if (pace == Pace::Slow)

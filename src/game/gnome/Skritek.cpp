@@ -224,6 +224,14 @@ void Skritek::updateFrame() { mParts->timeline.updateFrame(); }
 void Skritek::alignFrame() { mParts->timeline.shift(-poseDirection()); }
 const std::string& Skritek::previousLabel() const { return mParts->timeline.previousLabel(); }
 
+std::vector<std::string> Skritek::walkLabels() const {
+    return mParts->timeline.labelNames();
+}
+
+const Graph& Skritek::waypoints() const {
+    return mParts->itinerary.graph;
+}
+
 void Skritek::startAnimation(std::string_view id, std::string_view fromInstance) {
     mParts->poses.start(id, fromInstance);
 }

@@ -7,8 +7,12 @@
 #include "state/Directions.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace q3 {
+
+class Graph;
 
 class TextureAnim;
 struct GnomeParts;
@@ -103,6 +107,10 @@ public:
     [[nodiscard]] const std::string& lastLabel() const { return mLastLabel; }
     /// The walk label before the current one.
     [[nodiscard]] const std::string& previousLabel() const;
+    /// Every label of the level's walk timeline, once each.
+    [[nodiscard]] std::vector<std::string> walkLabels() const;
+    /// The level's waypoints, in the units of his layer.
+    [[nodiscard]] const Graph& waypoints() const;
 
     // Poses.
     /// Plays a label of a sheet; "nuda" (boredom) chooses an idle animation.

@@ -3,6 +3,7 @@
 #include "game/gnome/GnomeParts.h"
 
 #include <charconv>
+#include <set>
 
 namespace q3 {
 namespace {
@@ -41,6 +42,14 @@ void WalkTimeline::load(const WalkData& data) {
     mDirection = 1;
     mNoAdvance = false;
     rewind();
+}
+
+std::vector<std::string> WalkTimeline::labelNames() const {
+    std::set<std::string, std::less<>> names;
+    for (const StringMap<int>* labels : {&mLabelNumbersAt, &mLabelNumbersLeft, &mLabelNumbersRight})
+        for (const auto& [name, frame] : *labels)
+            names.insert(name);
+    return {names.begin(), names.end()};
 }
 
 void WalkTimeline::rewind() {

@@ -58,6 +58,8 @@ public:
     /// The waypoint whose label he has not left yet, or `kNoWaypoint`.
     [[nodiscard]] int waypointHere() const;
     [[nodiscard]] const std::string& previousLabel() const { return mPreviousLabel; }
+    /// Every label, once each: at frames, and those of one direction.
+    [[nodiscard]] std::vector<std::string> labelNames() const;
 
 private:
     static constexpr int kFirstFps = 25;

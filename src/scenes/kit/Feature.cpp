@@ -33,6 +33,7 @@ Camera& Feature::camera() const {
 }
 
 void Feature::onLabel(const Names& labels, const ObjectHandler& handler) {
+    note(NameKind::Label, labels);
     listen(cues().label, mScope, labels, handler.call);
 }
 
@@ -41,6 +42,7 @@ void Feature::onAnyLabel(std::function<void(std::string_view, DisplayObject*)> h
 }
 
 void Feature::onPlaced(const Names& names, const ObjectHandler& handler) {
+    note(NameKind::Placed, names);
     listen(cues().placed, mScope, names, handler.call);
 }
 
@@ -49,18 +51,22 @@ void Feature::onAnyPlaced(std::function<void(std::string_view, DisplayObject*)> 
 }
 
 void Feature::onTouch(const Names& hotspots, const std::function<void(TouchEvent&)>& handler) {
+    note(NameKind::Hotspot, hotspots);
     listen(cues().touch, mScope, hotspots, handler);
 }
 
 void Feature::onPress(const Names& hotspots, const Handler<const Touch&>& handler) {
+    note(NameKind::Hotspot, hotspots);
     listen(cues().press, mScope, hotspots, handler.call);
 }
 
 void Feature::onRelease(const Names& hotspots, const Handler<const Touch&>& handler) {
+    note(NameKind::Hotspot, hotspots);
     listen(cues().release, mScope, hotspots, handler.call);
 }
 
 void Feature::onTap(const Names& hotspots, const Handler<const Touch&>& handler) {
+    note(NameKind::Hotspot, hotspots);
     listen(cues().tap, mScope, hotspots, handler.call);
 }
 
@@ -69,10 +75,12 @@ void Feature::onWalkOrder(const Handler<int, bool>& handler) {
 }
 
 void Feature::onEnter(const Names& walkLabels, const std::function<void()>& handler) {
+    note(NameKind::WalkLabel, walkLabels);
     listen(cues().enter, mScope, walkLabels, handler);
 }
 
 void Feature::onLeave(const Names& walkLabels, const Handler<int>& handler) {
+    note(NameKind::WalkLabel, walkLabels);
     listen(cues().leave, mScope, walkLabels, handler.call);
 }
 
@@ -115,6 +123,7 @@ void Feature::onDrop(const Names& items, const Handler<const Drop&, bool>& handl
 }
 
 void Feature::onDrop(const Names& items, const Names& hotspots, const Handler<const Drop&, bool>& handler) {
+    note(NameKind::Hotspot, hotspots);
     onDrop(items, [targets = hotspots.list, take = handler.call](const Drop& drop) {
         return std::ranges::find(targets, drop.target.name()) != targets.end() && take(drop);
     });
@@ -170,6 +179,11 @@ TaskHandle Feature::afterMs(double milliseconds, std::function<void()> action) {
 
 Cues& Feature::cues() const {
     return *mScene.mCues;
+}
+
+void Feature::note(NameKind kind, const Names& names) {
+    for (const std::string& name : names.list)
+        mScene.mRegisteredNames.push_back({&typeid(*this), kind, name});
 }
 
 Feature& Feature::findFeature(const std::type_info& type) const {

@@ -4,6 +4,7 @@
 #include "scenes/kit/Drop.h"
 #include "scenes/kit/Entry.h"
 #include "scenes/kit/Handlers.h"
+#include "scenes/kit/RegisteredName.h"
 
 #include <typeinfo>
 
@@ -52,7 +53,8 @@ protected:
 
     // Enabled hotspots. A tap on a walk hotspot sends the gnome there and reaches none of these but the first
     // two.
-    /// Every event on the hotspot, hovering and moving included.
+    /// Every event on the hotspot, hovering and moving included; also the moves and the end of a touch that
+    /// pressed it, after it has been switched off.
     void onTouch(const Names& hotspots, const std::function<void(TouchEvent&)>& handler);
     void onPress(const Names& hotspots, const Handler<const Touch&>& handler);
     /// A touch that began on the hotspot has ended, however far away.
@@ -117,6 +119,8 @@ protected:
 
 private:
     [[nodiscard]] Cues& cues() const;
+    /// Keeps the names for the name check: this feature answers them.
+    void note(NameKind kind, const Names& names);
     [[nodiscard]] Feature& findFeature(const std::type_info& type) const;
 
     ScriptedScene& mScene;

@@ -11,6 +11,16 @@
 
 namespace q3 {
 
+namespace {
+
+/// A disabled hotspot takes no new touches, so a finger that moves or lifts on it pressed it while it was
+/// enabled: the rest of that touch still reaches it, for a drag to end where it began.
+bool carriesPress(const TouchEvent& event, const ISensor& hotspot) {
+    return event.find(hotspot, TouchPhase::Moved) || event.find(hotspot, TouchPhase::Ended);
+}
+
+} // namespace
+
 ScriptedScene::ScriptedScene() : Feature(*this, Scene::scope()), mCues(std::make_unique<Cues>()) {}
 
 ScriptedScene::~ScriptedScene() = default;
@@ -117,7 +127,7 @@ void ScriptedScene::updateParalax(double passedTime) {
 void ScriptedScene::onTouchSensor(TouchEvent& event) {
     const Ref<Scene> keepAlive(this);
     const auto hotspot = Ref<DisplayObject>(event.currentTarget()).cast<ISensor>();
-    if (!hotspot->enabled())
+    if (!hotspot->enabled() && !carriesPress(event, *hotspot))
         return;
     const Touch* began = event.find(*hotspot, TouchPhase::Began);
     if (began)

@@ -50,6 +50,8 @@ public:
     /// Switches every hotspot that leads to a waypoint.
     void setWalkHotspotsEnabled(bool enabled);
     [[nodiscard]] const TapRule& tapRule() const { return mTapRule; }
+    /// Every name that a feature has said it answers, in the order of registration.
+    [[nodiscard]] std::span<const RegisteredName> registeredNames() const { return mRegisteredNames; }
 
     /// Takes the gnome for this scene, with the camera aiming at points of `cameraLayer`. He is still to be
     /// put into a layer, moved to a waypoint and shown.
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<Cues> mCues;
     std::vector<std::unique_ptr<Feature>> mFeatures;
     std::vector<Layer> mLayers;
+    std::vector<RegisteredName> mRegisteredNames;
     Ref<Container> mFramedLayer;
     TapRule mTapRule;
     bool mBoundsFixed = false;

@@ -13,11 +13,13 @@ public:
         ScriptedScene::onInit();
         layer = addLayer();
         addHotspots(*layer, kHotspots);
-        spot.emplace(*this, *layer, heard,
-                     FluteSite{.marker = "Spirit", .at = {1500, 600}, .hotspots = {"Spirit"}, .waypoint = 2});
+        spot.emplace(*this, *layer, heard, kSpot,
+                     FluteHooks{.listen = [this] { events.emplace_back("listen"); },
+                                .play = [this] { events.emplace_back("play"); },
+                                .summon = [this] { events.emplace_back("played"); }});
         spot->open();
         answerDrops();
-        answerFlute();
+        onDrop(Items::fletna, [this](const Drop& drop) { return spot->take(drop); });
         layer->addChild(takeGnome(*layer));
         gnome().moveToWaypoint(1);
         gnome().show();
@@ -36,6 +38,12 @@ private:
         {"Spirit", {1400, 500, 200, 200}},
         {"P1", {800, 700, 200, 300}},
     };
+    inline static const FluteRow kSpot{.marker = "Spirit",
+                                       .at = {1500, 600},
+                                       .hotspots = {"Spirit"},
+                                       .stands = {{2, kLeft}},
+                                       .listening = {.ms = 1000},
+                                       .playing = {.ms = 1000}};
 
     void answerDrops() {
         onPickUp({Items::kudla, Items::sem},
@@ -44,26 +52,6 @@ private:
             events.push_back(drop.item.name() + " on " + drop.target.name());
             return drop.item.name() == Items::kudla && drop.on("Tree");
         });
-    }
-
-    void answerFlute() {
-        onDrop(Items::fletna, [this](const Drop& drop) { return spot->take(drop); });
-        onAction("ListenFluete", [this] {
-            events.emplace_back("listen");
-            spot->begin(FluteSpot::Bar::Returns);
-            spot->learn();
-            gnome().listenFluete(0, kLeft, 1000);
-        });
-        onListenComplete([this] {
-            spot->finish();
-            spot->open();
-        });
-        onAction("PlayFluete", [this] {
-            events.emplace_back("play");
-            spot->begin();
-            gnome().playFluete(1000);
-        });
-        onPlayComplete([this] { events.emplace_back("played"); });
     }
 };
 

@@ -154,6 +154,29 @@ TEST_F(CameraTest, ADisabledZoomShutsOutThePlayerButNotTheScript) {
     EXPECT_EQ(mSpring.focusX, 480);
 }
 
+TEST_F(CameraTest, AHoldShutsOutThePlayerButNotTheScriptUntilItsHandleOrItsOwnerEndsIt) {
+    Scope owner(mScope);
+    TaskHandle byHandle = mCamera.hold(mScope);
+    mCamera.hold(owner);
+    Scope closed;
+    closed.close();
+    mCamera.hold(closed);
+    mGestures.onMouseWheelEvent(3, mScene.get());
+    dragThrough({100, 200, 300});
+    touch(1, Ended, 300);
+    EXPECT_EQ(mSpring.focusX + mSpring.focusZoom, 0);
+    mCamera.focusTo({0.5, 0, 0.2});
+    stepSeconds(2);
+    EXPECT_EQ(mSpring.focusX, 480);
+
+    owner.close();
+    EXPECT_TRUE(mCamera.held());
+    byHandle.cancel();
+    EXPECT_FALSE(mCamera.held());
+    mGestures.onMouseWheelEvent(3, mScene.get());
+    EXPECT_GT(mSpring.focusZoom, 0.2);
+}
+
 TEST_F(CameraTest, ADragTakesOverFromAScriptedMove) {
     mCamera.focusTo({-1, 0, 0});
     step();

@@ -1,3 +1,4 @@
+#include "drive/Script.h"
 #include "game/core/Sensors.h"
 #include "game/gnome/Skritek.h"
 #include "playthrough/home/DomekSteps.h"
@@ -8,6 +9,10 @@
 #include "playthrough/space/VesmirSteps.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
+
+#include "platform/files/DataFolder.h"
+
+#include <sstream>
 
 // The home planet from a new game to the first flight, by touches alone. The walk-through looks at how the
 // game stands before each step, so that it can also go on from a save.
@@ -154,5 +159,28 @@ TEST_P(FirstActSaves, EachCanBeResumed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstActSaves, testing::Range(0, kShards));
+
+/// The steps of the route that the documentation gives for the shell, without its comments.
+std::vector<std::string> documentedRoute() {
+    DiskFileSystem disk;
+    const Bytes file = DataFolder(disk, QUENLITH_DOCS_DIR).read("first-act.route");
+    std::istringstream lines(std::string(file.begin(), file.end()));
+    std::vector<std::string> steps;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && !line.starts_with('#'))
+            steps.push_back(line);
+    return steps;
+}
+
+TEST(FirstActRoute, TheDocumentedStepsPlayItFromTheTitleScreenToTheMap) {
+    Player player;
+    Script script(player);
+    script.run(documentedRoute());
+    EXPECT_EQ(player.game().errors(), std::vector<std::string>{});
+    ASSERT_TRUE(script.succeeded()) << script.report();
+    EXPECT_TRUE(states().Prasivka.sestavilUfo);
+    EXPECT_TRUE(player.hasAchievement("Kudla"));
+    EXPECT_TRUE(player.isEnabled("PDomovska"));
+}
 
 } // namespace q3

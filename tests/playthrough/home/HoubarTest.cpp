@@ -85,6 +85,22 @@ TEST_F(PickersGlade, OnlyALongUpwardDragPullsAHeadAndLeavingLosesIt) {
     makeSpiritsDance(player);
 }
 
+TEST_F(PickersGlade, AFingerStillOnAHeadAsTheGnomeLeavesPullsNothingOut) {
+    arrive();
+    player.walkTo(16);
+    callSpirits(player);
+    player.walkTo(10);
+    const Point head = player.reach("Duch5");
+    player.hand().tap(player.reach("P16"));
+    player.hand().press(head, 1);
+    ASSERT_TRUE(player.scene().camera().held()) << "the head was no longer offered";
+    for (int step = 1; step <= 30; ++step)
+        player.hand().move(head - Point{0, 10.0 * step}, 1);
+    player.hand().release(head - Point{0, 300}, 1);
+    EXPECT_FALSE(glade().utrhl);
+    EXPECT_FALSE(global().atmoLoops().isAtmoLoop("Houbar/HoubaGroupA"));
+}
+
 TEST_F(PickersGlade, SpiritsThatWereAboutToComeEndWithTheScene) {
     arrive();
     player.walkTo(10);

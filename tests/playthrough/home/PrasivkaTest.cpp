@@ -14,10 +14,7 @@ namespace {
 
 class PuffballHill : public GameTest {
 protected:
-    void resumeAt(int waypoint) {
-        saveGnomeAt(waypoint);
-        player.goTo("Prasivka", "Saved");
-    }
+    void resumeAt(int waypoint) { GameTest::resumeAt("Prasivka", waypoint, "Saved"); }
 
     [[nodiscard]] bool marked() const { return player.scene().ripples().getKruh("DuchPrasivky"); }
 

@@ -195,7 +195,7 @@ blocks:
     EXPECT_THAT(floats("P/Route", 10 + 12, 3), ElementsAre(0, 5, static_cast<float>(kPi / 2)));
     EXPECT_THAT(floats("P/Track", 2, 4), ElementsAre(1, 3, 2, 4));
     EXPECT_THAT(floats("P/Parts", 4, 2), ElementsAre(5, 6));
-    EXPECT_THAT(floats("P/Parts", 1 + 2 * 11 + 2, 12), ElementsAre(1, 0, 0, 1, 1, 2, 3, 0, 0, 3, 0, 0));
+    EXPECT_THAT(floats("P/Parts", 1 + 2 * 11 + 2, 12), ElementsAre(1, 0, 0, 1, -4, -4, 3, 0, 0, 3, 0, 0));
     EXPECT_THAT(floats("P/Stars", 3 * 32 + 8, 4), ElementsAre(7.0 / 8, 7.0 / 8, 2, 102));
 }
 

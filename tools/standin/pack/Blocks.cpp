@@ -73,26 +73,34 @@ void putTrack(ByteWriter& out, const Request& request) {
     putLabels(out, labels);
 }
 
+/// Giving an object a matrix puts its pivot back at the origin, so each part's `origin` (its image's
+/// registration point) is baked into its matrices. Parts with an `image` make the part table.
 void putMatrices(ByteWriter& out, const Request& request) {
     const Node& node = request.node;
     node.allow({"type frames parts"});
     const auto parts = node["parts"].flattened();
     if (parts.empty() || parts.size() > kMostParts)
         node.fail("a matrix track has from 1 to {} parts", kMostParts);
-    if (parts.front().find("image")) {
+    const bool table = parts.front().find("image") != nullptr;
+    if (table)
         out.u8(parts.size());
-        for (const Node& part : parts)
-            out.text(part["image"].text()).f32(part.point("origin", {}).x).f32(part.point("origin", {}).y);
-    }
-    std::vector<std::vector<Pose>> tracks;
+    std::vector<std::vector<Matrix>> tracks;
     for (const Node& part : parts) {
         part.allow({"image origin", kStillKeys, kMovingKeys, kMannerKeys});
-        tracks.push_back(readPoses(part, framesOf(node)));
+        if ((part.find("image") != nullptr) != table)
+            part.fail("either every part of a matrix track has an image or none has");
+        const Point origin = part.point("origin", {});
+        if (table)
+            out.text(part["image"].text()).f32(origin.x).f32(origin.y);
+        std::vector<Matrix>& track = tracks.emplace_back();
+        for (const Pose& pose : readPoses(part, framesOf(node)))
+            track.push_back(
+                Matrix::translation(-origin.x, -origin.y).then(pose.matrix(part.point("pivot", {}))));
     }
     out.u16(tracks.front().size());
     for (std::size_t frame = 0; frame < tracks.front().size(); ++frame)
-        for (std::size_t part = 0; part < parts.size(); ++part)
-            putMatrix(out, tracks[part][frame].matrix(parts[part].point("pivot", {})));
+        for (const auto& track : tracks)
+            putMatrix(out, track[frame]);
 }
 
 /// A wave runs down each strand, growing toward the tip.

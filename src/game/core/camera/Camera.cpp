@@ -17,9 +17,30 @@ constexpr double kEdgeZoomSlowness = 0.99;
 constexpr double kCenterX = 25;
 constexpr double kDragMargin = 50;
 
+/// One hold of the camera, counted while it is active.
+class Holding final : public Task {
+public:
+    Holding(Scope& owner, int& holds) : mHolds(holds) {
+        activate(owner);
+        if (active())
+            ++mHolds;
+    }
+
+private:
+    void onCancelled() override { --mHolds; }
+
+    int& mHolds;
+};
+
 } // namespace
 
 Camera::Camera(Scope& owner, Point stageSize) : fit(stageSize), mScope(owner) {}
+
+// A handle kept elsewhere must not reach the count once the camera is gone.
+Camera::~Camera() {
+    for (const Ref<Task>& holding : mHoldings)
+        holding->cancel();
+}
 
 void Camera::updateFocus() {
     if (mFocusCam > 0) {
@@ -149,6 +170,11 @@ void Camera::disableZoomImmediate() {
     mZoomEnabled = false;
     mScripted = {spring.focusX, spring.focusY, spring.focusZoom};
     mFocusUser = 0;
+}
+
+TaskHandle Camera::hold(Scope& owner) {
+    std::erase_if(mHoldings, [](const Ref<Task>& holding) { return !holding->active(); });
+    return *mHoldings.emplace_back(make<Holding>(owner, mHolds));
 }
 
 void Camera::updateFocusZoom(double change) {

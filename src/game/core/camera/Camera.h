@@ -7,6 +7,7 @@
 #include "game/core/camera/Parallax.h"
 
 #include <optional>
+#include <vector>
 
 namespace q3 {
 
@@ -30,6 +31,9 @@ enum class Zoom { Keep, Enable };
 class Camera {
 public:
     Camera(Scope& owner, Point stageSize);
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+    ~Camera();
 
     /// Scenes tune these directly.
     CameraSpring spring;
@@ -77,6 +81,13 @@ public:
     /// Also ends a scripted move: the camera settles on its present targets.
     void disableZoomImmediate();
     void updateFocusZoom(double change);
+    /// Holds the camera still for the player until the handle is cancelled or `owner` closes. While any
+    /// hold lasts, fingers, wheel and keys leave it alone and it stops following the gnome; scripted moves
+    /// go on, and the zoom switch keeps its own state.
+    TaskHandle hold(Scope& owner);
+    [[nodiscard]] bool held() const { return mHolds > 0; }
+    /// The zoom is on and nothing holds the camera.
+    [[nodiscard]] bool steerable() const { return mZoomEnabled && !held(); }
     [[nodiscard]] bool dragging() const { return mHands.dragging; }
     [[nodiscard]] bool pinching() const { return mHands.pinching; }
     /// The zoom that the last scripted move aimed at.
@@ -108,6 +119,8 @@ private:
     Scope mScope;
     Hands mHands;
     bool mZoomEnabled = true;
+    int mHolds = 0;
+    std::vector<Ref<Task>> mHoldings;
     double mFocusUser = 1; ///< the weight of the player's gestures
     double mFocusCam = 0;  ///< the blend of the scripted target into the spring's
     Shot mScripted;        ///< that target, in pan units

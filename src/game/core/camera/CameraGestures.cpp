@@ -34,7 +34,7 @@ void CameraGestures::onTouch(const TouchEvent& event, const DisplayObject& scene
         mHands = {};
     }
     const Touch* first = event.find(scene, Moved);
-    if (!first || mCamera.mFocusUser == 0)
+    if (!first || mCamera.mFocusUser == 0 || mCamera.held())
         return;
 
     if (!mHands.dragging && mCamera.zoomEnabled())
@@ -90,7 +90,7 @@ void CameraGestures::pinch(double distance) {
 }
 
 void CameraGestures::onMouseWheelEvent(double lines, const DisplayObject* gnomeLayer) {
-    if (!mCamera.zoomEnabled())
+    if (!mCamera.steerable())
         return;
     if (mCamera.mFocusCam > 0)
         mCamera.stopCamera(0);

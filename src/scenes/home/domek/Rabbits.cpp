@@ -7,6 +7,7 @@ namespace q3::domek {
 namespace {
 
 constexpr double kFlightFps = 80;
+constexpr std::string_view kHopper = "Kralik1";
 
 /// The x of the hotspot at the labels "a", "b", ... of each grazing clip.
 constexpr double kStops1[] = {294, 244, 188, 153, 104, 42};
@@ -64,7 +65,9 @@ void Rabbits::kraliciUtek() {
 void Rabbits::addRabbit(const Rabbit& rabbit, std::span<const double> stops) {
     kralikPastva(rabbit);
     onRelease(rabbit.name, [this, rabbit] { kralikUtika(rabbit); });
-    onLabel(rabbit.name + "Zpet", [rabbit] { kralikPastva(rabbit); });
+    // The first one hops on a clip of its own, which never flees and so never comes back.
+    if (rabbit.name != kHopper)
+        onLabel(rabbit.name + "Zpet", [rabbit] { kralikPastva(rabbit); });
     if (stops.empty())
         onLabel(rabbit.name, [name = rabbit.name] { sensors().enableSensor(name); });
     for (char letter = 'a'; const double x : stops)

@@ -11,17 +11,41 @@ namespace q3::domek {
 namespace {
 
 constexpr std::string_view kListen = "DatelFletna";
-constexpr int kListenMs = 5000;
 constexpr int kKnocks = 6;
 // It begins at one of its bars, so that no two visits sound alike.
 constexpr int kBars = 20;
 constexpr int kFramesPerBar = 50;
 
+/// No spirit: he only listens, and the woodpecker stays in view.
+FluteRow row() {
+    return {
+        .marker = "Datel",
+        .at = {1328, 770},
+        .hotspots = {"Datel"},
+        .stands = {{kRightOfWoodpecker, kLeft}, {kBesideDog, kRight}},
+        .listenAction = kListen,
+        .listening =
+            {.direction = Directions::DIRECTION_UP,
+             .ms = 5000,
+             .ducking = {.music = 0.2, .musicSeconds = 1, .atmosphere = 0.4, .atmosphereSeconds = 1}},
+        .atmosphere = Soundtrack::kMeadowLoop,
+        .bar = FluteRow::Bar::Returns,
+        .inUse = FluteRow::InUse::Open,
+        .heard = FluteRow::Heard::WhenListening,
+        .tutorial = FluteRow::Tutorial::Ends,
+    };
+}
+
 } // namespace
 
 Woodpecker::Woodpecker(ScriptedScene& scene, Container& meadow)
-    : Feature(scene), mSpot(scene, meadow, states().Domek.naslouchal,
-                            {.marker = "Datel", .at = {1328, 770}, .hotspots = {"Datel"}}) {
+    : Feature(scene), mSpot(scene, meadow, states().Domek.naslouchal, row(),
+                            {.listening = [] { hearThroughFlute(true); },
+                             .listenEnding =
+                                 [this] {
+                                     feature<Soundtrack>().restoreMeadow(1);
+                                     hearThroughFlute(false);
+                                 }}) {
     TimelineMovie& bird = meadow.emplaceChild<ClipSlot>()->show("Datel", {{1299, 789}});
     if (states().Domek.videlIntro)
         bird.gotoAndPlay(std::max(1, kFramesPerBar * rng().below(kBars)));
@@ -33,10 +57,6 @@ Woodpecker::Woodpecker(ScriptedScene& scene, Container& meadow)
     onLeave("P7", [] { gnome().requirePoseDirection = 0; });
 
     onDrop(Items::fletna, [this](const Drop& drop) { return takeFlute(drop); });
-    onAction(kListen, [this](int waypoint) { listen(waypoint); });
-    onLabel("NaslouchaStart", [this] { beginHearing(); });
-    onListenEnding([this] { endHearing(); });
-    onListenComplete([] { gnome().setEnabled(true); });
 }
 
 void Woodpecker::approach() {
@@ -52,12 +72,18 @@ void Woodpecker::swapDatelSounds() {
     }
 }
 
+/// While he listens the knocks sound as the flute hears them, and the bird takes no second flute.
+void Woodpecker::hearThroughFlute(bool hearing) {
+    sensors().setSensorEnabled("Datel", !hearing);
+    swapDatelSounds();
+}
+
 bool Woodpecker::takeFlute(const Drop& drop) {
     const bool onBird = drop.on("Datel");
     if (!onBird && !drop.onVisibleGnome())
         return false;
     if (gnome().isStandingAt(kRightOfWoodpecker) || gnome().isStandingAt(kBesideDog)) {
-        listen(gnome().WPCurrentId());
+        mSpot.act(gnome().WPCurrentId());
         return true;
     }
     if (onBird) {
@@ -71,30 +97,6 @@ bool Woodpecker::takeFlute(const Drop& drop) {
     }
     drop.giveBack();
     return true;
-}
-
-void Woodpecker::listen(int waypoint) {
-    FluteSpot::endTutorial();
-    gnome().setEnabled(false);
-    gnome().listenFluete(Directions::DIRECTION_UP, waypoint == kRightOfWoodpecker ? kLeft : kRight,
-                         kListenMs);
-    music().volumeMusic(0.2, 1);
-    atmoLoops().volumeAtmoLoop(Soundtrack::kMeadowLoop, 0.4, 1);
-}
-
-void Woodpecker::beginHearing() {
-    mHearing = true;
-    sensors().disableSensor("Datel");
-    swapDatelSounds();
-    states().Domek.naslouchal = true;
-}
-
-void Woodpecker::endHearing() {
-    if (!std::exchange(mHearing, false))
-        return;
-    feature<Soundtrack>().restoreMeadow(1);
-    swapDatelSounds();
-    sensors().enableSensor("Datel");
 }
 
 } // namespace q3::domek

@@ -17,13 +17,10 @@ public:
     static void swapDatelSounds();
 
 private:
+    static void hearThroughFlute(bool hearing);
     bool takeFlute(const Drop& drop);
-    void listen(int waypoint);
-    void beginHearing();
-    void endHearing();
 
     FluteSpot mSpot;
-    bool mHearing = false;
 };
 
 } // namespace q3::domek

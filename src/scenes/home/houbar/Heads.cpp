@@ -1,13 +1,10 @@
 #include "scenes/home/houbar/Heads.h"
 
-#include "engine/input/TouchEvent.h"
 #include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/PullingHint.h"
 #include "scenes/home/houbar/Spirits.h"
 #include "scenes/kit/Kit.h"
 #include "state/States.h"
-
-#include <cmath>
 
 namespace q3::houbar {
 
@@ -19,9 +16,8 @@ enum Frame { Waiting = 2, Stretched, ComingOut, Out, Dancing };
 /// Of the stretch clips "Tahani0" to "Tahani9", beyond their first.
 constexpr int kStretchFrames[] = {17, 15, 11, 17, 17, 19, 15, 17, 17, 17};
 
-constexpr double kPullLength = 200;
-/// A drag this short may point anywhere.
-constexpr double kSlack = 10;
+/// Upward, more than 200 units from the press; a drag of 10 units or less may point anywhere.
+constexpr PullRule kPullOut{.way = Way::Up, .length = 200, .measure = Measure::Straight, .slack = 10};
 
 struct Voice {
     int joinsAtHead;
@@ -29,11 +25,6 @@ struct Voice {
 };
 
 constexpr Voice kChorus[] = {{1, "Houbar/HoubaGroupA"}, {3, "Houbar/HoubaGroupB"}, {6, "Houbar/HoubaGroupC"}};
-
-bool pointsUp(Point drag) {
-    const double angle = std::atan2(drag.y, drag.x);
-    return angle > -3.14 && angle < 0;
-}
 
 void stopHeadOf(const DisplayObject& inner, Frame frame) {
     Ref<Container>(inner.parent()).cast<TimelineMovie>()->gotoAndStop(frame);
@@ -47,7 +38,16 @@ Heads::Heads(ScriptedScene& scene) : Feature(scene) {
         head.name = fmt::format("Duch{}", index);
         head.stretchFrames = kStretchFrames[index];
         onPlaced(head.name, [&head](TimelineMovie& clip) { head.clip = clip; });
-        onTouch(head.name, [this, &head](TouchEvent& event) { handle(head, event); });
+        head.pull.emplace(scene, head.name, kPullOut,
+                          PullHandlers{
+                              .grab = [&head] { grab(head); },
+                              .progress = [&head](double share) { stretch(head, share); },
+                              // The pull goes on, and a later upward drag may still bring the head out.
+                              .stray = [&head] { head.clip->gotoAndStop(Waiting); },
+                              .complete = [this, &head] { comeOut(head); },
+                              .letGo = [&head] { letGoOf(head); },
+                          },
+                          &scene);
     }
     onLabel("Vyrostl", [](DisplayObject& growing) { stopHeadOf(growing, Waiting); });
     onLabel("Vytazeny", [](DisplayObject& comingOut) { stopHeadOf(comingOut, Out); });
@@ -66,51 +66,42 @@ void Heads::offer() {
 
 void Heads::withdraw() {
     stopChorus();
-    for (const Head& head : mHeads)
+    for (Head& head : mHeads) {
+        // A finger still on a head must not pull it out of a spirit that is leaving.
+        head.pull->release();
         sensors().disableSensor(head.name);
+    }
 }
 
 void Heads::forget() {
     mProbuzenych = 0;
     for (Head& head : mHeads) {
+        head.pull->release();
         head.clip = nullptr;
-        head.pullStart.reset();
         head.pulled = false;
     }
 }
 
-void Heads::handle(Head& head, const TouchEvent& event) {
-    const DisplayObject& area = event.currentTarget();
-    if (const Touch* began = event.find(area, TouchPhase::Began))
-        grab(head, began->locationIn(scene()));
-    else if (head.pullStart && event.find(area, TouchPhase::Ended))
-        letGo(head, Waiting);
-    else if (const Touch* moved = event.find(area, TouchPhase::Moved); moved && head.pullStart)
-        pull(head, moved->locationIn(scene()));
-}
-
-void Heads::grab(Head& head, Point at) {
-    head.pullStart = at;
+void Heads::grab(Head& head) {
     sounds().playSound(fmt::format("Houbar/HoubaVytahovani{}", 1 + rng().rounded(3)));
     head.clip->gotoAndStop(Stretched);
 }
 
-void Heads::pull(Head& head, Point to) {
+void Heads::stretch(Head& head, double share) {
     head.pulled = true;
-    const Point drag = to - *head.pullStart;
-    if (drag.length() > kSlack && !pointsUp(drag))
-        head.clip->gotoAndStop(Waiting);
-    else if (drag.length() > kPullLength)
-        comeOut(head);
-    else if (const auto stretch = head.stretch())
-        stretch->gotoAndStop(1 + static_cast<int>(head.stretchFrames * drag.length() / kPullLength));
+    if (const auto stretch = head.stretch())
+        stretch->gotoAndStop(1 + static_cast<int>(head.stretchFrames * share));
+}
+
+void Heads::letGoOf(Head& head) {
+    if (!head.pull->done())
+        letGo(head, Waiting);
 }
 
 void Heads::letGo(Head& head, int frame) {
     head.clip->gotoAndStop(frame);
     head.clip->setScale(1);
     head.pulled = false;
-    head.pullStart.reset();
 }
 
 void Heads::comeOut(Head& head) {

@@ -2,6 +2,7 @@
 
 #include "assets/timeline/TimelineMovie.h"
 #include "scenes/kit/Feature.h"
+#include "scenes/kit/Pull.h"
 
 #include <array>
 #include <optional>
@@ -24,16 +25,17 @@ private:
         std::string name; ///< of its clip and its hotspot
         int stretchFrames = 0;
         Ref<TimelineMovie> clip;
-        std::optional<Point> pullStart;
+        std::optional<Pull> pull;
         bool pulled = false;
 
         /// Empty unless it is being stretched.
         [[nodiscard]] Ref<TimelineMovie> stretch() const;
     };
 
-    void handle(Head& head, const TouchEvent& event);
-    static void grab(Head& head, Point at);
-    void pull(Head& head, Point to);
+    static void grab(Head& head);
+    static void stretch(Head& head, double share);
+    /// Back to waiting, unless it came out.
+    static void letGoOf(Head& head);
     static void letGo(Head& head, int frame);
     void comeOut(Head& head);
     void tremble();

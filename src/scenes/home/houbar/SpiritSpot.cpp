@@ -14,6 +14,32 @@ constexpr std::string_view kSpot = "DuchHouby";
 constexpr Shot kHilltop{-0.48, 0.999721917274747, 0.844065126634789};
 constexpr int kListeningMs = 10500;
 constexpr int kPlayingMs = 12500;
+constexpr double kCallingSlowness = 6;
+constexpr double kSpiritDelay = 0.6;
+
+/// The first listening plays along, which calls the spirits as well.
+FluteRow row() {
+    return {
+        .marker = kSpot,
+        .at = {1100, 418},
+        .hotspots = {kSpot},
+        .stands = {{kSpiritPlace, kRight}},
+        .listening = {.direction = Directions::DIRECTION_UP,
+                      .ms = kListeningMs,
+                      .playAlongMs = kPlayingMs,
+                      .ducking = {.music = 0, .musicSeconds = 2.5, .atmosphere = 1, .atmosphereSeconds = 11},
+                      .tune = {"Houbar/FletnickaHoubarDuch"}},
+        .playing = {.direction = Directions::DIRECTION_UP,
+                    .ms = kPlayingMs,
+                    .ducking = {.music = 0, .musicSeconds = 2.5, .atmosphere = 1, .atmosphereSeconds = 6},
+                    .tune = {"Houbar/FletnickaHoubarVyvolani"}},
+        .shot = kHilltop,
+        .atmosphere = kAtmosphere,
+        // The bar is back while the spirits are there.
+        .bar = FluteRow::Bar::Returns,
+        .reopening = FluteRow::Reopening::Marker,
+    };
+}
 
 bool isAtSpot(int waypoint) {
     return waypoint == kSpiritPlace || waypoint == kBelowSpiritPlace;
@@ -23,8 +49,16 @@ bool isAtSpot(int waypoint) {
 
 SpiritSpot::SpiritSpot(ScriptedScene& scene, Container& layer)
     : Feature(scene),
-      mSpot(scene, layer, record().slyselDuchy,
-            {.marker = kSpot, .at = {1100, 418}, .hotspots = {kSpot}, .waypoint = kSpiritPlace}) {
+      mSpot(scene, layer, record().slyselDuchy, row(),
+            {.listen = [this] { feature<Search>().suspend(); },
+             .play = [this] { feature<Search>().suspend(); },
+             .playing =
+                 [this] {
+                     camera().focusTo(kHilltop);
+                     camera().setFocusAC(kCallingSlowness);
+                 },
+             .summon = [this] { summon(); },
+             .unsummoned = [this] { camera().focusTo(kWholeScene, Motion::Animated, Zoom::Enable); }}) {
     onEnter({"P10", "P16"}, [this] { onApproach(); });
     onLeave("P16", [this](int next) {
         if (next == kSpiritPlace)
@@ -35,20 +69,6 @@ SpiritSpot::SpiritSpot(ScriptedScene& scene, Container& layer)
     });
     onPress(kSpot, [] { gnome().nevi(); });
     onDrop(Items::fletna, [this](const Drop& drop) { return take(drop); });
-
-    onAction("ListenFluete", [this] { listen(); });
-    onAction("PlayFluete", [this] { play(); });
-    onLabel("FletnaStart2", [this] {
-        sounds().playFletna("Houbar/FletnickaHoubarVyvolani");
-        camera().setZoomEnabled(false);
-        camera().focusTo(kHilltop);
-        camera().setFocusAC(6);
-    });
-    onListenComplete([this] {
-        mSpot.addMarker();
-        gnome().setEnabled(true);
-    });
-    onPlayComplete([this](int waypoint) { onPlayed(waypoint); });
 }
 
 void SpiritSpot::onApproach() {
@@ -65,38 +85,12 @@ bool SpiritSpot::take(const Drop& drop) const {
     return hotspot(kSpot).enabled() ? mSpot.use() : FluteSpot::refuse();
 }
 
-void SpiritSpot::listen() {
-    mSpot.learn();
-    gnome().listenFluete(Directions::DIRECTION_UP, kRight, kListeningMs, kPlayingMs);
-    sounds().playFletna("Houbar/FletnickaHoubarDuch");
-    camera().setZoomEnabled(false);
-    hush(11);
-}
-
-void SpiritSpot::play() {
-    fletna().setGlow();
-    gnome().playFluete(kPlayingMs, Directions::DIRECTION_UP, kRight);
-    hush(6);
-}
-
-/// Everything waits for the tune.
-void SpiritSpot::hush(double atmosphereSeconds) {
-    feature<Search>().suspend();
-    mSpot.close();
-    gnome().setEnabled(false);
-    music().volumeMusic(0, 2.5);
-    atmoLoops().volumeAtmoLoop(kAtmosphere, 1, atmosphereSeconds);
-    camera().focusTo(kHilltop);
-}
-
-void SpiritSpot::onPlayed(int waypoint) {
+void SpiritSpot::summon() {
     gnome().setEnabled(true);
-    if (waypoint != kSpiritPlace || !fletna().isGlowing())
-        return camera().focusTo(kWholeScene, Motion::Animated, Zoom::Enable);
     // Pulling at the heads must not drag the camera.
     camera().setZoomEnabled(false);
     atmoLoops().volumeAtmoLoop(kAtmosphere, 1, 1.5);
-    after(0.6, [this] {
+    after(kSpiritDelay, [this] {
         sensors().disableSensor(kSpot);
         fletna().setGlow(false);
         feature<Spirits>().come();

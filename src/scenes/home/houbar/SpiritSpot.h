@@ -24,10 +24,7 @@ public:
 private:
     void onApproach();
     bool take(const Drop& drop) const;
-    void listen();
-    void play();
-    void hush(double atmosphereSeconds);
-    void onPlayed(int waypoint);
+    void summon();
 
     FluteSpot mSpot;
 };

@@ -3,7 +3,6 @@
 #include "scenes/home/konstrukter/Bottle.h"
 #include "scenes/home/konstrukter/Layout.h"
 #include "scenes/home/konstrukter/Soundtrack.h"
-#include "scenes/kit/FluteSpot.h"
 #include "scenes/kit/Kit.h"
 
 namespace q3::konstrukter {
@@ -12,64 +11,48 @@ namespace {
 
 constexpr int kChirps = 3;
 
+/// No spirit: he only listens.
+FluteRow row() {
+    return {
+        .marker = "Popredi",
+        .at = {1640, 598},
+        .hotspots = {"Popredi"},
+        .stands = {{kBeetlePlace, kRight}},
+        .listenAction = "Popredi",
+        .listening = {.direction = Directions::DIRECTION_UP,
+                      .ms = 3800,
+                      .ducking = {.music = 0.2, .musicSeconds = 1, .atmosphere = 0.4, .atmosphereSeconds = 1},
+                      .after = {.music = 1, .musicSeconds = 1, .atmosphere = 1, .atmosphereSeconds = 1}},
+        .atmosphere = Soundtrack::kAtmosphere,
+        .bar = FluteRow::Bar::Returns,
+        .tutorial = FluteRow::Tutorial::Ends,
+    };
+}
+
 } // namespace
 
-Beetle::Beetle(ScriptedScene& scene, Container& layer) : Feature(scene), mLayer(layer) {
+Beetle::Beetle(ScriptedScene& scene, Container& layer)
+    : Feature(scene), mSpot(scene, layer, row(),
+                            {.listen = [] { sensors().disableSensor("Petka"); },
+                             .listening = [this] { chirp(); },
+                             .listenComplete =
+                                 [this] {
+                                     feature<Bottle>().enable();
+                                     after(0, [] { gnome().smich(); });
+                                 }}) {
     faceAt("P11", kRight);
-    onEnter("P11", [this] { open(); });
-    onLeave("P11", [this] { close(); });
+    onEnter("P11", [this] { mSpot.open(); });
+    onLeave("P11", [this] { mSpot.close(); });
     onRelease("Popredi", [] { gnome().nevi(); });
-
-    onAction("Popredi", [this](int waypoint) { listen(waypoint); });
-    onLabel("NaslouchaStart", [this] {
-        if (gnome().WPCurrentId() == kBeetlePlace)
-            chirp();
-    });
-    onListenEnding([](int waypoint) {
-        if (waypoint != kBeetlePlace)
-            return;
-        if (music().currentMusic())
-            music().volumeMusic(1, 1);
-        Soundtrack::turnAtmosphere(1, 1);
-    });
-    onListenComplete([this](int waypoint) {
-        if (waypoint != kBeetlePlace)
-            return;
-        feature<Bottle>().enable();
-        open();
-        after(0, [] { gnome().smich(); });
-    });
 }
 
 bool Beetle::offerFlute(const Drop& drop) {
     if (drop.on("P11") && !gnome().isStandingAt(kBeetlePlace))
         return false;
-    scene().onWPAction(gnome().WPCurrentId(), "Popredi");
+    if (gnome().WPCurrentId() != kBeetlePlace)
+        return FluteSpot::refuse();
+    mSpot.act(kBeetlePlace);
     return true;
-}
-
-void Beetle::open() {
-    scene().ripples().addKruh(mLayer, {1640, 598}, "Popredi");
-    sensors().enableSensor("Popredi");
-}
-
-void Beetle::close() {
-    scene().ripples().removeKruh("Popredi");
-    sensors().disableSensor("Popredi");
-}
-
-void Beetle::listen(int waypoint) {
-    if (waypoint != kBeetlePlace) {
-        FluteSpot::refuse();
-        return;
-    }
-    FluteSpot::endTutorial();
-    gnome().listenFluete(Directions::DIRECTION_UP, kRight, 3800);
-    music().volumeMusic(0.2, 1);
-    Soundtrack::turnAtmosphere(0.4, 1);
-    close();
-    gnome().setEnabled(false);
-    sensors().disableSensor("Petka");
 }
 
 void Beetle::chirp() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/kit/Feature.h"
+#include "scenes/kit/FluteSpot.h"
 
 namespace q3::konstrukter {
 
@@ -12,12 +12,9 @@ public:
     bool offerFlute(const Drop& drop);
 
 private:
-    void open();
-    void close();
-    void listen(int waypoint);
     void chirp();
 
-    Container& mLayer;
+    FluteSpot mSpot;
     int mNextChirp = 0;
 };
 

@@ -11,37 +11,49 @@ namespace q3::konstrukter {
 
 namespace {
 
+constexpr std::string_view kFlute = "PetkaFletna";
 constexpr Shot kBottleView{-0.06956521739130435, 1, 0.28537794750560724};
 constexpr SpiritLook kLook{.spirit = {{681, 723}, 0.5}, .trail = {{325, -178}}, .upScale = 1, .fps = 12};
 constexpr double kMarkerAfterFlute = 0.8;
-constexpr int kListeningMs = 5000;
 constexpr int kPlayingMs = 7000;
 
-FluteSite site() {
-    return {.marker = "Petka", .at = {1137, 716}, .scale = 0.7, .waypoint = kBottlePlace};
+/// One action listens the first time, and after that plays. He plays along, so the spirit comes the first
+/// time too.
+FluteRow row() {
+    return {
+        .marker = "Petka",
+        .at = {1137, 716},
+        .scale = 0.7,
+        .hotspots = {"Petka"},
+        .stands = {{kBottlePlace, kLeft}},
+        .listenAction = kFlute,
+        .playAction = kFlute,
+        .listening = {.direction = Directions::DIRECTION_HORIZONTAL,
+                      .ms = 5000,
+                      .playAlongMs = kPlayingMs,
+                      .ducking = {.music = 0, .musicSeconds = 2.5, .atmosphere = 1, .atmosphereSeconds = 11},
+                      .after = {.music = 1, .musicSeconds = 6},
+                      .tune = {"Konstrukter/FletnickaPetkaDuch", 1, Tune::Route::Direct}},
+        .playing = {.direction = Directions::DIRECTION_HORIZONTAL,
+                    .ms = kPlayingMs,
+                    .ducking = {.music = 0, .musicSeconds = 2.5, .atmosphere = 1, .atmosphereSeconds = 6},
+                    .tune = {"Konstrukter/FletnickaPetkaVyvolani", 1, Tune::Route::Direct},
+                    .cue = "FletnaStart"},
+        .shot = kBottleView,
+        .atmosphere = Soundtrack::kAtmosphere,
+        .reopening = FluteRow::Reopening::Marker,
+        .scaleAfter = kMarkerAfterFlute,
+        .tutorial = FluteRow::Tutorial::Ends,
+    };
 }
 
 } // namespace
 
 BottleSpirit::BottleSpirit(ScriptedScene& scene, Container& layer)
-    : Feature(scene), mLayer(layer), mSpot(scene, layer, states().Konstrukter.slyselDucha, site()),
+    : Feature(scene), mLayer(layer),
+      mSpot(scene, layer, states().Konstrukter.slyselDucha, row(), {.summon = [this] { appear(); }}),
       mSpirit(scene) {
     addApproach();
-    onAction("PetkaFletna", [this] { listenOrPlay(); });
-    onLabel("FletnaStart", [this] {
-        feature<Soundtrack>().playTune("Konstrukter/FletnickaPetkaVyvolani");
-        camera().setZoomEnabled(false);
-    });
-    onListenEnding([](int waypoint) {
-        if (waypoint == kBottlePlace && music().currentMusic())
-            music().volumeMusic(1, 6);
-    });
-    onListenComplete([this](int waypoint) {
-        gnome().setEnabled(true);
-        if (waypoint == kBottlePlace)
-            mSpot.addMarker(kMarkerAfterFlute);
-    });
-    onPlayComplete([this](int waypoint) { appear(waypoint); });
     onLabel("DuchEnd", [this] { leave(); });
 }
 
@@ -72,9 +84,9 @@ bool BottleSpirit::offerFlute(const Drop& drop) {
         return false;
     const bool there = gnome().isStandingAt(kBottlePlace);
     if (there)
-        listenOrPlay();
+        mSpot.act(kBottlePlace);
     else
-        gnome().walkToAndDo(kBottlePlace, "PetkaFletna");
+        gnome().walkToAndDo(kBottlePlace, kFlute);
     return there;
 }
 
@@ -83,43 +95,11 @@ bool BottleSpirit::offerToGnome(const Drop& drop) {
         return false;
     if (!mSpot.heard() || gnome().positionId() != kBottlePlace)
         return FluteSpot::refuse();
-    camera().focusTo(kBottleView);
-    camera().setZoomEnabled(false);
-    gnome().setEnabled(false);
-    sensors().disableSensor("Petka");
-    play();
+    mSpot.act(kBottlePlace);
     return false;
 }
 
-void BottleSpirit::listenOrPlay() {
-    sensors().disableSensor("Petka");
-    mSpot.begin();
-    camera().focusTo(kBottleView);
-    if (mSpot.heard())
-        play();
-    else
-        listen();
-}
-
-/// He then plays along, so the spirit comes the first time too.
-void BottleSpirit::listen() {
-    FluteSpot::endTutorial();
-    gnome().listenFluete(Directions::DIRECTION_HORIZONTAL, kLeft, kListeningMs, kPlayingMs);
-    mSpot.learn();
-    music().volumeMusic(0, 2.5);
-    Soundtrack::turnAtmosphere(1, 11);
-    feature<Soundtrack>().playTune("Konstrukter/FletnickaPetkaDuch");
-}
-
-void BottleSpirit::play() {
-    gnome().playFluete(kPlayingMs, Directions::DIRECTION_HORIZONTAL, kLeft);
-    music().volumeMusic(0, 2.5);
-    Soundtrack::turnAtmosphere(1, 6);
-}
-
-void BottleSpirit::appear(int waypoint) {
-    if (waypoint != kBottlePlace || !fletna().isGlowing())
-        return mSpot.finish();
+void BottleSpirit::appear() {
     camera().setZoomEnabled(false);
     mSpirit.show(mLayer, "DuchPet", kLook);
 }

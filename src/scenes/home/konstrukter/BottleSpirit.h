@@ -16,10 +16,7 @@ public:
 private:
     void addApproach();
     bool offerToGnome(const Drop& drop);
-    void listenOrPlay();
-    void listen();
-    void play();
-    void appear(int waypoint);
+    void appear();
     void leave();
 
     Container& mLayer;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view kOpeningTheme = "Konstrukter/03KonstrukterHudbaUvodni";
 constexpr std::string_view kMainTheme = "Konstrukter/03KonstrukterHudbaHlavni";
-constexpr std::string_view kAtmosphere = "Konstrukter/03AtmosferaKonstrukter";
 constexpr double kUnderMusic = 0.7;
 
 } // namespace

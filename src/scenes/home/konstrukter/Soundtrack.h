@@ -8,9 +8,11 @@ namespace q3::konstrukter {
 /// The cave's two themes, its atmosphere, and the tunes that are played over them.
 class Soundtrack final : public Feature {
 public:
+    static constexpr std::string_view kAtmosphere = "Konstrukter/03AtmosferaKonstrukter";
+
     explicit Soundtrack(ScriptedScene& scene);
 
-    /// The flute's or the rodeo's, at full level.
+    /// The rodeo's tune, at full level.
     void playTune(std::string_view name);
 
     static void turnAtmosphere(double volume, double seconds);

@@ -1,6 +1,5 @@
 #include "scenes/home/mustek/Lever.h"
 
-#include "engine/input/TouchEvent.h"
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
 #include "state/States.h"
@@ -18,21 +17,16 @@ constexpr double kSnapSeconds = 0.2;
 } // namespace
 
 Lever::Lever(ScriptedScene& scene, Container& panel, const LeverModel& model)
-    : Feature(scene), mModel(model), mArm(panel.emplaceChild<Container>()) {
+    : Feature(scene), mModel(model), mArm(panel.emplaceChild<Container>()),
+      mHold(scene, model.handle.name,
+            {.grab = [this](const Touch& touch) { grab(touch); },
+             .move = [this](const Touch& touch) { drag(touch); },
+             .letGo = [this] { letGo(); }}) {
     mArm->setPosition(model.pivot);
     addImage(*mArm, model.arm.image, model.arm.placement);
     mHandle = scene.addHotspot(*mArm, model.handle);
     mShadow = addImage(panel, model.shadow.image, model.shadow.placement);
     show(model.gate.travelOf(notch()));
-
-    onTouch(model.handle.name, [this](TouchEvent& event) {
-        if (const Touch* touch = event.find(*mHandle, TouchPhase::Began))
-            grab(*touch);
-        if (const Touch* touch = event.find(*mHandle, TouchPhase::Moved); touch && mGrip)
-            drag(*touch);
-        if (event.find(*mHandle, TouchPhase::Ended) && mGrip)
-            letGo();
-    });
 }
 
 void Lever::grab(const Touch& touch) {
@@ -44,9 +38,9 @@ void Lever::grab(const Touch& touch) {
 void Lever::drag(const Touch& touch) {
     const double across = touch.locationIn(*mHandle).x;
     if (across < -kReach || across > mModel.handle.area.width + kReach)
-        return letGo();
+        return mHold.release();
 
-    const Point aim = touch.locationIn(*mArm->parent()) - mModel.pivot - *mGrip;
+    const Point aim = touch.locationIn(*mArm->parent()) - mModel.pivot - mGrip;
     const double travel = mModel.gate.travelAt(std::atan2(aim.y, aim.x));
     if (const int reached = mModel.gate.notchAt(travel); reached != notch()) {
         notch() = reached;
@@ -56,7 +50,6 @@ void Lever::drag(const Touch& touch) {
 }
 
 void Lever::letGo() {
-    mGrip.reset();
     const double rest = mModel.gate.travelOf(notch());
     mArmSnap.replace(animate(*mArm, kSnapSeconds).rotation(rotationAt(rest)).ease(Ease::Out));
     mShadowSnap.replace(animate(*mShadow, kSnapSeconds).x(shadowAt(rest)).ease(Ease::Out));

@@ -2,6 +2,7 @@
 
 #include "scenes/home/mustek/LeverGate.h"
 #include "scenes/kit/Feature.h"
+#include "scenes/kit/Hold.h"
 #include "scenes/kit/Hotspot.h"
 #include "scenes/kit/Placement.h"
 
@@ -52,8 +53,9 @@ private:
     Ref<Container> mArm;
     Ref<DisplayObject> mHandle;
     Ref<Image> mShadow;
-    /// Where the finger took the handle, from its middle; none while the lever does not follow a finger.
-    std::optional<Point> mGrip;
+    /// Where the finger took the handle, from its middle.
+    Point mGrip;
+    Hold mHold;
     TaskHandle mArmSnap;
     TaskHandle mShadowSnap;
 };

@@ -3,17 +3,12 @@
 #include "game/gui/Fletna.h"
 #include "scenes/home/prasivka/Layout.h"
 #include "scenes/home/prasivka/Vessel.h"
-#include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
 #include "state/States.h"
 
 namespace q3::prasivka {
 
 namespace {
-
-constexpr int kListenMs = 7000;
-constexpr int kPlayBackMs = 4000;
-constexpr int kPlayMs = 5000;
 
 constexpr Shot kFluteView{0.43043478260869567, 0.705, 0.31999999999999995};
 constexpr double kBriskSlowness = 0.4;
@@ -28,28 +23,41 @@ bool isBesideFlutePlace(int waypoint) {
     return waypoint == kFarSide || waypoint == kNearSide || waypoint == kBoardingPlace;
 }
 
+/// He plays the tune back at once, so the spirit comes after the first listening too.
+FluteRow row() {
+    return {
+        .marker = "DuchPrasivky",
+        .at = {706, 381},
+        .hotspots = {"Prasivka"},
+        .stands = {{kFlutePlace, kLeft}},
+        .listening = {.direction = Directions::DIRECTION_UP,
+                      .ms = 7000,
+                      .playAlongMs = 4000,
+                      .ducking = {.music = 0, .musicSeconds = 2.5, .atmosphere = 1, .atmosphereSeconds = 11},
+                      .tune = {"Prasivka/FletnickaPrasivkaDuch", 1, Tune::Route::Direct}},
+        .playing = {.ms = 5000,
+                    .ducking = {.music = 0, .musicSeconds = 2.5, .atmosphere = 1, .atmosphereSeconds = 6},
+                    .tune = {"Prasivka/FletnickaPrasivkaVyvolani", 1, Tune::Route::Direct}},
+        .shot = kFluteView,
+        .atmosphere = kAtmosphere,
+        .tutorial = FluteRow::Tutorial::Ends,
+    };
+}
+
 } // namespace
 
 Spirit::Spirit(ScriptedScene& scene, Container& layer)
     : Feature(scene), mLayer(layer),
-      mSpot(scene, layer, states().Prasivka.slyselDucha,
-            {.marker = "DuchPrasivky", .at = {706, 381}, .hotspots = {"Prasivka"}, .waypoint = kFlutePlace}),
+      mSpot(scene, layer, states().Prasivka.slyselDucha, row(),
+            {.listen = [this] { feature<Vessel>().dechVolume = 0.5; },
+             .play = [this] { feature<Vessel>().dechVolume = 0.5; },
+             .summon = [this] { appear(); },
+             .unsummoned = [this] { camera().spring.focusAC = kBriskSlowness; }}),
       mTrail(scene) {
     followGnome();
     onDrop(Items::fletna, [this](const Drop& drop) { return takeFlute(drop); });
-    onAction("ListenFluete", [this] { listen(); });
-    onAction("PlayFluete", [this] { play(); });
-    onLabel("FletnaStart2", [this] { mTune = playDirectly("Prasivka/FletnickaPrasivkaVyvolani"); });
-    onPlayComplete([this](int waypoint) { onPlayed(waypoint); });
-    onListenComplete([this] {
-        openIfGnomeIsNear();
-        gnome().setEnabled(true);
-    });
     onLabel("DuchUfoComplete", [this] { vanish(); });
-    onDispose([this] { sounds().stopChannel(mTune, 1.5); });
 }
-
-Spirit::~Spirit() = default;
 
 void Spirit::followGnome() {
     faceAt({"P18", "P19"}, kLeft);
@@ -100,38 +108,8 @@ bool Spirit::takeFlute(const Drop& drop) const {
     return near ? mSpot.use() : FluteSpot::refuse();
 }
 
-/// He plays the tune back at once, so the spirit comes after the first listening too.
-void Spirit::listen() {
-    FluteSpot::endTutorial();
-    gnome().listenFluete(Directions::DIRECTION_UP, kLeft, kListenMs, kPlayBackMs);
-    hush(11);
-    mSpot.learn();
-    mTune = playDirectly("Prasivka/FletnickaPrasivkaDuch");
-}
-
-void Spirit::play() {
-    fletna().setGlow();
-    gnome().playFluete(kPlayMs);
-    hush(6);
-}
-
-void Spirit::hush(double atmosphereSeconds) {
-    camera().focusTo(kFluteView);
-    mSpot.begin();
-    music().volumeMusic(0, 2.5);
-    feature<Vessel>().dechVolume = 0.5;
-    atmoLoops().volumeAtmoLoop(kAtmosphere, 1, atmosphereSeconds);
-}
-
-void Spirit::onPlayed(int waypoint) {
-    camera().spring.focusAC = kBriskSlowness;
-    if (fletna().isGlowing() && waypoint == kFlutePlace)
-        return appear();
-    gnome().setEnabled(true);
-    camera().setZoomEnabled(true);
-}
-
 void Spirit::appear() {
+    camera().spring.focusAC = kBriskSlowness;
     gnome().setForceRun(true);
     gnome().walkToAndDo(kWatchingPlace, "CekaniNaDucha");
     gnome().setForceRun(false);

@@ -3,10 +3,6 @@
 #include "scenes/kit/FluteSpot.h"
 #include "scenes/kit/SpiritTrail.h"
 
-namespace q3 {
-class SoundChannel;
-}
-
 namespace q3::prasivka {
 
 /// The spirit (duch) in the puffball. Until the vessel is assembled the gnome can learn its tune at the top
@@ -14,7 +10,6 @@ namespace q3::prasivka {
 class Spirit final : public Feature {
 public:
     Spirit(ScriptedScene& scene, Container& layer);
-    ~Spirit() override;
 
     /// Offers the spot if he stands on one of the four waypoints around the puffball.
     void openIfGnomeIsNear();
@@ -24,17 +19,12 @@ private:
     void open();
     [[nodiscard]] bool takeFlute(const Drop& drop) const;
 
-    void listen();
-    void play();
-    void hush(double atmosphereSeconds);
-    void onPlayed(int waypoint);
     void appear();
     void vanish();
 
     Container& mLayer;
     FluteSpot mSpot;
     SpiritTrail mTrail;
-    Ref<SoundChannel> mTune;
 };
 
 } // namespace q3::prasivka

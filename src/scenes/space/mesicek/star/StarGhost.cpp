@@ -13,20 +13,49 @@ namespace {
 
 constexpr SpiritLook kLook{.trail = {.at = {1100.25, 50.4}, .scale = 0.5, .alpha = 0.4}};
 constexpr Shot kStarView{-0.6923583604289133, 0.9759925065175545, 0.8};
-constexpr int kListeningMs = 9000;
 constexpr int kPlayingMs = 11000;
 constexpr double kDismissalSeconds = 4;
+constexpr double kAtmosphereSeconds = 2.5;
 
 void setAtmosphere(double volume) {
-    atmoLoops().volumeAtmoLoop(kOuterAtmosphere, volume, 2.5);
+    atmoLoops().volumeAtmoLoop(kOuterAtmosphere, volume, kAtmosphereSeconds);
+}
+
+/// He plays the tune back after listening, so the first listening calls the star too.
+FluteRow row() {
+    return {
+        .marker = "Dira",
+        .at = {1375, 540},
+        .hotspots = {"Dira"},
+        .stands = {{kAtHole, kRight}},
+        .listening = {.direction = Directions::DIRECTION_DOWN,
+                      .ms = 9000,
+                      .playAlongMs = kPlayingMs,
+                      .tune = {"Mesicek/FletnickaZlutyMesicekHvezduchDuchzvuk", 0.8, Tune::Route::Sound}},
+        .playing = {.direction = Directions::DIRECTION_DOWN,
+                    .ms = kPlayingMs,
+                    .ducking = {.atmosphere = 0, .atmosphereSeconds = kAtmosphereSeconds},
+                    .tune = {"Mesicek/FletnickaZlutyMesicekHvezduchVyvolani", 0.5, Tune::Route::Sound}},
+        .shot = kStarView,
+        .atmosphere = kOuterAtmosphere,
+        .heard = FluteRow::Heard::WhenListening,
+    };
 }
 
 } // namespace
 
 StarGhost::StarGhost(ScriptedScene& scene, Container& layer)
     : ViewFeature(scene, View::Surface), mLayer(layer),
-      mSpot(scene, layer, states().Mesicek.slyselDucha,
-            {.marker = "Dira", .at = {1375, 540}, .hotspots = {"Dira"}, .waypoint = kAtHole}),
+      mSpot(scene, layer, states().Mesicek.slyselDucha, row(),
+            {.listen = [this] { camera().setFocusAC2(9, 12); },
+             .play = [this] { camera().setFocusAC2(5, 8); },
+             .listening =
+                 [this] {
+                     setAtmosphere(0);
+                     feature<Vessel>().dechVolume = 0.5;
+                 },
+             .playing = [this] { feature<Vessel>().dechVolume = 0.5; },
+             .summon = [this] { summon(); }}),
       mTrail(scene) {
     addFlute();
     addTouches();
@@ -38,7 +67,6 @@ StarGhost::StarGhost(ScriptedScene& scene, Container& layer)
             release();
     });
     onLabel("DiraOtevrena", [this] { giveCameraBack(); });
-    onDispose([this] { sounds().stopChannel(mTune, 1.5); });
 }
 
 StarGhost::~StarGhost() = default;
@@ -61,15 +89,6 @@ void StarGhost::addFlute() {
         mSpot.removeMarker();
     });
     onDrop(Items::fletna, {"Dira", "P7", "P8", "P9"}, [this](const Drop& drop) { return takeFlute(drop); });
-    onAction("ListenFluete", [this](int waypoint) { listen(waypoint); });
-    onAction("PlayFluete", [this] { play(); });
-    onLabel("NaslouchaStart", [this] {
-        mSpot.learn();
-        setAtmosphere(0);
-        playTune("Mesicek/FletnickaZlutyMesicekHvezduchDuchzvuk", 0.8);
-    });
-    onLabel("FletnaStart2", [this] { playTune("Mesicek/FletnickaZlutyMesicekHvezduchVyvolani", 0.5); });
-    onPlayComplete([this] { onPlayed(); });
 }
 
 bool StarGhost::takeFlute(const Drop& drop) const {
@@ -77,38 +96,8 @@ bool StarGhost::takeFlute(const Drop& drop) const {
     return onSpot && inView() && !states().Mesicek.diraOtevrena && !mStar && mSpot.use();
 }
 
-void StarGhost::listen(int waypoint) {
-    if (waypoint != kAtHole)
-        return inventory().releaseFletna();
-    gnome().listenFluete(Directions::DIRECTION_DOWN, kRight, kListeningMs, kPlayingMs);
-    mSpot.begin();
-    camera().focusTo(kStarView);
-    camera().setFocusAC2(9, 12);
-}
-
-void StarGhost::play() {
-    fletna().setGlow();
-    gnome().playFluete(kPlayingMs, Directions::DIRECTION_DOWN, kRight);
-    mSpot.begin();
-    camera().focusTo(kStarView);
-    camera().setFocusAC2(5, 8);
-    setAtmosphere(0);
-}
-
-void StarGhost::playTune(std::string_view name, double volume) {
-    mTune = sounds().playSound(name, volume);
-    feature<Vessel>().dechVolume = 0.5;
-}
-
-void StarGhost::onPlayed() {
-    gnome().setEnabled(true);
-    if (fletna().isGlowing())
-        summon();
-    else
-        camera().setZoomEnabled(true);
-}
-
 void StarGhost::summon() {
+    gnome().setEnabled(true);
     fletna().setGlow(false);
     mStar = make<DuchHvezdice>();
     mTrail.show(mLayer, mStar, kLook);

@@ -23,10 +23,6 @@ public:
 private:
     void addFlute();
     [[nodiscard]] bool takeFlute(const Drop& drop) const;
-    void listen(int waypoint);
-    void play();
-    void playTune(std::string_view name, double volume);
-    void onPlayed();
     void summon();
 
     void addTouches();
@@ -44,7 +40,6 @@ private:
     SpiritTrail mTrail;
     Ref<DuchHvezdice> mStar;
     std::optional<Turn> mTurn;
-    Ref<SoundChannel> mTune;
 };
 
 } // namespace q3::mesicek
