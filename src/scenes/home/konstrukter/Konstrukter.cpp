@@ -119,7 +119,7 @@ void Konstrukter::fillMiddle(Container& middle, Container& back, Container& fron
 
     addImage(middle, "Konstrukter/KonstrukterPopredi/Zabradli", {{264, 741}});
     addImage(middle, "Konstrukter/KonstrukterPopredi/SloupStin", {{674, 474}});
-    add<Bottle>(middle, gnomeDouble);
+    const Bottle& bottle = add<Bottle>(middle, gnomeDouble);
     addImage(middle, "Konstrukter/KonstrukterPopredi/AntenaKonstrukter", {{672.8, 94.05}});
     addHotspots(middle, kHotspots);
 
@@ -127,7 +127,7 @@ void Konstrukter::fillMiddle(Container& middle, Container& back, Container& fron
     add<Deliveries>(gnomeDouble, inventor);
     add<BottleSpirit>(middle);
     add<Beetle>(front);
-    add<Climb>();
+    add<Climb>(bottle);
     add<Tunnel>(*rockFace, *tunnelRock, chamois.nearHolder());
 }
 

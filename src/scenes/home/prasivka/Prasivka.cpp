@@ -185,7 +185,7 @@ void Prasivka::placeGnome() {
              .view = StartView::LeftEnd}},
            [&] {
                if (record.staviUfo && !record.sestavilUfo) {
-                   add<Hoist>();
+                   add<Hoist>(vessel);
                    return;
                }
                vessel.park();
