@@ -1,5 +1,5 @@
+#include "SecondsOfPlay.h"
 #include "engine/display/Stage.h"
-#include "probe/AllocationCounter.h"
 #include "support/LevelFileBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -46,16 +46,7 @@ void loopingMovies(benchmark::State& state) {
         for (int frame = 0; frame < kFramesPerSecond; ++frame)
             engine.step();
     };
-    for (int warmUp = 0; warmUp < 3; ++warmUp)
-        playOneSecond();
-
-    std::int64_t allocations = 0;
-    for (auto _ : state) {
-        const AllocationCounter counter;
-        playOneSecond();
-        allocations += counter.count();
-    }
-    state.counters["allocations"] = double(allocations);
+    measureSecondsOfPlay(state, playOneSecond);
     state.SetComplexityN(state.range(0));
 }
 

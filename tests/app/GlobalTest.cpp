@@ -1,6 +1,9 @@
 #include "AppTest.h"
+#include "assets/registry/Registries.h"
 #include "game/core/Autosaver.h"
 #include "game/core/sound/Music.h"
+#include "game/core/sound/StemMixer.h"
+#include "game/core/sound/StemPolicy.h"
 
 namespace q3 {
 namespace {
@@ -108,6 +111,27 @@ TEST_F(GlobalTest, TheSceneHearsOfTheMusic) {
     enter("Pahyl");
     player.wait(10);
     EXPECT_THAT(yard().heard, testing::Not(testing::Contains("continue"))) << "a pause ends with its scene";
+}
+
+/// Begins the finale at the first loop end, and leaves the labels to the default.
+class FinaleAtOnce final : public StemPolicy {
+    bool finaleAtLoopEnd(StemMixer& /*mixer*/) override { return true; }
+};
+
+TEST_F(GlobalTest, AStemMixSendsItsLabelsToTheCurrentScene) {
+    enter("Domek");
+    auto& blocks = assets().registries().blocks;
+    blocks["Domek/Stem"] = make<TimelineMemoryBlock>(Bytes(4 * kStemRequestFrames));
+    blocks["Domek/Finale"] = make<TimelineMemoryBlock>(Bytes(4 * 10));
+    FinaleAtOnce policy;
+    Scope scope;
+    StemMixer mixer(
+        scope,
+        {.stems = {"Domek/Stem"}, .finale = "Domek/Finale", .finaleStarts = "Begins", .finaleUsedUp = "Done"},
+        policy);
+    mixer.play();
+    player.wait(0.5);
+    EXPECT_THAT(yard().heard, ElementsAre("Begins", "Done"));
 }
 
 TEST_F(GlobalTest, AStoredMusicWaitsForTheFirstSceneWhosePacksHoldIt) {

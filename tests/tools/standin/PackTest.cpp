@@ -1,8 +1,10 @@
 #include "support/PackTest.h"
 
 #include "assets/WalkData.h"
+#include "assets/blocks/PcmStem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/clips/VectorClip.h"
+#include "engine/core/Log.h"
 
 #include <gmock/gmock.h>
 
@@ -197,6 +199,26 @@ blocks:
     EXPECT_THAT(floats("P/Parts", 4, 2), ElementsAre(5, 6));
     EXPECT_THAT(floats("P/Parts", 1 + 2 * 11 + 2, 12), ElementsAre(1, 0, 0, 1, -4, -4, 3, 0, 0, 3, 0, 0));
     EXPECT_THAT(floats("P/Stars", 3 * 32 + 8, 4), ElementsAre(7.0 / 8, 7.0 / 8, 2, 102));
+}
+
+TEST_F(StandinPack, WritesStemsThatReadBackAtTheirLengthAndAreRefusedWhenTooShort) {
+    loadPack("P", R"(
+blocks:
+  Pair: {type: stem, kind: stem, samples: 5292}
+  Single: {type: stem, kind: stem, samples: 2646, channels: 1}
+)");
+    const PcmStem pair = PcmStem::load("P/Pair", StemLayout::Stereo, 2646);
+    const PcmStem single = PcmStem::load("P/Single", StemLayout::Mono, 2646);
+    EXPECT_EQ(pair.frameCount(), 5292);
+    EXPECT_EQ(single.frameCount(), 2646);
+    EXPECT_NE(pair.at(1000), StemFrame{});
+    // Read as stereo, the single stem has half the frames that a loop of one request needs.
+    Debug debug(mHeadless.clock());
+    std::string logged;
+    debug.logged.connect(mScope, [&](std::string_view line) { logged = line; });
+    EXPECT_TRUE(PcmStem::load("P/Single", StemLayout::Stereo, 2646).empty());
+    EXPECT_TRUE(logged.ends_with("Refused the stem P/Single of 5292 bytes: 1323 frames, and 2646 are needed"))
+        << logged;
 }
 
 TEST_F(StandinPack, LaysOutStrandsTwinklingStarsQuadsAndPlainData) {

@@ -61,6 +61,14 @@ void Music::stopMusic(double fadeTime, MusicEnd end) {
     music.channel->fadeTo(0, fadeTime, mScope, [this, music, end] { finishStopping(music, end); });
 }
 
+Ref<SoundChannel> Music::releaseCurrentMusic() {
+    if (!mCurrent)
+        return {};
+    Playing music = takeCurrent();
+    music.channel->onComplete.connect(mScope, [this, name = music.name] { onMusicEnded(name); });
+    return std::move(music.channel);
+}
+
 void Music::volumeMusic(double volume, double fadeTime, MusicVolume kind) {
     if (kind == MusicVolume::Stored)
         mStoredVolume = volume;

@@ -32,6 +32,10 @@ public:
     void volumeMusic(double volume, double fadeTime = 0, MusicVolume kind = MusicVolume::Stored);
     void resetVolumeMusic(double fadeTime = 0);
 
+    /// Takes the current music out of its slot without stopping it, so that none is current. It plays on,
+    /// and its end is still reported by its own name; whatever is current by then stays so.
+    Ref<SoundChannel> releaseCurrentMusic();
+
     /// Empty when no music is current.
     [[nodiscard]] const Ref<SoundChannel>& currentMusic() const { return mCurrent; }
     /// "" when no music is current.

@@ -14,12 +14,12 @@ constexpr double kUntrackedTailMs = 1000;
 
 } // namespace
 
-Ref<SoundChannel> Sounds::playSound(std::string_view name, double volume) {
+Ref<SoundChannel> Sounds::playSound(std::string_view name, double volume, double startTime) {
     const Ref<Sound> sound = assets().getSoundByName(name);
     if (!sound)
         return {};
     Slot& slot = takeSlot();
-    slot = {sound->play(0, 1, {.volume = mGlobalVolume * volume}), volume,
+    slot = {sound->play(startTime, 1, {.volume = mGlobalVolume * volume}), volume,
             sound->length() - kUntrackedTailMs};
     return slot.channel;
 }

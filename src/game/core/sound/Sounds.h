@@ -16,8 +16,9 @@ public:
     /// The channel of the flute (fletna) melody.
     Ref<SoundChannel> chFletna;
 
-    /// Plays once at `volume` times the global volume. The result is empty when nothing could be played.
-    Ref<SoundChannel> playSound(std::string_view name, double volume = 1);
+    /// Plays once at `volume` times the global volume, from `startTime` (milliseconds) on. The result is
+    /// empty when nothing could be played.
+    Ref<SoundChannel> playSound(std::string_view name, double volume = 1, double startTime = 0);
     /// Plays `name` followed by a number from 0 to `variants`.
     Ref<SoundChannel> playSoundVariation(std::string_view name, int variants, double volume = 1);
     void playSoundLong(std::string_view name, double volume = 1) { playSound(name, volume); }

@@ -91,6 +91,23 @@ TEST_F(MusicTest, StoppingNotesThePositionAndReportsOnlyAFadeIntoSilence) {
     }
 }
 
+TEST_F(MusicTest, AReleasedMusicPlaysOnOutsideTheSlotAndReportsOnlyItsOwnEnd) {
+    mMusic.playMusic("Jingle");
+    const auto released = mMusic.releaseCurrentMusic();
+    EXPECT_FALSE(mMusic.currentMusic());
+    EXPECT_EQ(mMusic.currentMusicName(), "");
+    mMusic.stopMusic(1);
+    mMusic.playMusic("Night", 0.5);
+    EXPECT_FLOAT_EQ(levelAfter(0.5), 0.25 + 0.125);
+    stepSeconds(1.5);
+    EXPECT_FALSE(released->playing());
+    EXPECT_EQ(mEnded, Names{"Jingle"});
+    EXPECT_EQ(mMusic.currentMusicName(), "Night");
+    EXPECT_EQ(level(), 0.125);
+    mMusic.stopMusic();
+    EXPECT_FALSE(mMusic.releaseCurrentMusic());
+}
+
 TEST_F(MusicTest, AStoppingMusicIsRevivedAndCrossFadesTheCurrentOneOut) {
     mMusic.playMusic("Day");
     const auto channel = mMusic.currentMusic();

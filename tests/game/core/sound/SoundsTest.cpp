@@ -65,6 +65,19 @@ TEST_F(SoundsTest, AVolumeChangeCancelsAFadeOutAndItsStop) {
     EXPECT_FALSE(channel->playing());
 }
 
+TEST_F(SoundsTest, ASoundStartedPartWayIsStillTracked) {
+    std::vector<AudioFrame> frames(4 * kAudioFramesPerSecond, {0.5, 0.5});
+    std::fill(frames.begin() + 2 * kAudioFramesPerSecond, frames.end(), AudioFrame{0.25, 0.25});
+    mAssets.registries().sounds.define("Steps", ++mLastId, soundOf(frames));
+    const auto channel = mSounds.playSound("Steps", 1, 2500);
+    EXPECT_EQ(level(), 0.25);
+    EXPECT_GT(channel->position(), 2500);
+    mSounds.setGlobalVolume(0.5);
+    EXPECT_EQ(level(), 0.125);
+    mSounds.stopLastLongChanels();
+    EXPECT_FALSE(channel->playing());
+}
+
 TEST_F(SoundsTest, TheEndsOfAVariantFamilyComeHalfAsOften) {
     for (int i = 0; i <= 2; ++i)
         addSound(fmt::format("Stepv{}", i), static_cast<float>(i) / 4);

@@ -1,0 +1,65 @@
+// The stem mixer at its heaviest: every stem sounding, half of them ramping. One iteration is a second of
+// sound, so the counter is the share of one core that the mix takes.
+
+#include "SecondsOfPlay.h"
+#include "assets/Assets.h"
+#include "assets/registry/Registries.h"
+#include "engine/Engine.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/ByteWriter.h"
+#include "game/core/sound/StemMixer.h"
+#include "game/core/sound/StemPolicy.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace q3 {
+namespace {
+
+constexpr int kStemSeconds = 4;
+
+Ref<TimelineMemoryBlock> noise(int seed) {
+    ByteWriter bytes;
+    std::uint32_t state = 2463534242U + static_cast<std::uint32_t>(seed);
+    for (int sample = 0; sample < 2 * kStemSeconds * kAudioFramesPerSecond; ++sample) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        bytes.s16(static_cast<std::int16_t>(state >> 20));
+    }
+    return make<TimelineMemoryBlock>(bytes.data());
+}
+
+void stemMix(benchmark::State& state) {
+    HeadlessPlatform headless;
+    Engine engine(headless.platform(), 1);
+    Assets assets;
+    Scope scope;
+    StemMix mix;
+    for (int stem = 0; stem < state.range(0); ++stem) {
+        mix.stems.push_back(fmt::format("Bench/Stem{}", stem));
+        assets.registries().blocks[mix.stems.back()] = noise(stem);
+    }
+    StemPolicy policy;
+    StemMixer mixer(scope, mix, policy);
+    for (std::size_t stem = 0; stem < mixer.stemCount(); ++stem) {
+        mixer.gain(stem).volume = 0.5;
+        if (stem % 2 == 1)
+            mixer.gain(stem).rampBy(1e-9);
+    }
+    mixer.play();
+    const auto playOneSecond = [&] {
+        for (int frame = 0; frame < kFramesPerSecond; ++frame)
+            engine.mixer().advance(1.0 / kFramesPerSecond);
+    };
+    const std::clock_t start = std::clock();
+    measureSecondsOfPlay(state, playOneSecond);
+    const double cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["corePercent"] = 100 * cpuSeconds / double(state.iterations() + kWarmUpSeconds);
+}
+BENCHMARK(stemMix)->Arg(37)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace q3
