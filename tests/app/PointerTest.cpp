@@ -47,6 +47,10 @@ TEST_F(PointerTest, TheLatestEnabledHotspotWins) {
     sensors.enableAllSensors();
     yard().removeQuadSensor("Gate");
     EXPECT_EQ(sensors.hitTestSensor(gate)->name(), "Bush");
+    // Still registered, and where the point would fall inside it, but not on the stage.
+    const auto loose = make<Container>();
+    loose->addChild(Ref<SensorQuad>(player.hotspot("Bush")));
+    EXPECT_EQ(sensors.hitTestSensor(gate)->name(), "BG");
 }
 
 TEST_F(PointerTest, AHotspotAddedTwiceReportsEachTouchOnce) {

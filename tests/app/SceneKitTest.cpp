@@ -34,7 +34,7 @@ public:
 private:
     static constexpr Hotspot kHotspots[] = {
         {"Bell", {300, 400, 300, 300}},
-        {"PathP12", {1200, 400, 300, 300}},
+        {"P12", {1200, 400, 300, 300}},
     };
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "drive/NameCheck.h"
 #include "drive/Player.h"
+#include "engine/core/Error.h"
 #include "state/Items.h"
 
 #include <string_view>
@@ -16,6 +18,18 @@ struct Visit {
         for (const std::string_view item : items)
             player.addItem(item);
         player.goTo(level, tag);
+        checkNames();
+    }
+
+    /// Every name that the scene's features listen for can come, and each walk hotspot covers its waypoint.
+    void checkNames() const {
+        const std::vector<std::string> unknown = findUnknownNames();
+        if (unknown.empty())
+            return;
+        std::string lines;
+        for (const std::string& line : unknown)
+            lines += "\n  " + line;
+        fail("Visit {} to {}:{}", name, level, lines);
     }
 
     std::string_view name;

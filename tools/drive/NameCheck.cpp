@@ -111,16 +111,20 @@ void checkRegistered(const ScriptedScene& scene, std::vector<std::string>& found
 }
 
 /// A way out at the edge leads to a waypoint just past it, so a hotspot counts with a margin of half its
-/// size.
+/// size, and at least this many units of the stage.
+constexpr double kLeastMargin = 150;
+
 Rect nearby(const Rect& area) {
-    return {area.x - area.width / 2, area.y - area.height / 2, area.width * 2, area.height * 2};
+    const double x = std::max(area.width / 2, kLeastMargin);
+    const double y = std::max(area.height / 2, kLeastMargin);
+    return {area.x - x, area.y - y, area.width + 2 * x, area.height + 2 * y};
 }
 
 /// Each walk hotspot must cover the waypoint that it sends the gnome to.
-void checkWalkHotspots(std::vector<std::string>& found) {
-    Skritek& gnome = global().getSkretAnim();
-    const DisplayObject* layer = gnome.parent();
-    const Graph& waypoints = gnome.waypoints();
+void checkWalkHotspots(ScriptedScene& scene, std::vector<std::string>& found) {
+    // Waypoints are in the units of the layer that the camera follows him in, wherever he stands now.
+    const DisplayObject* layer = scene.animSkretLayer();
+    const Graph& waypoints = global().getSkretAnim().waypoints();
     for (const Ref<SensorQuad>& hotspot : global().sensors().all()) {
         const int waypoint = hotspot->numId();
         if (waypoint < 0 || !layer || !hotspot->onStage() ||
@@ -144,11 +148,11 @@ void checkWalkHotspots(std::vector<std::string>& found) {
 
 std::vector<std::string> findUnknownNames() {
     std::vector<std::string> found;
-    const auto* scene = dynamic_cast<const ScriptedScene*>(global().currentScene().get());
+    auto* scene = dynamic_cast<ScriptedScene*>(global().currentScene().get());
     if (!scene)
         return found;
     checkRegistered(*scene, found);
-    checkWalkHotspots(found);
+    checkWalkHotspots(*scene, found);
     return found;
 }
 

@@ -52,7 +52,8 @@ Ref<SensorQuad> Sensors::getSensor(std::string_view name) const {
 Ref<SensorQuad> Sensors::hitTestSensor(Point globalPoint) const {
     for (auto entry = mEntries.rbegin(); entry != mEntries.rend(); ++entry)
         if (SensorQuad& sensor = *entry->sensor;
-            sensor.enabled() && sensor.bounds(&sensor).contains(sensor.globalToLocal(globalPoint)))
+            sensor.enabled() && sensor.onStage() &&
+            sensor.bounds(&sensor).contains(sensor.globalToLocal(globalPoint)))
             return sensor;
     return nullptr;
 }

@@ -29,7 +29,8 @@ public:
 
     /// Empty when there is none.
     [[nodiscard]] Ref<SensorQuad> getSensor(std::string_view name) const;
-    /// The enabled hotspot at a point of the stage, or empty.
+    /// The enabled hotspot on stage at a point of the stage, or empty: one whose layer has been taken away
+    /// catches nothing.
     [[nodiscard]] Ref<SensorQuad> hitTestSensor(Point globalPoint) const;
     /// From the first registered to the latest.
     [[nodiscard]] std::vector<Ref<SensorQuad>> all() const;

@@ -33,6 +33,7 @@ struct Cues {
     NamedSignal<const Touch&> press;
     NamedSignal<const Touch&> release;
     NamedSignal<const Touch&> tap;
+    NamedSignal<const Touch&> walkTap;
     Signal<int, bool&> walkOrder;
     NamedSignal<> enter;
     NamedSignal<int> leave;

@@ -6,20 +6,25 @@
 
 namespace q3 {
 
-namespace {
-
-constexpr double kFadeSeconds = 0.5;
-
-} // namespace
-
 Exit::Exit(ScriptedScene& scene, ExitSite site, std::function<void()> onLeaving)
-    : Feature(scene), mSite(std::move(site)) {
-    onEnter(waypointName(mSite.edge), [this, onLeaving = std::move(onLeaving)] {
-        if (std::ranges::count(mSite.inside, gnome().previousWaypointId()) == 0)
-            return;
-        global().zatmeni(Fade::ToBlack, kFadeSeconds, mSite.level, mSite.tag);
-        onLeaving();
-    });
+    : Feature(scene), mSite(std::move(site)), mOnLeaving(std::move(onLeaving)) {
+    if (mSite.trigger == ExitSite::Trigger::EdgeReached) {
+        onEnter(waypointName(mSite.edge), [this] {
+            if (std::ranges::count(mSite.inside, gnome().previousWaypointId()) > 0)
+                leave();
+        });
+        return;
+    }
+    for (const int inside : mSite.inside)
+        onLeave(waypointName(inside), [this](int toward) {
+            if (toward == mSite.edge)
+                leave();
+        });
+}
+
+void Exit::leave() {
+    global().zatmeni(Fade::ToBlack, mSite.fadeSeconds, mSite.level, mSite.tag);
+    mOnLeaving();
 }
 
 void Exit::runIn() {

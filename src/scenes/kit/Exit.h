@@ -8,16 +8,25 @@ namespace q3 {
 
 /// What differs from one exit to the next.
 struct ExitSite {
+    /// When the way out is taken.
+    enum class Trigger {
+        /// On reaching the edge from inside, and so not when he is placed there.
+        EdgeReached,
+        /// On leaving a waypoint inside toward the edge, while he is still walking there.
+        InsideLeft,
+    };
+
     int edge = 0;
     /// The waypoints from which the edge is reached.
     std::vector<int> inside;
     /// Where it leads, and the entry tag for that scene.
     std::string_view level;
     std::string_view tag;
+    Trigger trigger = Trigger::EdgeReached;
+    double fadeSeconds = 0.5;
 };
 
-/// A way out on foot. The fade begins when the gnome reaches the edge from inside, and so not when he is
-/// placed there.
+/// A way out on foot, with a fade to black.
 ///
 ///     add<Exit>(ExitSite{0, {1}, "Prasivka", "Domek"}, [] { music().stopMusic(2); }).runIn();
 class Exit final : public Feature {
@@ -30,7 +39,10 @@ public:
     void runIn();
 
 private:
+    void leave();
+
     ExitSite mSite;
+    std::function<void()> mOnLeaving;
 };
 
 } // namespace q3

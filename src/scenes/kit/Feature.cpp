@@ -3,6 +3,7 @@
 #include "engine/time/Delay.h"
 #include "game/gnome/Skritek.h"
 #include "scenes/kit/Cues.h"
+#include "scenes/kit/ScenePart.h"
 #include "scenes/kit/ScriptedScene.h"
 #include "scenes/kit/Services.h"
 
@@ -26,7 +27,8 @@ auto ifUntaken(const Handler<Offer, bool>& handler) {
 
 } // namespace
 
-Feature::Feature(ScriptedScene& scene) : Feature(scene, scene.scope()) {}
+Feature::Feature(ScriptedScene& scene)
+    : mScene(scene), mPart(scene.mOpening), mScope(mPart ? *mPart->mContent : scene.scope()) {}
 
 Camera& Feature::camera() const {
     return mScene.camera();
@@ -72,6 +74,11 @@ void Feature::onTap(const Names& hotspots, const Handler<const Touch&>& handler)
 
 void Feature::onWalkOrder(const Handler<int, bool>& handler) {
     cues().walkOrder.connect(mScope, ifUntaken(handler));
+}
+
+void Feature::onWalkTap(const Names& hotspots, const Handler<const Touch&>& handler) {
+    note(NameKind::Hotspot, hotspots);
+    listen(cues().walkTap, mScope, hotspots, handler.call);
 }
 
 void Feature::onEnter(const Names& walkLabels, const std::function<void()>& handler) {
@@ -166,7 +173,7 @@ void Feature::onResized(std::function<void()> handler) {
 }
 
 void Feature::onDispose(std::function<void()> handler) {
-    cues().closing.connect(mScope, std::move(handler));
+    (mPart ? mPart->mClosing : cues().closing).connect(mScope, std::move(handler));
 }
 
 TaskHandle Feature::after(double seconds, std::function<void()> action) {
@@ -182,11 +189,16 @@ Cues& Feature::cues() const {
 }
 
 void Feature::note(NameKind kind, const Names& names) {
-    for (const std::string& name : names.list)
+    for (const std::string& name : names.list) {
         mScene.mRegisteredNames.push_back({&typeid(*this), kind, name});
+        if (mPart)
+            mPart->mNoted.push_back(mScene.mRegisteredNames.back());
+    }
 }
 
 Feature& Feature::findFeature(const std::type_info& type) const {
+    if (Feature* own = mPart ? mPart->find(type) : nullptr)
+        return *own;
     for (const auto& feature : mScene.mFeatures)
         if (const Feature& candidate = *feature; typeid(candidate) == type)
             return *feature;

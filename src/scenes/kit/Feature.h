@@ -11,6 +11,7 @@
 namespace q3 {
 
 class Camera;
+class ScenePart;
 class ScriptedScene;
 class Touch;
 struct CameraView;
@@ -22,7 +23,8 @@ struct Cues;
 ///     onLabel("PesZivneKonec", [this] { mClip->show("PesSpici"); });
 ///
 /// Handlers of one event run in the order in which they were registered; the `onAny...` ones come first.
-/// All that is registered or started here ends with the scene.
+/// All that is registered or started here ends with the scene, or with the part of it that was opening when
+/// the feature was made (`ScenePart`).
 class Feature {
 public:
     explicit Feature(ScriptedScene& scene);
@@ -32,12 +34,12 @@ public:
 
 protected:
     /// For the frame, which is a feature of itself and passes its own scope while it is still being built.
-    Feature(ScriptedScene& scene, Scope& parent) : mScene(scene), mScope(parent) {}
+    Feature(ScriptedScene& scene, Scope& parent) : mScene(scene), mPart(nullptr), mScope(parent) {}
 
     [[nodiscard]] ScriptedScene& scene() const { return mScene; }
     [[nodiscard]] Scope& scope() { return mScope; }
     [[nodiscard]] Camera& camera() const;
-    /// Another feature of the scene; throws when it has none of that type.
+    /// Another feature of its part or of the scene; throws when they have none of that type.
     template <class T>
     [[nodiscard]] T& feature() const {
         return static_cast<T&>(findFeature(typeid(T)));
@@ -63,6 +65,8 @@ protected:
     void onTap(const Names& hotspots, const Handler<const Touch&>& handler);
     /// Comes before the walk to that waypoint, and replaces it by returning true.
     void onWalkOrder(const Handler<int, bool>& handler);
+    /// A walk tap on a walk hotspot that leads to no waypoint (`NoWaypoint`), which sends the gnome nowhere.
+    void onWalkTap(const Names& hotspots, const Handler<const Touch&>& handler);
 
     // The gnome's way.
     void onEnter(const Names& walkLabels, const std::function<void()>& handler);
@@ -107,7 +111,7 @@ protected:
     /// The layers have just been placed.
     void onLayout(const Handler<const CameraView&>& handler);
     void onResized(std::function<void()> handler);
-    /// For what would outlive the scene: sounds, and changes to shared objects.
+    /// For what would outlive the scene, or the part: sounds, and changes to shared objects.
     void onDispose(std::function<void()> handler);
 
     // Time.
@@ -124,6 +128,8 @@ private:
     [[nodiscard]] Feature& findFeature(const std::type_info& type) const;
 
     ScriptedScene& mScene;
+    /// Null for a feature of the whole scene.
+    ScenePart* mPart;
     Scope mScope;
 };
 

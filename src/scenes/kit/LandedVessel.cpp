@@ -1,9 +1,11 @@
 #include "scenes/kit/LandedVessel.h"
 
+#include "scenes/kit/Exhaust.h"
 #include "scenes/kit/Kit.h"
 #include "state/States.h"
 
 #include <cmath>
+#include <utility>
 
 namespace q3 {
 
@@ -15,7 +17,7 @@ constexpr double kBreathSpread = 0.3;
 } // namespace
 
 LandedVessel::LandedVessel(ScriptedScene& scene, const VesselSite& site)
-    : Feature(scene), mSite(site), mHolder(make<ClipSlot>(site.holder)) {
+    : Feature(scene), mSite(site), mHolder(make<ClipSlot>(site.holder)), mSlot(mHolder) {
     onPlaced("SkretKokpit", [this](Container& seat) { mCockpit = seat; });
     const auto onGesture =
         site.cockpitGesture == VesselSite::Gesture::Tap ? &LandedVessel::onTap : &LandedVessel::onRelease;
@@ -23,12 +25,11 @@ LandedVessel::LandedVessel(ScriptedScene& scene, const VesselSite& site)
     (this->*onGesture)("UfoOdlet", [this] { askToTakeOff(); });
     onLabel("sndDech", [this] { breathe(); });
 
+    if (site.touchdownFps > 0)
+        onLabel("PristaniZem", [fps = site.touchdownFps](TimelineMovie& landing) { landing.setFps(fps); });
     onLabel("UfoPristalo", [this] { replacePrasivkaAnim("UfoUsedlo"); });
-    onLabel({"UfoStoji", "PristaniKonec"}, [this] { replacePrasivkaAnim("UfoNafouknuti"); });
-    onLabel("UfoNafouknuty", [this] {
-        replacePrasivkaAnim("UfoDycha").gotoAndPlay(mSite.inflatedFrame);
-        seatGnome();
-    });
+    onLabel(site.landingEnd, [this] { replacePrasivkaAnim("UfoNafouknuti"); });
+    onLabel("UfoNafouknuty", [this] { inflated(); });
 
     onLabel("moznyVystup", [this] { onChanceToOpen(); });
     onLabel("SkretVystoupil", [this] { stepOut(); });
@@ -46,12 +47,55 @@ LandedVessel::LandedVessel(ScriptedScene& scene, const VesselSite& site)
         seatGnome();
     });
 
-    onLabel("UfoOdlet", [this] { flyOff(); });
+    onLabel("UfoOdlet", [this] {
+        const bool mayStruggle = mSite.recovery == VesselSite::Recovery::AfterStruggle;
+        mayStruggle&& heldDown() ? struggle() : flyOff();
+    });
     onLabel("UfoOdleta", [this] { leave(); });
+    if (site.recovery == VesselSite::Recovery::AfterStruggle) {
+        onLabel("UfoBojEnd", [this] {
+            mShrugWhenSeated = true;
+            replacePrasivkaAnim("UfoSkretVstava");
+        });
+    }
+    if (site.recovery != VesselSite::Recovery::None) {
+        onLabel("UfoSkretVstal", [this] {
+            replacePrasivkaAnim("UfoDycha").gotoAndPlay(mSite.stoodUpFrame);
+            seatGnome();
+            if (std::exchange(mShrugWhenSeated, false))
+                gnome().nevi();
+        });
+    }
 }
 
 TimelineMovie& LandedVessel::replacePrasivkaAnim(std::string_view name) {
-    return mHolder->show(name, placementOf(name));
+    return mSlot->show(name, placementOf(name));
+}
+
+void LandedVessel::carryInto(Container& carrier) {
+    const Ref<ClipSlot> slot = carrier.emplaceChild<ClipSlot>();
+    if (!mSlot->empty()) {
+        const Ref<TimelineMovie> clip(mSlot->clip());
+        clip->setPosition({});
+        slot->addChild(clip);
+    }
+    mSlot = slot;
+}
+
+void LandedVessel::useExhaust(Exhaust& exhaust, Steering steering, double fadeSeconds) {
+    onLabel(mSite.landingEnd, [&exhaust, fadeSeconds] {
+        if (fadeSeconds > 0)
+            exhaust.fadeOut(fadeSeconds);
+        else
+            exhaust.remove();
+    });
+    if (steering == Steering::None)
+        return;
+    exhaust.obeySmokeLabels();
+    onLabel("PristaniZem", [&exhaust] { exhaust.pause(); });
+    if (mSite.recovery == VesselSite::Recovery::AfterStruggle)
+        onLabel("UfoBojEnd", [&exhaust] { exhaust.pause(); });
+    onLabel("UfoVystoupil", [&exhaust] { exhaust.remove(); });
 }
 
 Placement LandedVessel::placementOf(std::string_view clip) const {
@@ -79,6 +123,11 @@ void LandedVessel::askToBoard() {
     const bool facesHatch = gnome().poseDirection() == kRight;
     gnome().startAnimation(facesHatch || mSite.boarding == VesselSite::Boarding::Hop ? "Poskok" : "Otocka");
     sounds().playSoundVariation("Univerzal/SkretJo01v", 3);
+}
+
+void LandedVessel::inflated() {
+    replacePrasivkaAnim("UfoDycha").gotoAndPlay(mSite.inflatedFrame);
+    seatGnome();
 }
 
 void LandedVessel::seatGnome() {
@@ -111,6 +160,15 @@ void LandedVessel::flyOff() {
     replacePrasivkaAnim("UfoOdlet");
 }
 
+void LandedVessel::struggle() {
+    replacePrasivkaAnim("UfoBoj");
+}
+
+void LandedVessel::leave() {
+    global().zatmeni(Fade::ToBlack, mSite.takeOffFadeSeconds, "Vesmir", mSite.takeOffTag);
+    atmoLoops().stopAllAtmoLoop(mSite.atmosphereFadeSeconds);
+}
+
 void LandedVessel::request(Request what) {
     mPending = what;
     if (what != Request::None)
@@ -135,6 +193,16 @@ void LandedVessel::enableCockpitHotspots() {
 
 void LandedVessel::disableVesselHotspots() {
     sensors().disableSensors({"Prasivka", "UfoOdlet", "UfoVystup"});
+}
+
+double LandedVessel::breathVolume() {
+    const bool seated = mSite.breathInside == VesselSite::BreathInside::WhileSeated &&
+                        gnome().atPosition() == mSite.cockpitWaypoint;
+    if (!gnome().parent() || seated)
+        return breathFromInside();
+    if (mSite.breathRadius <= 0)
+        return 0;
+    return dechVolume * breathByDistance(mSite.breathRadius, mSite.breathOffset);
 }
 
 double LandedVessel::breathByDistance(double radius, double offset) const {

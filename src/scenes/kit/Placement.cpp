@@ -28,7 +28,7 @@ void addImages(Container& layer, std::string_view prefix, std::span<const Pictur
 void insertAbove(const DisplayObject& anchor, const Ref<DisplayObject>& object, int steps) {
     const Ref<Container> layer = anchor.parent();
     object->removeFromParent();
-    layer->addChildAt(object, std::min(layer->childIndex(anchor) + steps, layer->numChildren()));
+    layer->addChildAt(object, std::clamp(layer->childIndex(anchor) + steps, 0, layer->numChildren()));
 }
 
 void insertBelow(const DisplayObject& anchor, const Ref<DisplayObject>& object) {

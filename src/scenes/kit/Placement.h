@@ -40,8 +40,8 @@ Ref<Image> addImage(Container& layer, std::string_view key, const Placement& pla
 /// The pictures, bottom first; `prefix` goes before each key.
 void addImages(Container& layer, std::string_view prefix, std::span<const Picture> pictures);
 
-/// Puts `object` into the parent of `anchor`, `steps` places above it, or as near to that as there are
-/// places.
+/// Puts `object` into the parent of `anchor`, `steps` places above it (below it when negative), or as near to
+/// that as there are places.
 void insertAbove(const DisplayObject& anchor, const Ref<DisplayObject>& object, int steps = 1);
 void insertBelow(const DisplayObject& anchor, const Ref<DisplayObject>& object);
 

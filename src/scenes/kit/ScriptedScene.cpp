@@ -66,9 +66,14 @@ void ScriptedScene::setWalkHotspotsEnabled(bool enabled) {
 }
 
 Skritek& ScriptedScene::takeGnome(Container& cameraLayer) {
+    Skritek& taken = takeGnome();
+    setAnimSkretLayer(cameraLayer);
+    return taken;
+}
+
+Skritek& ScriptedScene::takeGnome() {
     Skritek& taken = gnome();
     setAnimSkret(&taken);
-    setAnimSkretLayer(cameraLayer);
     taken.init(
         scope(), [this](std::string_view label) { mCues->enter.emit(label); },
         [this](std::string_view label, int toWaypoint) { mCues->leave.emit(label, toWaypoint); });
@@ -142,11 +147,15 @@ void ScriptedScene::onTouchSensor(TouchEvent& event) {
 }
 
 void ScriptedScene::onTouchEnded(ISensor& hotspot, const Touch& touch) {
-    if (!isWalkCursor(hotspot.cursor()) || !mTapRule.canDetectWalkChange()) {
+    if (!mTapRule.walks(hotspot.cursor()) || !mTapRule.canDetectWalkChange()) {
         mCues->release.emit(hotspot.name(), touch);
         if (mTapRule.isTap(touch))
             mCues->tap.emit(hotspot.name(), touch);
-    } else if (mTapRule.isWalkTap(touch)) {
+    } else if (!mTapRule.isWalkTap(touch)) {
+        return;
+    } else if (hotspot.numId() < 0) {
+        mCues->walkTap.emit(hotspot.name(), touch);
+    } else {
         bool taken = false;
         mCues->walkOrder.emit(hotspot.numId(), taken);
         if (!taken)

@@ -50,12 +50,16 @@ public:
     /// Switches every hotspot that leads to a waypoint.
     void setWalkHotspotsEnabled(bool enabled);
     [[nodiscard]] const TapRule& tapRule() const { return mTapRule; }
+    /// For a scene whose walk hotspots take other cursors, or whose taps other distances.
+    void setTapRule(const TapRule::Settings& settings) { mTapRule = TapRule(settings); }
     /// Every name that a feature has said it answers, in the order of registration.
     [[nodiscard]] std::span<const RegisteredName> registeredNames() const { return mRegisteredNames; }
 
     /// Takes the gnome for this scene, with the camera aiming at points of `cameraLayer`. He is still to be
     /// put into a layer, moved to a waypoint and shown.
     Skritek& takeGnome(Container& cameraLayer);
+    /// The same for a scene whose parts each give the camera their layer as they open.
+    Skritek& takeGnome();
 
     void dispose() override;
     void onResize() override;
@@ -83,6 +87,7 @@ protected:
 
 private:
     friend class Feature;
+    friend class ScenePart;
 
     struct Layer {
         Ref<Container> object;
@@ -97,6 +102,8 @@ private:
     std::vector<RegisteredName> mRegisteredNames;
     Ref<Container> mFramedLayer;
     TapRule mTapRule;
+    /// The part whose features are being made, if any.
+    ScenePart* mOpening = nullptr;
     bool mBoundsFixed = false;
 };
 

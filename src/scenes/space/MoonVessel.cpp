@@ -9,23 +9,23 @@ namespace q3 {
 namespace {
 
 constexpr Shot kLandingStart{MoonVessel::kVesselView.x, -0.5, 0.4};
-constexpr double kTouchdownFps = 24;
-constexpr double kBreathOffset = 276;
 
 constexpr VesselSite vesselSite(const MoonSite& moon) {
     return {.holder = moon.holder,
             .clip = {{-232.55, 351.05}, 0.92},
             .landing = {{-237.61, 222.75}, 0.92},
-            .cockpitWaypoint = MoonVessel::kCockpit};
+            .cockpitWaypoint = MoonVessel::kCockpit,
+            .touchdownFps = 24,
+            .takeOffTag = moon.takeOffTag,
+            .breathRadius = moon.breathRadius,
+            .breathOffset = 276};
 }
 
 } // namespace
 
 MoonVessel::MoonVessel(ScriptedScene& scene, const MoonSite& site, Container& exhaustLayer)
     : LandedVessel(scene, vesselSite(site)), mMoon(site) {
-    Exhaust& exhaust = scene.add<Exhaust>(exhaustLayer, site.exhaustTextures);
-    onLabel("PristaniZem", [](TimelineMovie& landing) { landing.setFps(kTouchdownFps); });
-    onLabel("UfoStoji", [&exhaust] { exhaust.remove(); });
+    useExhaust(scene.add<Exhaust>(exhaustLayer, site.exhaustTextures));
 
     // The walk to the vessel is a forced one: it would take him out of whatever has disabled him.
     onRelease("Prasivka", [this] {
@@ -104,17 +104,6 @@ void MoonVessel::startUp() {
 void MoonVessel::flyOff() {
     LandedVessel::flyOff();
     camera().focusTo(kWholeScene);
-}
-
-void MoonVessel::leave() {
-    global().zatmeni(Fade::ToBlack, 1.5, "Vesmir", mMoon.takeOffTag);
-    atmoLoops().stopAllAtmoLoop(2.5);
-}
-
-double MoonVessel::breathVolume() {
-    if (!gnome().parent())
-        return breathFromInside();
-    return dechVolume * breathByDistance(mMoon.breathRadius, kBreathOffset);
 }
 
 } // namespace q3

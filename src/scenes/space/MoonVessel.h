@@ -48,8 +48,6 @@ protected:
     void seatGnome() override;
     void startUp() override;
     void flyOff() override;
-    void leave() override;
-    [[nodiscard]] double breathVolume() override;
 
 private:
     MoonSite mMoon;

@@ -2,6 +2,7 @@
 
 #include "scenes/kit/ScriptedScene.h"
 #include "scenes/space/mesicek/star/StarGhost.h"
+#include "scenes/space/mesicek/surface/SurfaceView.h"
 #include "state/Items.h"
 #include "state/States.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr int kArms = StarRules::kArms;
 
 StarGhost& ghost(Player& player) {
-    return dynamic_cast<ScriptedScene&>(player.scene()).feature<StarGhost>();
+    return dynamic_cast<ScriptedScene&>(player.scene()).feature<SurfaceView>().feature<StarGhost>();
 }
 
 void turnToTop(Player& player, int arm) {

@@ -1,4 +1,6 @@
 #include "MesicekSteps.h"
+#include "game/core/SensorQuad.h"
+#include "game/core/Sensors.h"
 #include "game/gnome/Skritek.h"
 #include "game/gui/Inventory.h"
 #include "game/saves/SaveSlots.h"
@@ -159,6 +161,17 @@ TEST_F(SmallMoon, TheKeyStaysInThroughARestartAndTurnsTheTailBack) {
     player.tapWhenReady("Vychod1");
     player.waitForArrival(7);
     EXPECT_FALSE(player.isEnabled("P18"));
+}
+
+TEST_F(SmallMoon, TheBreastTakesNoTouchWhileTheKeySlidesOut) {
+    player.addItem(Items::klic);
+    startInBurrow();
+    wakeBeetle(player);
+    player.drop(Items::klic, "Prso");
+    player.waitUntil("the tail bends", [] { return states().Mesicek.letiNahoru; });
+    player.waitUntil("the burrow is back", [] { return bool(global().sensors().getSensor("Prso")); });
+    EXPECT_FALSE(player.isEnabled("Prso"));
+    player.waitForHotspot("Prso");
 }
 
 TEST_F(SmallMoon, HeSwingsWithTheTailOnlyWhileHeIsOnIt) {

@@ -121,8 +121,7 @@ void Eyepiece::buildFrame() {
     lens.setCursor(Cursor::Button);
     mTouches = mFrame->touched.connect(scope(), [this](TouchEvent& event) { onTouchKukatko(event); });
 
-    mLever =
-        scene().addHotspot(*mFrame, {.name = "Paka", .area = {0, 0, 100, 100}, .rotation = mPakaRotation});
+    mLever = scene().addHotspot(*mFrame, {"Paka", {0, 0, 100, 100}, {}, Enabled, mPakaRotation});
     mLever->setPivot(50, 390);
 }
 

@@ -8,7 +8,7 @@
 
 namespace q3::konstrukter {
 
-Bottle::Bottle(ScriptedScene& scene, Container& layer, ClipSlot& gnomeDouble)
+Bottle::Bottle(ScriptedScene& scene, Container& layer, GnomeDouble& gnomeDouble)
     : Feature(scene), mDouble(gnomeDouble),
       mTop(addImage(layer, "Konstrukter/KonstrukterPopredi/PETCelaA", {{1087.1, 637}})),
       mBottom(addImage(layer, "Konstrukter/KonstrukterPopredi/PETCelaB", {{1091.1, 729}})),
@@ -64,9 +64,8 @@ void Bottle::cut() {
     sensors().disableSensor("Petka");
     if (const Ref<Item> knife = inventory().getItem(Items::kudla))
         knife->setVisible(false);
-    gnome().hide();
     hideWhole();
-    mDouble.show("Q3RezePET", {{1160.2, 733}});
+    mDouble.standIn("Q3RezePET", {{1160.2, 733}});
     InventorVoice::setFarAway();
 }
 

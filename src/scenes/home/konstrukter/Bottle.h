@@ -1,14 +1,14 @@
 #pragma once
 
-#include "scenes/kit/ClipSlot.h"
 #include "scenes/kit/Feature.h"
+#include "scenes/kit/GnomeDouble.h"
 
 namespace q3::konstrukter {
 
 /// The plastic bottle (petka) on the walkway. The gnome cuts (reze) its top off with the knife (kudla).
 class Bottle final : public Feature {
 public:
-    Bottle(ScriptedScene& scene, Container& layer, ClipSlot& gnomeDouble);
+    Bottle(ScriptedScene& scene, Container& layer, GnomeDouble& gnomeDouble);
 
     [[nodiscard]] bool whole() const { return mTop->visible(); }
     /// Only its bottom is left standing.
@@ -22,7 +22,7 @@ private:
     void carryOff();
     void hideWhole();
 
-    ClipSlot& mDouble;
+    GnomeDouble& mDouble;
     Ref<Image> mTop;
     Ref<Image> mBottom;
     Ref<Image> mStub;

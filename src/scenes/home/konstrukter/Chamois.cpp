@@ -35,7 +35,7 @@ bool gnomeOnFungi() {
 
 } // namespace
 
-Chamois::Chamois(ScriptedScene& scene, Container& back, Container& middle, ClipSlot& gnomeDouble)
+Chamois::Chamois(ScriptedScene& scene, Container& back, Container& middle, GnomeDouble& gnomeDouble)
     : Feature(scene), mLayer(middle), mDouble(gnomeDouble), mFar(back.emplaceChild<ClipSlot>(kFarOrigin)),
       mNear(middle.emplaceChild<ClipSlot>(kNearOrigin)) {
     addStops();
@@ -134,13 +134,12 @@ void Chamois::setRodeoPossible(bool possible) {
 }
 
 void Chamois::mount() {
-    gnome().hide();
     setRodeoPossible(false);
     camera().setZoomEnabled(false);
     global().cursors().setCursor(Cursor::Auto);
     camera().focusTo(kRodeoView);
     camera().setFocusAC(0.5);
-    mDouble.show("KamzikRodeo", kNearOrigin);
+    mDouble.standIn("KamzikRodeo", kNearOrigin);
     mRiding = true;
     music().volumeMusic(0, 0.6);
 }

@@ -2,6 +2,7 @@
 
 #include "scenes/kit/ClipSlot.h"
 #include "scenes/kit/Feature.h"
+#include "scenes/kit/GnomeDouble.h"
 
 namespace q3::konstrukter {
 
@@ -9,7 +10,7 @@ namespace q3::konstrukter {
 /// gnome; if he hides in the tunnel until it has reached its last stop, he can ride it.
 class Chamois final : public Feature {
 public:
-    Chamois(ScriptedScene& scene, Container& back, Container& middle, ClipSlot& gnomeDouble);
+    Chamois(ScriptedScene& scene, Container& back, Container& middle, GnomeDouble& gnomeDouble);
 
     [[nodiscard]] DisplayObject& nearHolder() const { return *mNear; }
     /// The next one comes between these many seconds from now.
@@ -33,7 +34,7 @@ private:
     [[nodiscard]] bool startled() const;
 
     Container& mLayer;
-    ClipSlot& mDouble;
+    GnomeDouble& mDouble;
     Ref<ClipSlot> mFar;
     Ref<ClipSlot> mNear;
     TaskHandle mTimer;

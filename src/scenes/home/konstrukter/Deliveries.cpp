@@ -6,6 +6,7 @@
 #include "scenes/home/konstrukter/Layout.h"
 #include "scenes/home/konstrukter/Soundtrack.h"
 #include "scenes/home/konstrukter/Talk.h"
+#include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
 #include "state/States.h"
 
@@ -29,7 +30,7 @@ void setPace(CameraSpring& spring, double slowness, double rampStart, double ram
 
 } // namespace
 
-Deliveries::Deliveries(ScriptedScene& scene, ClipSlot& gnomeDouble, Inventor& inventor)
+Deliveries::Deliveries(ScriptedScene& scene, GnomeDouble& gnomeDouble, Inventor& inventor)
     : Feature(scene), mInventor(inventor), mDouble(gnomeDouble) {
     for (const PartIndex part : kParts)
         addLabels(part);
@@ -95,7 +96,6 @@ bool Deliveries::resume() {
 
 void Deliveries::arriveWith(PartIndex part) {
     gnome().moveToWaypoint(kTalkingPlace);
-    gnome().hide();
     sensors().disableSensor("Konstrukter");
     InventorVoice::setFarAway();
     carry(part);
@@ -108,7 +108,7 @@ void Deliveries::arriveWith(PartIndex part) {
 }
 
 void Deliveries::carry(PartIndex part) {
-    mDouble.show(nameFor("Q3Nese", part), {kHaulOrigin});
+    mDouble.standIn(nameFor("Q3Nese", part), {kHaulOrigin});
     if (part == CutBottle)
         gnome().changeKrokSound(Ground::Kov);
     gnome().playSoundKroky();
@@ -136,11 +136,10 @@ void Deliveries::handOver(PartIndex part) {
 }
 
 void Deliveries::deliver(PartIndex part) {
-    mDouble.clear();
     gnome().requirePoseDirection = kLeft;
     // This saves while the part still counts as carried, so a game resumed from it shows the delivery again.
     gnome().moveToWaypoint(kTalkingPlace);
-    gnome().show();
+    mDouble.retire();
     gnome().enableNuda();
     gnome().stopSoundKroky();
 

@@ -4,7 +4,7 @@
 #include "scenes/kit/Feature.h"
 
 namespace q3 {
-class ClipSlot;
+class GnomeDouble;
 }
 
 namespace q3::konstrukter {
@@ -15,7 +15,7 @@ class Inventor;
 /// pulls the cockpit out.
 class Deliveries final : public Feature {
 public:
-    Deliveries(ScriptedScene& scene, ClipSlot& gnomeDouble, Inventor& inventor);
+    Deliveries(ScriptedScene& scene, GnomeDouble& gnomeDouble, Inventor& inventor);
 
     /// A game with the cockpit under way has every part delivered.
     static void completeRecords();
@@ -35,7 +35,7 @@ private:
     void pullCockpit();
 
     Inventor& mInventor;
-    ClipSlot& mDouble;
+    GnomeDouble& mDouble;
 };
 
 } // namespace q3::konstrukter

@@ -17,6 +17,7 @@
 #include "scenes/kit/DragonHeads.h"
 #include "scenes/kit/Exit.h"
 #include "scenes/kit/Fog.h"
+#include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
 
@@ -108,7 +109,8 @@ void Konstrukter::fillMiddle(Container& middle, Container& back, Container& fron
     add<InventorVoice>(middle);
     Inventor& inventor = add<Inventor>(middle, *tunnelRock);
     // It shows the gnome's cut-scenes while he himself is hidden.
-    ClipSlot& gnomeDouble = *middle.emplaceChild<ClipSlot>();
+    GnomeDouble& gnomeDouble = add<GnomeDouble>();
+    middle.addChild(gnomeDouble.slot());
     add<Lamp>(middle);
     const Chamois& chamois = add<Chamois>(back, middle, gnomeDouble);
 

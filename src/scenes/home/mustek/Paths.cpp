@@ -4,6 +4,7 @@
 #include "scenes/home/mustek/Layout.h"
 #include "scenes/home/mustek/Scenery.h"
 #include "scenes/home/mustek/Soundtrack.h"
+#include "scenes/kit/DepthBands.h"
 #include "scenes/kit/Exit.h"
 #include "scenes/kit/Kit.h"
 #include "state/States.h"
@@ -70,7 +71,8 @@ void jumpOnEarth() {
 } // namespace
 
 Paths::Paths(ScriptedScene& scene, const Scenery& scenery)
-    : Feature(scene), mLeftCover(scenery.leftCover), mRightCover(scenery.rightCover) {
+    : Feature(scene), mBands(scene.add<DepthBands>()), mFront(mBands.addBand({scenery.rightCover, 0})),
+      mBehind(mBands.addBand({scenery.leftCover, 0})) {
     addHouseExit();
     addGladeExit();
     addBoulder();
@@ -80,7 +82,7 @@ Paths::Paths(ScriptedScene& scene, const Scenery& scenery)
 }
 
 void Paths::placeGnome() {
-    goToFront();
+    mBands.moveGnomeTo(mFront);
     const int pastGlade = global().screen().fullHD() ? kBeforeGlade : kBurrowRight;
     arrive({{.tag = "Domek", .at = kHouseExit, .walkTo = kUpperFork, .view = StartView::LeftEnd},
             {.tag = "Houbar", .at = kGladeExit, .walkTo = pastGlade, .view = StartView::RightEnd}},
@@ -128,15 +130,9 @@ void Paths::addGladeExit() {
 
 /// The short way to the left rim leads behind a boulder.
 void Paths::addBoulder() {
-    onEnter({"P4", "P7"}, [this] { goToFront(); });
-    onLeave("P4", [this](int next) {
-        if (next == kLeftRim)
-            goBehind();
-    });
-    onLeave({"P7", "At7x"}, [this](int next) {
-        if (next == kBeforeBoulder)
-            goBehind();
-    });
+    mBands.moveOnReaching({"P4", "P7"}, mFront);
+    mBands.moveOnLeaving("P4", mBehind, {kLeftRim});
+    mBands.moveOnLeaving({"P7", "At7x"}, mBehind, {kBeforeBoulder});
     onLeave("At4to7b", [](int next) { gnome().startAnimation(next == kLeftRim ? "SibrVpred" : "BehA"); });
 }
 
@@ -177,14 +173,6 @@ void Paths::addLogs() {
     for (const LogEnd& end : kLogEnds)
         onLeave(end.label,
                 [end](int next) { gnome().changeKrokSound(next == end.towards ? end.ahead : end.behind); });
-}
-
-void Paths::goToFront() const {
-    insertBelow(*mRightCover, gnome());
-}
-
-void Paths::goBehind() const {
-    insertBelow(*mLeftCover, gnome());
 }
 
 } // namespace q3::mustek

@@ -2,6 +2,10 @@
 
 #include "scenes/kit/Feature.h"
 
+namespace q3 {
+class DepthBands;
+} // namespace q3
+
 namespace q3::mustek {
 
 class Scenery;
@@ -24,11 +28,10 @@ private:
     void addBurrow();
     void addLogs();
 
-    void goToFront() const;
-    void goBehind() const;
-
-    Ref<DisplayObject> mLeftCover;
-    Ref<DisplayObject> mRightCover;
+    DepthBands& mBands;
+    /// In front of the boulder, and behind it.
+    int mFront;
+    int mBehind;
 };
 
 } // namespace q3::mustek

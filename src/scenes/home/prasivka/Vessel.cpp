@@ -18,11 +18,12 @@ constexpr VesselSite kSite{.clip = {{713, 526}, 0.89},
                            .landing = {{800, 365.5}},
                            .exitClip = "UfoVystup2",
                            .cockpitWaypoint = kCockpit,
+                           .landingEnd = "PristaniKonec",
+                           .touchdownFps = 25,
                            .cockpitGesture = VesselSite::Gesture::Release,
                            .boarding = VesselSite::Boarding::Hop};
 
 constexpr double kLandingFps = 48;
-constexpr double kTouchdownFps = 25;
 
 constexpr Shot kExitView{0.277524740389078, 0.08842592393910433, 0.25};
 constexpr Shot kAboardView{0, 0, 0.4};
@@ -44,13 +45,7 @@ bool wearsRing() {
 Vessel::Vessel(ScriptedScene& scene, Container& layer) : LandedVessel(scene, kSite), mLayer(layer) {
     layer.addChild(holder());
 
-    Exhaust& exhaust = scene.add<Exhaust>(layer, kSmokeTextures);
-    exhaust.obeySmokeLabels();
-    onLabel("PristaniZem", [&exhaust](TimelineMovie& landing) {
-        exhaust.pause();
-        landing.setFps(kTouchdownFps);
-    });
-    onLabel("PristaniKonec", [&exhaust] { exhaust.remove(); });
+    useExhaust(scene.add<Exhaust>(layer, kSmokeTextures), Steering::ByLabels);
 
     onPress("Prasivka", [this] { act("Prasivka"); });
     onAction("Prasivka", [this](int waypoint) { onTouched(waypoint); });

@@ -9,10 +9,6 @@ namespace q3 {
 class Mesicek final : public ScriptedScene {
 public:
     void onInit() override;
-
-private:
-    void addSurface();
-    void addBurrow();
 };
 
 } // namespace q3

@@ -2,8 +2,8 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/space/mesicek/Layout.h"
-#include "scenes/space/mesicek/burrow/Burrow.h"
-#include "scenes/space/mesicek/surface/Surface.h"
+#include "scenes/space/mesicek/burrow/BurrowView.h"
+#include "scenes/space/mesicek/surface/SurfaceView.h"
 #include "state/States.h"
 
 #include <algorithm>
@@ -22,12 +22,11 @@ constexpr Shot kTailView{1, 0.23375, 0.336};
 
 void Views::start() {
     if (cameFrom(kFromSurface) || states().Mesicek.vNore) {
-        mShown = View::Burrow;
-        feature<Burrow>().enter();
+        mBurrow.open();
         camera().focusTo(kBurrowView, Motion::AtOnce);
     } else {
         camera().spring.focusZoom = std::min(camera().spring.focusZoom, kLargestStartZoom);
-        feature<Surface>().enter();
+        mSurface.open();
     }
 }
 
@@ -43,7 +42,7 @@ void Views::cutOver(std::string_view tag) {
 }
 
 void Views::onChangeScene() {
-    if (mShown == View::Surface)
+    if (mSurface.isOpen())
         goDown();
     else
         goUp();
@@ -52,29 +51,24 @@ void Views::onChangeScene() {
 }
 
 void Views::goDown() {
-    mShown = View::Burrow;
-    feature<Surface>().leave();
+    mSurface.close();
     gnome().isEnabledFocus = true;
-    feature<Burrow>().enter();
+    mBurrow.open();
 
     double& zoom = camera().spring.focusZoom;
     if (camera().fit.isWide)
         zoom = std::min(zoom, kLargestWideBurrowZoom);
     camera().focusTo({kBurrowEntryX, 0, zoom}, Motion::AtOnce);
     camera().setZoomEnabled(true);
-    // They lie over the beetle's breast and would catch the key, hidden or not.
-    sensors().disableSensors({"P1", "P2", "P3"});
 }
 
 void Views::goUp() {
     const bool tailBends = cameFrom(kFromTremor);
-    mShown = View::Surface;
-    feature<Burrow>().leave();
-    feature<Surface>().enter();
+    mBurrow.close();
+    mSurface.open();
 
     const Shot holeView{kHoleView.x, kHoleView.y, camera().spring.focusZoom};
     camera().focusTo(tailBends ? kTailView : holeView, Motion::AtOnce);
-    sensors().enableSensors({"P1", "P2", "P3"});
 }
 
 } // namespace q3::mesicek

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "scenes/space/mesicek/ViewFeature.h"
+#include "scenes/kit/Feature.h"
 
 namespace q3::mesicek {
+
+class BurrowView;
+class SurfaceView;
 
 /// The switch between the surface and the burrow. Each sets itself up by the entry tag.
 class Views final : public Feature {
 public:
-    using Feature::Feature;
+    Views(ScriptedScene& scene, SurfaceView& surface, BurrowView& burrow)
+        : Feature(scene), mSurface(surface), mBurrow(burrow) {}
 
     void start();
-    [[nodiscard]] View shown() const { return mShown; }
 
     /// Switches to the other view at the end of a fade to black.
     void fadeOver(double seconds, std::string_view tag);
@@ -22,7 +25,8 @@ private:
     void goDown();
     void goUp();
 
-    View mShown = View::Surface;
+    SurfaceView& mSurface;
+    BurrowView& mBurrow;
     TaskHandle mSwitch;
 };
 

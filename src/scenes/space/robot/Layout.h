@@ -15,6 +15,11 @@ inline constexpr int kSeedPlace = 8;
 inline constexpr int kBelowVessel = 9;
 inline constexpr int kBoardingPlace = 10;
 
+// The frames of the gnome's double (the placed clip "Skritek") in his close scenes with the robot.
+inline constexpr int kDoubleTalking = 2;
+inline constexpr int kDoubleGivingSeed = 3;
+inline constexpr int kDoubleTakingSeed = 4;
+
 inline constexpr Shot kRobotView{0.11393041003686656, -0.8947243574044402, 0.384};
 inline constexpr Shot kTalkApproach{0.5853701407612494, -0.6478628359198516, 0.384};
 inline constexpr Shot kSeedView{-0.3374022679646245, -0.5821250554380418, 0.384};

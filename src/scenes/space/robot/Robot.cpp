@@ -1,8 +1,8 @@
 #include "scenes/space/robot/Robot.h"
 
+#include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/space/MoonSky.h"
-#include "scenes/space/robot/Double.h"
 #include "scenes/space/robot/Fight.h"
 #include "scenes/space/robot/Guard.h"
 #include "scenes/space/robot/Layout.h"
@@ -46,7 +46,7 @@ void Robot::onInit() {
 
     // These two take their clips from the layers, so they come before them.
     Guard& guard = add<Guard>();
-    Double& gnomeDouble = add<Double>();
+    GnomeDouble& gnomeDouble = add<GnomeDouble>("Skritek");
     Container& back = addLayer("Plan3", {.zoom = 0.95, .panX = 0.98});
     Container& middle = addLayer("Plan2");
     Container& front = addLayer("Plan1", {.zoom = 1.1, .panX = 1.1});

@@ -1,14 +1,14 @@
 #include "scenes/space/robot/Seed.h"
 
+#include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/space/robot/Double.h"
 #include "scenes/space/robot/Guard.h"
 #include "scenes/space/robot/Layout.h"
 #include "state/States.h"
 
 namespace q3::robot {
 
-Seed::Seed(ScriptedScene& scene, Guard& guard, Double& gnomeDouble)
+Seed::Seed(ScriptedScene& scene, Guard& guard, GnomeDouble& gnomeDouble)
     : Feature(scene), mGuard(guard), mDouble(gnomeDouble) {
     // The robot comes alive (oziv) and sits down (sed).
     onDrop(Items::sem, {"Robot", "Mec", "P7", "P8"}, [this](const Drop& drop) { return offer(drop); });
@@ -37,7 +37,7 @@ bool Seed::offer(const Drop& drop) {
 
 void Seed::give() {
     music().stopMusic(10);
-    mDouble.play(Double::GivingSeed);
+    mDouble.standIn(kDoubleGivingSeed);
     states().Robot.robot = Sitting;
     states().Robot.sem = true;
     inventory().removeItem(Items::sem);
@@ -50,7 +50,7 @@ void Seed::take(int waypoint) {
     if (waypoint != kSeedPlace)
         return gnome().walkToAndDo(kSeedPlace, "BereSem");
     gnome().stopWalk();
-    mDouble.play(Double::TakingSeed);
+    mDouble.standIn(kDoubleTakingSeed);
     camera().focusTo(kSeedView);
 }
 

@@ -2,16 +2,19 @@
 
 #include "scenes/kit/Feature.h"
 
+namespace q3 {
+class GnomeDouble;
+} // namespace q3
+
 namespace q3::robot {
 
-class Double;
 class Guard;
 
 /// The seed (sem): the gnome gives it (dava) to the robot on guard, and takes it (bere) from the sleeping
 /// one.
 class Seed final : public Feature {
 public:
-    Seed(ScriptedScene& scene, Guard& guard, Double& gnomeDouble);
+    Seed(ScriptedScene& scene, Guard& guard, GnomeDouble& gnomeDouble);
 
 private:
     bool offer(const Drop& drop);
@@ -21,7 +24,7 @@ private:
     void comeBack();
 
     Guard& mGuard;
-    Double& mDouble;
+    GnomeDouble& mDouble;
 };
 
 } // namespace q3::robot

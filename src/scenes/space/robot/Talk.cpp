@@ -1,7 +1,7 @@
 #include "scenes/space/robot/Talk.h"
 
+#include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/space/robot/Double.h"
 #include "scenes/space/robot/Guard.h"
 #include "scenes/space/robot/Layout.h"
 #include "scenes/space/robot/Vessel.h"
@@ -51,7 +51,7 @@ Talk::Talk(ScriptedScene& scene, Container& layer, Guard& guard)
 void Talk::addGnomesPart() {
     onLabel("SUkazal", [this] {
         gnome().requirePoseDirection = kRight;
-        feature<Double>().retire();
+        feature<GnomeDouble>().retire();
         watch(Gaze::High);
     });
     onLabel("SVpred", [] {
@@ -84,7 +84,7 @@ void Talk::begin(int waypoint) {
         return;
     }
     gnome().stopWalk();
-    feature<Double>().play(Double::Talking);
+    feature<GnomeDouble>().standIn(kDoubleTalking);
     sensors().disableSensor("RobotSed");
     feature<Vessel>().dechVolume = Vessel::kHushed;
     mBubble.show(kBubble, mLayer, kBubblePosition);

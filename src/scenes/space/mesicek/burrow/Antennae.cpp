@@ -26,7 +26,7 @@ constexpr double kMusicReturnSeconds = 5;
 
 } // namespace
 
-Antennae::Antennae(ScriptedScene& scene) : ViewFeature(scene, View::Burrow) {
+Antennae::Antennae(ScriptedScene& scene) : Feature(scene) {
     for (const int antenna : {1, 2}) {
         const std::string name = fmt::format("Tykadlo{}", antenna);
         onPlaced(name, [this, antenna](TimelineMovie& clip) {

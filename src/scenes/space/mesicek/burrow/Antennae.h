@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/space/mesicek/ViewFeature.h"
+#include "scenes/kit/Feature.h"
 #include "scenes/space/mesicek/burrow/BeetlePart.h"
 
 #include <array>
@@ -13,7 +13,7 @@ namespace q3::mesicek {
 
 /// The beetle's two antennae (tykadla). Plucked in the right order, and soon enough, they play the six tones
 /// that wake it.
-class Antennae final : public ViewFeature {
+class Antennae final : public Feature {
 public:
     explicit Antennae(ScriptedScene& scene);
     ~Antennae() override;

@@ -19,8 +19,7 @@ double livelyFps() {
 
 } // namespace
 
-Beetle::Beetle(ScriptedScene& scene, Container& layer)
-    : ViewFeature(scene, View::Burrow), mLayer(layer), mCloud(scene) {
+Beetle::Beetle(ScriptedScene& scene, Container& layer) : Feature(scene), mLayer(layer), mCloud(scene) {
     onPlaced("Krovka1", [this](TimelineMovie& clip) { mWingCases[0].take(clip); });
     onPlaced("Krovka2", [this](TimelineMovie& clip) { mWingCases[1].take(clip); });
     onPlaced("TykadloPsycho1", [this](TimelineMovie& clip) { mTranceAntennae[0].take(clip); });

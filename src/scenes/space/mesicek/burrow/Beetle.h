@@ -1,20 +1,19 @@
 #pragma once
 
+#include "scenes/kit/Feature.h"
 #include "scenes/kit/SpiritTrail.h"
-#include "scenes/space/mesicek/ViewFeature.h"
 #include "scenes/space/mesicek/burrow/BeetlePart.h"
 
 namespace q3::mesicek {
 
 /// The beetle's (brouk) waking: it flaps its wing cases (krovky), breathes out a cloud and falls into a
 /// trance, in which it rubs its antennae.
-class Beetle final : public ViewFeature {
+class Beetle final : public Feature {
 public:
     Beetle(ScriptedScene& scene, Container& layer);
 
     /// The tune is complete.
     void broukProbuzeni();
-    void leave() { mCloud.remove(); }
 
 private:
     void onFlapped(TimelineMovie& wingCase);

@@ -1,28 +1,24 @@
 #pragma once
 
-#include "scenes/space/mesicek/ViewFeature.h"
+#include "scenes/kit/Feature.h"
 
 namespace q3::mesicek {
 
-/// The view of the burrow (nora): its layer, its music, and the gnome's place at each entry.
-class Burrow final : public ViewFeature {
+/// The burrow (nora) in its view's layers: its music, and the gnome's place at each entry.
+class Burrow final : public Feature {
 public:
-    explicit Burrow(ScriptedScene& scene);
+    /// `holder` is moved by the camera, and the tremor shakes the layer inside it.
+    Burrow(ScriptedScene& scene, Container& holder);
 
     [[nodiscard]] Container& layer() const { return *mLayer; }
+    /// Sets it up for the entry tag, once the layer and the hotspots are there.
     void enter();
-    void leave();
 
-    /// Only the key keeps the beetle in its trance once the gnome has been away.
-    void endTranceWithoutKey();
     static void playTranceMusic();
 
 private:
-    void initNora();
-    void initNoraState();
     void placeGnome();
 
-    /// The camera moves the holder, and the tremor shakes the layer inside it.
     Container& mHolder;
     Ref<Container> mLayer;
     TaskHandle mSilence;

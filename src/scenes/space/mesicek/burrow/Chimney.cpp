@@ -8,11 +8,9 @@
 
 namespace q3::mesicek {
 
-Chimney::Chimney(ScriptedScene& scene) : ViewFeature(scene, View::Burrow) {
+Chimney::Chimney(ScriptedScene& scene) : Feature(scene), mDouble(scene) {
     onLabel("SkretDole", [this] { onSlidDown(); });
     onTouch({"Vychod1", "Vychod2"}, [this](TouchEvent& event) { onExitTouched(event); });
-    // "Vychod1" shows the feet, but is no waypoint.
-    onWalkOrder([](int waypoint) { return waypoint < 0; });
     onAction("Vychod", [this] { climbUp(); });
     onLabel("VylizaVen", [this] {
         feature<Views>().fadeOver(0.5, kFromBurrow);
@@ -22,8 +20,8 @@ Chimney::Chimney(ScriptedScene& scene) : ViewFeature(scene, View::Burrow) {
 
 void Chimney::slideDown() {
     gnome().moveToWaypoint(kBelowChimney);
-    feature<Scenery>().putIntoDarkness(mDouble);
-    mDouble->show("SkretJizdaDolu", {{1458.1, 135}});
+    feature<Scenery>().putIntoDarkness(mDouble.slot());
+    mDouble.standIn("SkretJizdaDolu", {{1458.1, 135}});
     sensors().disableSensor("Prso");
 }
 
@@ -46,9 +44,8 @@ void Chimney::onExitTouched(const TouchEvent& event) {
 
 void Chimney::climbUp() {
     sensors().disableSensors({"Prso", "Tykadlo1", "Tykadlo2"});
-    feature<Scenery>().putIntoChimney(mDouble);
-    mDouble->show("SkretVyliza", {{1456.55, 134.15}});
-    gnome().hide();
+    feature<Scenery>().putIntoChimney(mDouble.slot());
+    mDouble.standIn("SkretVyliza", {{1456.55, 134.15}});
 }
 
 } // namespace q3::mesicek

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "scenes/kit/ClipSlot.h"
-#include "scenes/space/mesicek/ViewFeature.h"
+#include "scenes/kit/Feature.h"
+#include "scenes/kit/GnomeDouble.h"
 
 namespace q3::mesicek {
 
 /// The way between the hole and the burrow: the gnome slides down it, and climbs up it to the exit (vychod).
-class Chimney final : public ViewFeature {
+class Chimney final : public Feature {
 public:
     explicit Chimney(ScriptedScene& scene);
 
     void slideDown();
-    void clear() { mDouble->clear(); }
+    void clear() { mDouble.clear(); }
 
 private:
     void onSlidDown();
     void onExitTouched(const TouchEvent& event);
     void climbUp();
 
-    Ref<ClipSlot> mDouble = make<ClipSlot>();
+    GnomeDouble mDouble;
 };
 
 } // namespace q3::mesicek

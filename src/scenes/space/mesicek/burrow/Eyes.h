@@ -13,7 +13,6 @@ public:
     /// On top of `layer`; returns what the pupils' pictures go into.
     Container& build(Container& layer);
     void startBlinking();
-    void stopBlinking() { mBlink.cancel(); }
 
 private:
     void lookAt(const Touch& touch);

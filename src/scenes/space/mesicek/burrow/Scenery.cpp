@@ -40,9 +40,6 @@ Scenery::Scenery(ScriptedScene& scene, Container& layer) : Feature(scene), mLaye
 Scenery::~Scenery() = default;
 
 void Scenery::build() {
-    mNormalLook.clear();
-    mTranceLook.clear();
-    mCritters.clear();
     buildBackground();
     buildBeetle();
     buildForeground();
@@ -129,17 +126,6 @@ void Scenery::fadeIntoTrance(std::function<void()> onTranceShown) {
                           .value(0, 1, [this](double strength) { setTranceLook(strength); })
                           .ease(Ease::InOut)
                           .then(fadeNormalOut));
-}
-
-void Scenery::rest() {
-    mLookFade.cancel();
-    mSwarm->stopAll();
-    mLights->stopAll();
-    mVeins->stopAll();
-    mGlow->removeTweens();
-    mFog->removeTweens();
-    mBeetle->gotoAndStop(kAbsent);
-    mTranceBeetle->gotoAndStop(kAbsent);
 }
 
 void Scenery::setTranceLook(double strength) {

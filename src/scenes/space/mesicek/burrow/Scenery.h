@@ -30,8 +30,6 @@ public:
     void showTrance();
     /// Fades the trance's look in, calls back, and fades the normal look out.
     void fadeIntoTrance(std::function<void()> onTranceShown);
-    /// While the surface is shown.
-    void rest();
 
 private:
     using Objects = std::vector<Ref<DisplayObject>>;

@@ -17,8 +17,7 @@ constexpr int kEmptyLock = 1;
 
 } // namespace
 
-Skull::Skull(ScriptedScene& scene, Container& layer)
-    : ViewFeature(scene, View::Burrow), mLayer(layer), mBubble(scene) {
+Skull::Skull(ScriptedScene& scene, Container& layer) : Feature(scene), mLayer(layer), mBubble(scene) {
     onPlaced("Lebka", [this](TimelineMovie& lock) { mLock = lock; });
     onPress("Prso", [this] { onBreastTouched(); });
     onLabel("LebkaOtevrena", [](TimelineMovie& skull) {
@@ -43,10 +42,13 @@ void Skull::resume() {
     feature<Scenery>().skull().gotoAndStop("LebkaOtevrena");
     if (!states().Mesicek.klic)
         return;
-    if (cameFrom(kFromBentTail))
+    if (cameFrom(kFromBentTail)) {
+        // It is live again once the key has slid out.
+        sensors().disableSensor("Prso");
         mLock->gotoAndPlay("KlicVyjizdi");
-    else
+    } else {
         mLock->gotoAndStop("KlicOtaceni");
+    }
 }
 
 void Skull::onBreastTouched() {
@@ -88,7 +90,7 @@ void Skull::addKey() {
 }
 
 bool Skull::offerKey(const Drop& drop) {
-    if (!drop.on("Prso") || !inView()) {
+    if (!drop.on("Prso")) {
         gnome().ne();
         return false;
     }

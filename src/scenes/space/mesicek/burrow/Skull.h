@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/camera/Camera.h"
+#include "scenes/kit/Feature.h"
 #include "scenes/kit/SpeechBubble.h"
-#include "scenes/space/mesicek/ViewFeature.h"
 
 namespace q3 {
 class TimelineMovie;
@@ -12,14 +12,13 @@ namespace q3::mesicek {
 
 /// The skull (lebka) in the beetle's breast (prso). In the trance it opens for the key (klic), and each turn
 /// of the key starts a tremor.
-class Skull final : public ViewFeature {
+class Skull final : public Feature {
 public:
     Skull(ScriptedScene& scene, Container& layer);
     ~Skull() override;
 
     /// At an entry in the trance.
     void resume();
-    void removeBubble() { mBubble.remove(); }
 
 private:
     void onBreastTouched();

@@ -7,7 +7,7 @@
 namespace q3::mesicek {
 
 Tremor::Tremor(ScriptedScene& scene, Container& layer)
-    : ViewFeature(scene, View::Burrow), mLayer(layer), mSlot(make<ClipSlot>(Placement{kGameCenter})) {
+    : Feature(scene), mLayer(layer), mSlot(make<ClipSlot>(Placement{kGameCenter})) {
     onPlaced("Tres", [this](DisplayObject& shaker) { mShaker = shaker; });
     onFrame([this] {
         if (mShaker)
@@ -21,12 +21,6 @@ Tremor::Tremor(ScriptedScene& scene, Container& layer)
 void Tremor::start() {
     insertBelow(gnome(), mSlot);
     mSlot->show("Otresy");
-}
-
-void Tremor::stop() {
-    if (std::exchange(mShaker, nullptr))
-        mLayer.setMatrix({});
-    mSlot->clear();
 }
 
 void Tremor::cutToTail() {

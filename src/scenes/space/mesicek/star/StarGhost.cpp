@@ -45,17 +45,16 @@ FluteRow row() {
 } // namespace
 
 StarGhost::StarGhost(ScriptedScene& scene, Container& layer)
-    : ViewFeature(scene, View::Surface), mLayer(layer),
-      mSpot(scene, layer, states().Mesicek.slyselDucha, row(),
-            {.listen = [this] { camera().setFocusAC2(9, 12); },
-             .play = [this] { camera().setFocusAC2(5, 8); },
-             .listening =
-                 [this] {
-                     setAtmosphere(0);
-                     feature<Vessel>().dechVolume = 0.5;
-                 },
-             .playing = [this] { feature<Vessel>().dechVolume = 0.5; },
-             .summon = [this] { summon(); }}),
+    : Feature(scene), mLayer(layer), mSpot(scene, layer, states().Mesicek.slyselDucha, row(),
+                                           {.listen = [this] { camera().setFocusAC2(9, 12); },
+                                            .play = [this] { camera().setFocusAC2(5, 8); },
+                                            .listening =
+                                                [this] {
+                                                    setAtmosphere(0);
+                                                    feature<Vessel>().dechVolume = 0.5;
+                                                },
+                                            .playing = [this] { feature<Vessel>().dechVolume = 0.5; },
+                                            .summon = [this] { summon(); }}),
       mTrail(scene) {
     addFlute();
     addTouches();
@@ -93,7 +92,7 @@ void StarGhost::addFlute() {
 
 bool StarGhost::takeFlute(const Drop& drop) const {
     const bool onSpot = drop.on("Dira") || mSpot.marked();
-    return onSpot && inView() && !states().Mesicek.diraOtevrena && !mStar && mSpot.use();
+    return onSpot && !states().Mesicek.diraOtevrena && !mStar && mSpot.use();
 }
 
 void StarGhost::summon() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "scenes/kit/Feature.h"
 #include "scenes/kit/FluteSpot.h"
 #include "scenes/kit/SpiritTrail.h"
-#include "scenes/space/mesicek/ViewFeature.h"
 #include "scenes/space/mesicek/star/DuchHvezdice.h"
 #include "scenes/space/mesicek/star/Turn.h"
 
@@ -10,7 +10,7 @@ namespace q3::mesicek {
 
 /// The scene's side of the star spirit: the flute calls it, the finger turns it, and it leaves either solved,
 /// which opens the hole, or because the gnome has walked away.
-class StarGhost final : public ViewFeature {
+class StarGhost final : public Feature {
 public:
     StarGhost(ScriptedScene& scene, Container& layer);
     ~StarGhost() override;

@@ -20,8 +20,7 @@ constexpr std::string_view kJump = "Univerzal/SkritekSkok";
 } // namespace
 
 Hole::Hole(ScriptedScene& scene)
-    : ViewFeature(scene, View::Surface), mShaft(make<ClipSlot>(kShaftPlace)),
-      mClimber(make<ClipSlot>(kClimberPlace)) {
+    : Feature(scene), mShaft(make<ClipSlot>(kShaftPlace)), mClimber(make<ClipSlot>(kClimberPlace)) {
     onEnter("P7", [] { gnome().sndJump = kLeap; });
     onLeave("P7", [](int next) {
         gnome().sndJump = next == kHoleExit ? kLeap : kJump;

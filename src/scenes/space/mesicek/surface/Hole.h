@@ -1,12 +1,12 @@
 #pragma once
 
 #include "scenes/kit/ClipSlot.h"
-#include "scenes/space/mesicek/ViewFeature.h"
+#include "scenes/kit/Feature.h"
 
 namespace q3::mesicek {
 
 /// The hole (dira) that leads into the burrow. Once open, it never closes.
-class Hole final : public ViewFeature {
+class Hole final : public Feature {
 public:
     explicit Hole(ScriptedScene& scene);
 

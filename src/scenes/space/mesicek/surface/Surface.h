@@ -1,44 +1,34 @@
 #pragma once
 
 #include "scenes/kit/StarSky.h"
-#include "scenes/space/mesicek/ViewFeature.h"
-
-#include <optional>
-
-namespace q3 {
-class TimelineObject;
-} // namespace q3
 
 namespace q3::mesicek {
 
-/// The view of the surface (povrch): its layer, its sky, and the gnome's place at each entry.
-class Surface final : public ViewFeature {
+/// The surface (povrch) in its view's layer: its sky and life, and the gnome's place at each entry.
+class Surface final : public Feature {
 public:
-    explicit Surface(ScriptedScene& scene);
-    ~Surface() override;
+    Surface(ScriptedScene& scene, Container& layer);
 
-    [[nodiscard]] Container& layer() const { return *mLayer; }
-    /// Once the surface has been entered.
-    [[nodiscard]] Hvezdy& stars() const { return mSky->stars(); }
+    [[nodiscard]] Container& layer() const { return mLayer; }
+    [[nodiscard]] Hvezdy& stars() const { return mSky.stars(); }
+    /// Fills the layer. The hole and the tail are to be there; the hotspots follow.
+    void build();
+    /// Sets it up for the entry tag, once the hotspots are there.
     void enter();
-    void leave();
     /// At his usual depth.
     void putGnome();
 
 private:
-    void initPovrch();
     void initPovrchState();
-    void takeSky();
     void giveSkyBack();
     void addLife(std::string_view timeline, Point position);
     void placeGnome();
     void resumeSavedGame();
-    void layOut(const CameraView& view);
+    /// The camera has placed the layer as if it were as tall as the design area.
+    void panFurther(const CameraView& view);
 
-    Ref<Container> mLayer;
-    std::optional<StarSky> mSky;
-    /// The grass, the eaters and the bristles.
-    std::vector<Ref<TimelineObject>> mLife;
+    Container& mLayer;
+    StarSky mSky;
 };
 
 } // namespace q3::mesicek

@@ -23,7 +23,7 @@ void stepAcross() {
 
 } // namespace
 
-Tail::Tail(ScriptedScene& scene) : ViewFeature(scene, View::Surface), mSlot(make<ClipSlot>(kPlace)) {
+Tail::Tail(ScriptedScene& scene) : Feature(scene), mSlot(make<ClipSlot>(kPlace)) {
     onPlaced("SkretOcas", [this](Container& foothold) { mFoothold = foothold; });
     onEnter("P0", [] { gnome().nakloneni(); });
     onLeave("FromOcas", [this] {
@@ -62,10 +62,6 @@ void Tail::bend() {
     animate(feature<Surface>().stars(), kSkyTiltSeconds)
         .rotation(kPi / 2 + (up ? -kSkyTilt : kSkyTilt))
         .ease(Ease::InOut);
-}
-
-void Tail::stop() {
-    mSlot->clip().stopAll();
 }
 
 void Tail::enableTip() {

@@ -2,12 +2,12 @@
 
 #include "engine/time/Motion.h"
 #include "scenes/kit/ClipSlot.h"
-#include "scenes/space/mesicek/ViewFeature.h"
+#include "scenes/kit/Feature.h"
 
 namespace q3::mesicek {
 
 /// The moon's tail (ocas), which points up or down. The gnome can walk out on it and then swings along.
-class Tail final : public ViewFeature {
+class Tail final : public Feature {
 public:
     explicit Tail(ScriptedScene& scene);
 
@@ -15,7 +15,6 @@ public:
     void swing();
     /// The key has been turned: the tail bends the other way, and the picture then returns to the burrow.
     void bend();
-    void stop();
     /// Of the two walk hotspots at its tip, the one where the tip is now.
     static void enableTip();
 

@@ -23,13 +23,6 @@ Vent::Vent(ScriptedScene& scene) : Feature(scene) {
 
 Vent::~Vent() = default;
 
-void Vent::stop() {
-    if (!mSmoke)
-        return;
-    mSmoke->removeFromParent();
-    mSmoke->stop();
-}
-
 void Vent::smokeFrom(Container& place) {
     if (!mSmoke)
         mSmoke = make<Smoke>(kPuffs, smokeTextures("Mesicek/MesicekPovrch/Smoke"), kPlume);

@@ -14,9 +14,6 @@ public:
     explicit Vent(ScriptedScene& scene);
     ~Vent() override;
 
-    /// Until a clip places it again.
-    void stop();
-
 private:
     void smokeFrom(Container& place);
 

@@ -2,8 +2,7 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/space/mesicek/Layout.h"
-#include "scenes/space/mesicek/Views.h"
-#include "scenes/space/mesicek/burrow/Burrow.h"
+#include "scenes/space/mesicek/burrow/BurrowView.h"
 #include "scenes/space/mesicek/surface/Surface.h"
 #include "scenes/space/mesicek/surface/Tail.h"
 
@@ -16,11 +15,12 @@ constexpr VesselSite kSite{.holder = {{1029.05, 299.6}, 0.849487, -0.18341616533
                            .landingClip = "PrasifkaPrilet",
                            .landing = {{-237.7, 222.7}, 0.92},
                            .cockpitWaypoint = kCockpit,
+                           .landingEnd = "PristaniKonec",
+                           .touchdownFps = 24,
                            .boarding = VesselSite::Boarding::Hop};
 
 constexpr Shot kVesselView{0.9110320284697508, 0.7695309602628203, 0};
 constexpr Shot kLandingStart{-0.04439257273354777, 0.8230757576096445, 0};
-constexpr double kTouchDownFps = 24;
 constexpr double kBreathRadius = 1100;
 constexpr double kBreathOffset = 262;
 constexpr double kStartUpSeconds = 2;
@@ -29,7 +29,6 @@ constexpr double kStartUpSeconds = 2;
 
 Vessel::Vessel(ScriptedScene& scene) : LandedVessel(scene, kSite) {
     onPlaced("SmokeEmitor", [](DisplayObject& nozzle) { nozzle.setAlpha(0); });
-    onLabel("PristaniZem", [](TimelineMovie& landing) { landing.setFps(kTouchDownFps); });
     onLabel("PristaniKonec", [] { global().setLastScenePosition(kFromSurface); });
 
     onEnter({"P3", "P4", "P5"}, [] { sensors().enableSensor("Prasivka"); });
@@ -93,8 +92,6 @@ void Vessel::board() {
 }
 
 double Vessel::breathVolume() {
-    if (feature<Views>().shown() != View::Surface)
-        return 0;
     return dechVolume * breathByDistance(kBreathRadius, kBreathOffset);
 }
 
@@ -118,7 +115,7 @@ void Vessel::stepOut() {
     gnome().setDirection(kLeft);
     gnome().show();
     gnome().startAnimation("Poskok");
-    feature<Burrow>().endTranceWithoutKey();
+    BurrowView::endTranceWithoutKey();
 }
 
 void Vessel::climbIn() {
