@@ -148,6 +148,18 @@ TEST_F(FluteSpotTest, APlayAlongCallsTheSpiritAndOnceHeardTheFlutePlays) {
     EXPECT_FALSE(inventory().isHidden());
 }
 
+TEST_F(FluteSpotTest, TheSpiritComesAlsoWhereTheFluteIsNotToGlow) {
+    bool heard = true;
+    FluteSpot& spot = addSpot(spiritRow("Near", 1), heard);
+    observe = [](std::string_view step) {
+        if (step == "play")
+            fletna().setGlow(false);
+    };
+    EXPECT_TRUE(spot.use());
+    waitForSteps(3);
+    EXPECT_THAT(log, ElementsAre("Near play", "Near playing", "Near summon"));
+}
+
 TEST_F(FluteSpotTest, AWalkThatCutsThePlayingShortGivesGnomeZoomAndBarBack) {
     bool heard = true;
     FluteSpot& spot = addSpot(spiritRow("Near", 1), heard);
@@ -205,6 +217,76 @@ TEST_F(FluteSpotTest, TheTuneIsHeardAndTheHintsEndByTheRowsRules) {
         EXPECT_EQ(log.front(), "Near play");
         EXPECT_EQ(states().Domek.tutorial, StatesDomek::kTutorialOver - 2);
     }
+}
+
+TEST_F(FluteSpotTest, TheSpiritsTuneStartsWhenTheRowSays) {
+    using Heard = FluteRow::Heard;
+    using TuneStarts = FluteRow::TuneStarts;
+    const struct {
+        Heard heard;
+        TuneStarts starts;
+        bool heardAtAction;
+        bool tuneAtAction;
+    } cases[] = {
+        {Heard::OnAction, TuneStarts::WhenHeard, true, true},
+        {Heard::OnAction, TuneStarts::WhenListening, true, false},
+        {Heard::WhenListening, TuneStarts::WhenHeard, false, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(test.heard), static_cast<int>(test.starts)));
+        enter();
+        FluteRow row = listeningRow("Near", 1);
+        row.heard = test.heard;
+        row.tuneStarts = test.starts;
+        // Only the numbered variants of the family exist.
+        row.listening.tune = {.name = "Domek/Tunev", .variants = 1};
+        bool heard = false;
+        bool tuneWhenListening = false;
+        // The channel stays until the scene ends, also once the tune is over.
+        const auto tuneStarted = [] { return sounds().chFletna != nullptr; };
+        observe = [&](std::string_view step) {
+            if (step == "listening")
+                tuneWhenListening = tuneStarted();
+        };
+        FluteSpot& spot = addSpot(row, heard);
+
+        spot.act(1);
+        EXPECT_EQ(heard, test.heardAtAction);
+        EXPECT_EQ(tuneStarted(), test.tuneAtAction);
+        waitForSteps(4);
+        EXPECT_TRUE(heard);
+        EXPECT_TRUE(tuneWhenListening);
+    }
+}
+
+TEST_F(FluteSpotTest, AFluteLetGoOverTheGnomeCountsOnlyWhileHeIsInSight) {
+    bool heard = false;
+    FluteSpot& spot = addSpot(listeningRow("Near", 1), heard);
+    // The flute lies over him, and over the other spot's hotspot.
+    const Point over = fletna().localToGlobal(gnome().getPosition(fletna()));
+    fletna().setPosition(fletna().parent()->globalToLocal(over));
+    const Drop drop{fletna(), hotspot("Far")};
+
+    gnome().hide();
+    EXPECT_FALSE(spot.take(drop));
+    gnome().show();
+    EXPECT_TRUE(spot.take(drop)) << "he stands at its stand";
+    waitForSteps(4);
+    EXPECT_THAT(log,
+                ElementsAre("Near listen", "Near listening", "Near listenEnding", "Near listenComplete"));
+}
+
+TEST_F(FluteSpotTest, AUseMayChooseTheStandThatTheGnomeRunsTo) {
+    FluteRow row = listeningRow("Near", 2);
+    row.stands.push_back({0, kRight});
+    bool heard = false;
+    FluteSpot& spot = addSpot(row, heard);
+
+    EXPECT_FALSE(spot.use(0)) << "he stands at neither";
+    player.waitForArrival(0);
+    waitForSteps(4);
+    EXPECT_EQ(log.front(), "Near listen");
+    EXPECT_TRUE(heard);
 }
 
 } // namespace

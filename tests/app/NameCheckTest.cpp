@@ -18,7 +18,8 @@ public:
     }
 };
 
-/// Waypoint 1 stands inside its hotspot, waypoint 2 far from its own.
+/// Waypoint 1 stands inside its hotspot, waypoint 2 far from its own; the hotspot of waypoint 3, which the
+/// level lacks, is parked off the picture.
 class Lawn final : public ScriptedScene {
 public:
     void onInit() override {
@@ -37,6 +38,7 @@ private:
         {"Bell", {300, 400, 300, 300}},
         {"P1", {800, 800, 200, 200}},
         {"P2", {100, 100, 100, 100}},
+        {"P3", {2052, 575, 34, 38}},
     };
 };
 

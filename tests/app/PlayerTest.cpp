@@ -3,6 +3,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/time/Tween.h"
 #include "game/gnome/Skritek.h"
 #include "game/saves/SaveSlots.h"
 
@@ -154,6 +155,43 @@ TEST_F(FingerTest, UntilTouchableWaitsForATouchToReachTheTarget) {
     EXPECT_THAT(run({"until:touchable=Gate:5"}), ElementsAre(HasSubstr("Waited 5 frames")));
 }
 
+TEST_F(FingerTest, UntilStillWaitsForThePartsToComeToRest) {
+    // The panel slides for 30 frames; what is not on the stage is never still.
+    tween(mScope, *panel, 0.5).x(1400).ease(Ease::Out);
+    const std::int64_t start = engine().frame();
+    EXPECT_THAT(
+        run({"until:still=Knob:25", "until:still=Nothing:5"}),
+        ElementsAre(AllOf(HasSubstr("Waited 25 frames"), HasSubstr("\"Knob\" and all in it are still"))));
+    EXPECT_EQ(run({"until:still=Knob:20"}), std::vector<std::string>{});
+    // The slide's last step, in its 30th frame, and the nine alike after it.
+    EXPECT_GE(engine().frame() - start, 30 + 9);
+    EXPECT_THAT(run({"until:still=Nothing:5"}), ElementsAre(HasSubstr("Waited 5 frames")));
+
+    // A part that fades keeps its holder from being still, and so does a part that turns about its corner.
+    panel->setName("Panel");
+    tween(mScope, *knob, 0.5).alpha(0.5);
+    EXPECT_THAT(run({"until:still=Panel:25"}), ElementsAre(HasSubstr("Waited 25 frames")));
+    tween(mScope, *knob, 2).rotation(0.1);
+    EXPECT_THAT(run({"until:still=Panel:25"}), ElementsAre(HasSubstr("Waited 25 frames")));
+}
+
+TEST_F(FingerTest, UntilColourWaitsForAPartToShowThatTint) {
+    constexpr Color kGreen = 0xA2E76D;
+    panel->setName("Panel");
+    tween(mScope, *knob, 0.5).color(kGreen);
+    const std::int64_t start = engine().frame();
+    EXPECT_THAT(run({"until:colour=Panel#A2E76D:20"}),
+                ElementsAre(HasSubstr("until \"Panel\" shows the colour #A2E76D")));
+    EXPECT_EQ(run({"until:colour=Panel#a2e76d:20"}), std::vector<std::string>{});
+    EXPECT_GE(engine().frame() - start, 30);
+    // Unseen, it shows no colour.
+    knob->setAlpha(0);
+    EXPECT_THAT(run({"until:colour=Knob#A2E76D:5"}), ElementsAre(HasSubstr("Waited 5 frames")));
+    knob->setAlpha(1);
+    knob->setVisible(false);
+    EXPECT_THAT(run({"until:colour=Knob#A2E76D:5"}), ElementsAre(HasSubstr("Waited 5 frames")));
+}
+
 TEST_F(FingerTest, MovesInTheUnitsOfTheParentAsItStoodAtThePress) {
     const Matrix atPress = panel->matrixTo(nullptr);
     ASSERT_EQ(run({"press:Knob@0,0"}), std::vector<std::string>{});
@@ -235,6 +273,11 @@ TEST(Script, StopsAtTheFirstStepThatFails) {
                              "until:waypoint=P2",
                              "until:hotspot=",
                              "until:touchable=",
+                             "until:still=",
+                             "until:colour=PlanetaDomovska",
+                             "until:colour=#A2E76D",
+                             "until:colour=PlanetaDomovska#A2E76",
+                             "until:colour=PlanetaDomovska#A2E76G",
                              "until:Domek.nic=1",
                              "until:Domek.sviti=maybe",
                              "until:idle:x",

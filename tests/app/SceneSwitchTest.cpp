@@ -83,6 +83,23 @@ TEST_F(SceneSwitchTest, OnlyAFadeThatRunsOutHasAnEnd) {
     EXPECT_EQ(global().loaderLogo().indexOnRoot(), -1);
 }
 
+TEST_F(SceneSwitchTest, AFadeThatTurnsBackGoesOnFromHowDarkTheStageIs) {
+    enter("Domek");
+    const FadeQuad& black = global().qZatmivacka();
+    player.waitUntil("the scene is in view", [&] { return !black.visible(); });
+    global().zatmeni(Fade::ToBlack, 1.8);
+    player.wait(0.9);
+    const double halfway = black.alpha();
+    global().zatmeni(Fade::FromBlack, 1.5);
+    player.wait(1 / 60.0);
+    EXPECT_LE(black.alpha(), halfway);
+
+    global().zatmeni(Fade::ToBlack, 0);
+    global().zatmeni(Fade::ToBlack, 0.5);
+    player.wait(1 / 60.0);
+    EXPECT_EQ(black.alpha(), 1) << "no flash of the scene";
+}
+
 TEST_F(SceneSwitchTest, TheSceneTakesNoNewTouchesWhileItDarkens) {
     player.goTo("Domek");
     const Point bell = player.reach("Bell");

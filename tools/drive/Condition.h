@@ -15,7 +15,8 @@ struct Condition {
 };
 
 /// Reads "Record.field=value", "level=NAME", "item=ID", "achievement=NAME", "waypoint=N", "hotspot=NAME",
-/// "touchable=NAME" or "idle". A name that can never hold is refused here, before any time passes.
+/// "touchable=NAME", "still=NAME", "colour=NAME#RRGGBB" or "idle". A name that can never hold is refused
+/// here, before any time passes.
 [[nodiscard]] Condition readCondition(const Player& player, std::string_view text);
 
 } // namespace q3

@@ -1,6 +1,7 @@
 #include "drive/NameCheck.h"
 
 #include "assets/Assets.h"
+#include "assets/DesignArea.h"
 #include "assets/KnownNames.h"
 #include "assets/registry/Registries.h"
 #include "game/core/Global.h"
@@ -40,8 +41,6 @@ constexpr Excused kExcused[] = {
     {"Mesicek", "HvezdiceRemove", "the star's fading holder sends it when its tween ends"},
     {"Domek", "OliznutiKonec", "nothing is said to send it; the lick clip's own end does what it does"},
     {"Houbar", "CloseBtn", "the card panel adds it while a card is shown"},
-    {"Mustek", "P14",
-     "the scene's table puts it past the right edge, far from the burrow that it leads into"},
 };
 
 bool excused(std::string_view level, std::string_view name) {
@@ -120,14 +119,21 @@ Rect nearby(const Rect& area) {
     return {area.x - x, area.y - y, area.width + 2 * x, area.height + 2 * y};
 }
 
-/// Each walk hotspot must cover the waypoint that it sends the gnome to.
+/// Wholly off the picture of its layer, where no pan brings it under a finger: a scene parks a walk hotspot
+/// there when nobody is to walk to its waypoint by a touch.
+bool outOfReach(const SensorQuad& hotspot) {
+    constexpr Rect kPicture{0, 0, kGameWidth, kGameHeight};
+    return hotspot.bounds(hotspot.parent()).intersected(kPicture).empty();
+}
+
+/// Each walk hotspot that a touch can reach must cover the waypoint that it sends the gnome to.
 void checkWalkHotspots(ScriptedScene& scene, std::vector<std::string>& found) {
     // Waypoints are in the units of the layer that the camera follows him in, wherever he stands now.
     const DisplayObject* layer = scene.animSkretLayer();
     const Graph& waypoints = global().getSkretAnim().waypoints();
     for (const Ref<SensorQuad>& hotspot : global().sensors().all()) {
         const int waypoint = hotspot->numId();
-        if (waypoint < 0 || !layer || !hotspot->onStage() ||
+        if (waypoint < 0 || !layer || !hotspot->onStage() || outOfReach(*hotspot) ||
             excused(global().currentLevel(), hotspot->name()))
             continue;
         if (!waypoints.contains(waypoint)) {

@@ -154,8 +154,12 @@ std::span<const Script::Verb> Script::verbs() {
          [](Script& s, Text a) { s.mCost = measureFrames(s.mPlayer.game(), parseFrames(a)); }},
         {"until:CONDITION[:FRAMES]",
          "lets time pass until it holds: Record.field=value, level=NAME, item=ID, achievement=NAME, "
-         "waypoint=N (he stands there), hotspot=NAME (enabled), touchable=NAME (a touch reaches that target) "
-         "or idle (he stands and takes orders); an error after 3600 frames, or FRAMES",
+         "waypoint=N (he stands there), hotspot=NAME (enabled), touchable=NAME (a touch reaches that "
+         "target), "
+         "still=NAME (that object and all in it have not moved, faded, changed colour or played a frame for "
+         "10 frames), "
+         "colour=NAME#RRGGBB (it or a part of it is tinted so) or idle (he stands and takes orders); an "
+         "error after 3600 frames, or FRAMES",
          [](Script& s, Text a) { waitUntil(s.mPlayer, a); }},
         {"monkey:FRAMES", "plays at random", [](Script& s, Text a) { s.mMonkey.play(parseFrames(a)); },
          OwnTouch::Yes},

@@ -1,6 +1,9 @@
 #include "drive/Sight.h"
 
+#include "assets/animation/ClipAnim.h"
+#include "assets/timeline/TimelineMovie.h"
 #include "engine/Engine.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "game/core/FadeQuad.h"
 #include "game/core/Scene.h"
@@ -66,6 +69,35 @@ bool lands(Point point, const DisplayObject& object, const Matrix& toObject) {
     return engine().stage().hitTest(point)->isInside(object);
 }
 
+void describeAppearance(const DisplayObject& object, std::vector<double>& numbers) {
+    numbers.push_back(object.visible() ? 1 : 0);
+    if (!object.visible())
+        return;
+    // Three corners of what it draws, or its origin for a container, tell where it lies, how turned and
+    // large.
+    const Matrix toStage = object.matrixTo(nullptr);
+    const auto* container = dynamic_cast<const Container*>(&object);
+    const Rect drawn = container ? Rect{} : object.bounds(&object);
+    for (const Point corner :
+         {Point{drawn.x, drawn.y}, Point{drawn.right(), drawn.y}, Point{drawn.x, drawn.bottom()}}) {
+        const Point onStage = toStage.apply(corner);
+        numbers.insert(numbers.end(), {onStage.x, onStage.y});
+    }
+    numbers.push_back(object.alpha());
+    if (const auto* quad = dynamic_cast<const Quad*>(&object))
+        numbers.push_back(quad->color());
+    // A clip that plays on is not at rest, even while it holds one pose.
+    if (const auto* movie = dynamic_cast<const TimelineMovie*>(&object))
+        numbers.push_back(movie->currentFrame());
+    if (const auto* anim = dynamic_cast<const ClipAnim*>(&object))
+        numbers.push_back(anim->currentFrame());
+    if (container) {
+        numbers.push_back(container->numChildren());
+        for (const Ref<DisplayObject>& child : container->children())
+            describeAppearance(*child, numbers);
+    }
+}
+
 std::string nearestName(const DisplayObject* object) {
     while (object && object->name().empty())
         object = object->parent();
@@ -125,6 +157,23 @@ std::string whyUntouchable(const DisplayObject& object, std::optional<Point> at)
     if (shown.empty())
         return fmt::format("it is off the screen, at ({:.0f}, {:.0f})", bounds.center().x, bounds.center().y);
     return "it is covered by " + nearestName(engine().stage().hitTest(shown.center()));
+}
+
+std::vector<double> appearance(const DisplayObject& object) {
+    std::vector<double> numbers;
+    describeAppearance(object, numbers);
+    return numbers;
+}
+
+bool showsColour(const DisplayObject& object, Color colour) {
+    if (!object.visible() || object.alpha() <= 0)
+        return false;
+    if (const auto* quad = dynamic_cast<const Quad*>(&object); quad && quad->color() == colour)
+        return true;
+    const auto* container = dynamic_cast<const Container*>(&object);
+    return container && std::ranges::any_of(container->children(), [colour](const Ref<DisplayObject>& child) {
+               return showsColour(*child, colour);
+           });
 }
 
 DisplayObject* findObject(std::string_view name) {

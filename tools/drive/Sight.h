@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
 #include <optional>
@@ -25,6 +26,16 @@ class SensorQuad;
 [[nodiscard]] std::optional<Point> findPanPoint();
 /// Why `findTouchPoint` finds nothing, or why a touch at that point misses the object.
 [[nodiscard]] std::string whyUntouchable(const DisplayObject& object, std::optional<Point> at = {});
+
+/// What the object and all that is in it show, as numbers to compare from one frame to the next: where each
+/// part lies on the stage, whether it shows, how faded and tinted it is, and which frame it plays.
+[[nodiscard]] std::vector<double> appearance(const DisplayObject& object);
+
+/// What the object and all that is in it show, as numbers to compare from one frame to the next: where each
+/// part lies on the stage, whether it shows, how faded and tinted it is, and which frame it plays.
+[[nodiscard]] std::vector<double> appearance(const DisplayObject& object);
+/// Whether the object or anything in it is shown tinted that colour.
+[[nodiscard]] bool showsColour(const DisplayObject& object, Color colour);
 
 /// The top-most object of that name, or null. The second one prefers one that a touch can reach.
 [[nodiscard]] DisplayObject* findObject(std::string_view name);

@@ -29,13 +29,16 @@ bool FadeQuad::visible() const {
 void FadeQuad::start(Fade direction, double seconds, std::function<void()> onEnd) {
     stop();
     fitStage();
+    // While the black is up, a fade that turns back goes on from how dark it is: a jump would flash.
+    const bool fromHere = mQuad->parent() != nullptr;
     putOnRoot();
     mDirection = direction;
     const double end = direction == Fade::ToBlack ? 1 : 0;
     if (seconds <= 0)
         return mQuad->setAlpha(end);
 
-    mQuad->setAlpha(1 - end);
+    if (!fromHere)
+        mQuad->setAlpha(1 - end);
     mTween = tween(mScope, *mQuad, seconds).alpha(end).ease(Ease::In).then([this, onEnd = std::move(onEnd)] {
         if (alpha() < 1)
             mQuad->removeFromParent();

@@ -1,5 +1,6 @@
 #include "scenes/kit/FluteSpot.h"
 
+#include "engine/Engine.h"
 #include "game/core/Scene.h"
 #include "game/core/Sensors.h"
 #include "game/core/sound/AtmoLoops.h"
@@ -8,6 +9,7 @@
 #include "game/gnome/Skritek.h"
 #include "game/gui/Fletna.h"
 #include "game/gui/Inventory.h"
+#include "game/pathfinding/Graph.h"
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/ScriptedScene.h"
 #include "scenes/kit/Services.h"
@@ -94,12 +96,16 @@ void FluteSpot::glowIfHeard() const {
 bool FluteSpot::take(const Drop& drop) const {
     const bool onSpot =
         std::ranges::any_of(mRow.hotspots, [&](std::string_view name) { return drop.on(name); });
-    if (!onSpot && !drop.onGnome())
+    if (!onSpot && !drop.onVisibleGnome())
         return false;
     return available() ? use() : refuse();
 }
 
 bool FluteSpot::use() const {
+    return use(mRow.stands.front().waypoint);
+}
+
+bool FluteSpot::use(int runTo) const {
     const bool play = heard() && playable();
     const std::string_view action = play ? mRow.playAction : mRow.listenAction;
     for (const FluteStand& stand : mRow.stands)
@@ -108,7 +114,7 @@ bool FluteSpot::use() const {
             return true;
         }
     gnome().setForceRun(true);
-    gnome().walkToAndDo(mRow.stands.front().waypoint, action);
+    gnome().walkToAndDo(runTo, action);
     gnome().setForceRun(false);
     return false;
 }
@@ -174,7 +180,8 @@ void FluteSpot::hear() {
     *mHeard = true;
     if (playable())
         fletna().setGlow();
-    playTune(mRow.listening.tune);
+    if (mRow.tuneStarts == FluteRow::TuneStarts::WhenHeard)
+        playTune(mRow.listening.tune);
 }
 
 // The gnome's labels and hooks
@@ -185,6 +192,8 @@ void FluteSpot::listeningBegins() {
     mPhase = Phase::Listening;
     if (mRow.heard == FluteRow::Heard::WhenListening)
         hear();
+    if (mRow.tuneStarts == FluteRow::TuneStarts::WhenListening)
+        playTune(mRow.listening.tune);
     call(mHooks.listening);
 }
 
@@ -223,7 +232,9 @@ void FluteSpot::playingDone(int waypoint) {
     if (mPhase == Phase::Idle)
         return;
     mPhase = Phase::Idle;
-    if (standAt(waypoint) && fletna().isGlowing() && mHooks.summon)
+    // A walk order that cut the playing short has him on his way by now, turning or walking.
+    const bool walkingOff = gnome().nextWaypointId() != kNoWaypoint;
+    if (standAt(waypoint) && !walkingOff && mHooks.summon)
         return mHooks.summon();
     gnome().setEnabled(true);
     camera().setZoomEnabled(true);
@@ -248,10 +259,12 @@ void FluteSpot::finish() {
 void FluteSpot::playTune(const Tune& tune) {
     if (tune.name.empty())
         return;
+    const std::string name = tune.variants > 0 ? fmt::format("{}{}", tune.name, rng().rounded(tune.variants))
+                                               : std::string(tune.name);
     switch (tune.route) {
-    case Tune::Route::FluteChannel: return sounds().playFletna(tune.name);
-    case Tune::Route::Direct: mTune = playDirectly(tune.name); return;
-    case Tune::Route::Sound: mTune = sounds().playSound(tune.name, tune.volume); return;
+    case Tune::Route::FluteChannel: return sounds().playFletna(name);
+    case Tune::Route::Direct: mTune = playDirectly(name); return;
+    case Tune::Route::Sound: mTune = sounds().playSound(name, tune.volume); return;
     }
 }
 

@@ -46,6 +46,9 @@ struct Tune {
     std::string_view name;
     double volume = 1;
     Route route = Route::FluteChannel;
+    /// For a family of numbered variants, whose name ends in "v": the count that picks one, as for any
+    /// family. 0 plays the name itself.
+    int variants = 0;
 };
 
 /// Listening: the gnome's gaze (`Directions`), how long, and how long he then plays along (0: not at all).
@@ -56,7 +59,7 @@ struct Listening {
     Ducking ducking;
     /// When listening is over or cut short, without a play-along. Music returns only while one plays.
     Ducking after;
-    /// The spirit's own, which starts when the tune counts as heard.
+    /// The spirit's own; the row says when it starts.
     Tune tune;
 };
 
@@ -80,6 +83,8 @@ struct FluteRow {
     enum class Reopening { Spot, Marker };
     /// When the tune counts as heard: at the action, or once the gnome holds the flute to his ear.
     enum class Heard { OnAction, WhenListening };
+    /// When the spirit's tune begins: as it counts as heard, or once the gnome holds the flute to his ear.
+    enum class TuneStarts { WhenHeard, WhenListening };
     /// Whether listening here ends the hints at the house.
     enum class Tutorial { Stays, Ends };
 
@@ -108,6 +113,7 @@ struct FluteRow {
     /// The marker's scale when it comes back after a listening; 0 keeps `scale`.
     double scaleAfter = 0;
     Heard heard = Heard::OnAction;
+    TuneStarts tuneStarts = TuneStarts::WhenHeard;
     Tutorial tutorial = Tutorial::Stays;
 };
 
@@ -124,9 +130,10 @@ struct FluteHooks {
     std::function<void()> listenEnding;
     /// The gnome is the player's again, and so are zoom and bar where the row took them.
     std::function<void()> listenComplete;
-    /// Played to its end here with the flute glowing: the spirit comes. Gnome and zoom are the hook's.
+    /// Played to its end here, whether or not the flute glows: the spirit comes. Gnome and zoom are the
+    /// hook's.
     std::function<void()> summon;
-    /// Played without that: gnome, zoom and bar are back.
+    /// Cut short by a walk, or with no spirit to come: gnome, zoom and bar are back.
     std::function<void()> unsummoned;
 };
 
@@ -162,12 +169,14 @@ public:
     void glowIfHeard() const;
 
     // Answers to a drop of the flute.
-    /// On one of the hotspots or on the gnome: `use` when the spot is available, else `refuse`. False
-    /// anywhere else.
+    /// On one of the hotspots or on the gnome in sight: `use` when the spot is available, else `refuse`.
+    /// False anywhere else.
     [[nodiscard]] bool take(const Drop& drop) const;
     /// Its action, listening or playing by the flag: at once when he stands at a stand (true), else after a
     /// run to the first (false).
     [[nodiscard]] bool use() const;
+    /// The same, with a run to the stand at `runTo` (a waypoint) where he stands at none.
+    [[nodiscard]] bool use(int runTo) const;
     /// Its action at that waypoint now.
     void act(int waypoint) const;
     /// He shakes his head and the flute flies home. Always true: the drop is dealt with.

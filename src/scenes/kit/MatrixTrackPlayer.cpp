@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace q3 {
 
@@ -41,9 +42,11 @@ void MatrixTrackPlayer::setFrame(int frame) {
     frame = std::clamp(frame, 0, mTrack.frameCount() - 1);
     if (frame == mShownFrame)
         return;
-    mShownFrame = frame;
+    const int previous = std::exchange(mShownFrame, frame);
     for (int part = 0; part < std::ssize(mParts); ++part)
         mParts[part]->setMatrix(mTrack.matrix(frame, part));
+    if (mShown)
+        mShown(previous);
 }
 
 void MatrixTrackPlayer::dispose() {

@@ -3,6 +3,7 @@
 #include "assets/blocks/MatrixTrack.h"
 #include "engine/display/Container.h"
 
+#include <functional>
 #include <vector>
 
 namespace q3 {
@@ -33,6 +34,8 @@ public:
     void setFrame(int frame);
     /// -1 before anything was shown.
     [[nodiscard]] int shownFrame() const { return mShownFrame; }
+    /// Called with the frame shown before, each time the parts have taken another frame from then on.
+    void onShown(std::function<void(int previous)> shown) { mShown = std::move(shown); }
 
     void dispose() override;
 
@@ -42,6 +45,7 @@ private:
     double mCurrentFrame = 0;
     int mShownFrame = -1;
     Rounding mRounding;
+    std::function<void(int previous)> mShown;
 };
 
 } // namespace q3

@@ -62,6 +62,9 @@ public:
 
     /// Gives `target` the frame's position and rotation, unless it has them already.
     void place(DisplayObject& target);
+    /// Takes the current frame as placed already, so that a thing moved off the path stays where it was put
+    /// until the frame changes.
+    void markPlaced() { mPlacedFrame = mFrame; }
 
 private:
     RecordedPath mPath;

@@ -173,9 +173,13 @@ std::vector<std::string> documentedRoute() {
 }
 
 TEST(FirstActRoute, TheDocumentedStepsPlayItFromTheTitleScreenToTheMap) {
+    // It waits for what can be seen, never for a count of frames.
+    const std::vector<std::string> route = documentedRoute();
+    for (const std::string& step : route)
+        EXPECT_FALSE(step.starts_with("wait:")) << step;
     Player player;
     Script script(player);
-    script.run(documentedRoute());
+    script.run(route);
     EXPECT_EQ(player.game().errors(), std::vector<std::string>{});
     ASSERT_TRUE(script.succeeded()) << script.report();
     EXPECT_TRUE(states().Prasivka.sestavilUfo);

@@ -6,6 +6,7 @@
 #include "game/gui/Inventory.h"
 #include "game/gui/menu/Menu.h"
 #include "playthrough/home/HoubarSteps.h"
+#include "scenes/home/houbar/cards/Deal.h"
 #include "support/GameTest.h"
 
 namespace q3::houbar {
@@ -200,6 +201,18 @@ TEST_F(PickersGlade, CardsKeepTheirStateFromOneOpeningToTheNextAndFollowAResize)
     player.tap("CloseBtn");
     openCardTable(player);
     EXPECT_EQ(karta(player, "Prase").card().animIdle, lPraseZapichly);
+}
+
+TEST_F(PickersGlade, ACardFlungAcrossTheTableLandsNoMoreAskewThanTheDeal) {
+    harvestIsOver();
+    sitDownToCards();
+    for (const std::string_view figure : {"Los", "Prase", "Mamut"}) {
+        const HoubarKarta& card = karta(player, figure);
+        const Point from = player.reach(card);
+        player.hand().drag({from, from + Point{300, 0}, from + Point{600, 0}}, 0.05);
+        player.wait(0.6);
+        EXPECT_LE(std::abs(card.rotation()), kMostTilt) << figure;
+    }
 }
 
 TEST_F(PickersGlade, ACardSnatchedDuringTheDealFollowsTheHandAndIsOpaque) {

@@ -97,5 +97,19 @@ TEST_F(MatrixTrackPlayerTest, PlacesItsPartsAtFrameZeroButLeavesThemAloneWithout
     EXPECT_EQ(willow->shownFrame(), -1);
 }
 
+TEST_F(MatrixTrackPlayerTest, SaysWhichFrameItShowedBeforeOnlyWhenItShowsAnother) {
+    const auto willow = player(track(), 365);
+    std::vector<std::pair<int, int>> shownFrames;
+    willow->onShown([&](int previous) {
+        EXPECT_EQ(shown(), willow->shownFrame()) << "the parts have moved already";
+        shownFrames.emplace_back(previous, willow->shownFrame());
+    });
+    willow->setCurrentFrame(359.5);
+    willow->setCurrentFrame(359.9);
+    willow->setFrame(361);
+    willow->setFrame(361);
+    EXPECT_EQ(shownFrames, (std::vector<std::pair<int, int>>{{365, 359}, {359, 361}}));
+}
+
 } // namespace
 } // namespace q3

@@ -137,5 +137,17 @@ TEST_F(PathPlayerTest, AnOffsetMovesThePlayerOnceAndAMissingPathNothing) {
     EXPECT_EQ(lost->position(), (Point{}));
 }
 
+TEST_F(PathPlayerTest, AWalkerPutOffThePathStaysThereUntilItsFrameChanges) {
+    PathWalker hermit(path(10), 25);
+    hermit.setFrame(4);
+    mCrab->setPosition(-200, 0);
+    hermit.markPlaced();
+    hermit.place(*mCrab);
+    EXPECT_EQ(mCrab->position(), (Point{-200, 0}));
+    hermit.setFrame(5);
+    hermit.place(*mCrab);
+    EXPECT_EQ(mCrab->position(), (Point{50, 5}));
+}
+
 } // namespace
 } // namespace q3

@@ -5,6 +5,7 @@
 #include "scenes/home/houbar/Cleaning.h"
 #include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/Stump.h"
+#include "scenes/home/houbar/cards/Deal.h"
 #include "scenes/home/houbar/cards/HoubarKarta.h"
 #include "scenes/kit/Kit.h"
 #include "state/States.h"
@@ -127,12 +128,10 @@ void CardTable::bringInBox() {
 
 void CardTable::deal() {
     mGame.deal();
-    for (int id = 0; id < kKinds; ++id) {
-        const auto karta =
-            mKarty->emplaceChild<HoubarKarta>(*mKarty, *mKrabicka, static_cast<Kind>(id), mKartyScale);
+    for (const auto& [kind, place, rotation] : dealCards(rng())) {
+        const auto karta = mKarty->emplaceChild<HoubarKarta>(*mKarty, *mKrabicka, kind, mKartyScale);
         karta->setAlpha(0);
-        const Point place{rng().between(-500, 500), rng().between(-50, 50)};
-        animate(*karta, 1).alpha(1).position(place).rotation(rng().between(-0.3, 0.3)).ease(Ease::Out);
+        animate(*karta, 1).alpha(1).position(place).rotation(rotation).ease(Ease::Out);
         karta->onGreenCardDropped.set(scope(), [this] {
             if (record().dostalNuz)
                 return;

@@ -39,6 +39,18 @@ struct Box {
         game.onKartaOnTable(game.card(kind));
     }
 
+    /// Takes out the card in a slot, if the hand can, or puts a card from the table there.
+    void moveAtRandom(Random& random) {
+        const int slot = random.below(kSlots);
+        const auto kind = static_cast<Kind>(random.below(kKinds));
+        if (const Card* there = game.getKartaInSlot(slot)) {
+            if (there->touchable && !there->bCekaniNaNavrat)
+                takeOut(there->id());
+        } else if (!game.card(kind).inSlot()) {
+            put(kind, slot);
+        }
+    }
+
     void run(int frames = 300) {
         while (frames-- > 0)
             for (int slot = 0; slot < kSlots; ++slot)
@@ -56,6 +68,13 @@ struct Box {
         for (const Kind kind : row)
             idles.push_back(game.card(kind).animIdle);
         return idles;
+    }
+
+    [[nodiscard]] bool quiet() const {
+        for (int slot = 0; slot < kSlots; ++slot)
+            if (const Card* card = game.getKartaInSlot(slot); card && card->isBusy())
+                return false;
+        return true;
     }
 
     void playAndClear(const std::vector<Kind>& row) {
@@ -202,14 +221,7 @@ TEST(CardGame, HastyPlayNeverAsksACardForASegmentOfAnother) {
     for (int round = 0; round < 3000; ++round) {
         Box box({.kartaVerzeLos = random.below(4), .kartaVerzeRybar = random.below(5)});
         for (int move = 0; move < 40; ++move) {
-            const int slot = random.below(kSlots);
-            const auto kind = static_cast<Kind>(random.below(kKinds));
-            if (const Card* there = box.game.getKartaInSlot(slot)) {
-                if (there->touchable && !there->bCekaniNaNavrat)
-                    box.takeOut(there->id());
-            } else if (!box.game.card(kind).inSlot()) {
-                box.put(kind, slot);
-            }
+            box.moveAtRandom(random);
             box.run(random.below(8));
         }
         for (const auto& [kind, segment] : box.played)
@@ -218,6 +230,60 @@ TEST(CardGame, HastyPlayNeverAsksACardForASegmentOfAnother) {
             const Card& card = box.game.card(static_cast<Kind>(id));
             ASSERT_TRUE(card.animIdle.starts_with(kPrefixes[id]) || card.isGone() || card.animIdle == lNull)
                 << card.animIdle << " on " << kPrefixes[id];
+        }
+    }
+}
+
+TEST(CardGame, AFigureWhoseWayWasTakenAwayComesBackToItsCard) {
+    const struct {
+        Kind figure;
+        Kind way;
+        Kind inItsPlace;
+        Label idle;
+    } cases[] = {
+        {kRybar, kRybnik, kLucisnik, lRybarNic},
+        {kLucisnik, kMuchomurka, kRybar, lLucisnikStoji},
+        {kMamut, kRybnik, kStan, lMamutStoji},
+        {kPrase, kMuchomurka, kStan, lPraseStoji},
+    };
+    for (const auto& [figure, way, inItsPlace, idle] : cases) {
+        SCOPED_TRACE(testing::PrintToString(figure));
+        Box box;
+        box.put(figure, 0);
+        box.put(way, 1);
+        box.run(3);
+        ASSERT_EQ(box.game.card(figure).animIdle, lNull) << "on its way";
+        box.takeOut(way);
+        box.put(inItsPlace, 1);
+        box.run();
+        const Card& card = box.game.card(figure);
+        EXPECT_EQ(card.animIdle, idle);
+        EXPECT_TRUE(card.touchable && !card.bCekaniNaNavrat);
+    }
+}
+
+TEST(CardGame, OnceTheBoxIsQuietEveryCardInItCanBeTakenOut) {
+    Random random(11);
+    for (int round = 0; round < 2000; ++round) {
+        Box box({.nakrmeni = random.below(6),
+                 .dostalNuz = random.below(2) == 1,
+                 .kartaVerzeLos = random.below(4),
+                 .kartaVerzeRybar = random.below(5),
+                 .kartaVerzePrase = random.below(3),
+                 .kartaVerzeMamut = random.below(3)});
+        for (int move = 0; move < 12; ++move) {
+            box.moveAtRandom(random);
+            // Mostly hasty, now and then a pause in which everything has time to finish.
+            const bool pause = random.below(3) == 0;
+            box.run(pause ? 300 : random.below(8));
+            if (!pause)
+                continue;
+            ASSERT_TRUE(box.quiet()) << "round " << round;
+            for (int held = 0; held < kSlots; ++held) {
+                const Card* card = box.game.getKartaInSlot(held);
+                ASSERT_TRUE(!card || (card->touchable && !card->bCekaniNaNavrat))
+                    << "round " << round << ": " << card->animIdle << " in slot " << held;
+            }
         }
     }
 }

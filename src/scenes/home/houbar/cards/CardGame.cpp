@@ -3,6 +3,8 @@
 #include "scenes/home/houbar/cards/Chains.h"
 #include "scenes/home/houbar/cards/PairRules.h"
 
+#include <algorithm>
+
 namespace q3::houbar {
 
 void CardGame::deal() {
@@ -59,6 +61,25 @@ bool CardGame::onKartaOnTable(Card& karta) const {
 void CardGame::onKartaLabel(Card& karta) {
     if (followChain(Slot(*this, karta.inSlotId), karta.currentLabel()) == Then::Resume)
         karta.playIdleAnim();
+    if (isQuiet())
+        bringStraysBack();
+}
+
+bool CardGame::isQuiet() const {
+    return std::ranges::none_of(mSlotsContent, [](const Card* karta) { return karta && karta->isBusy(); });
+}
+
+void CardGame::bringStraysBack() {
+    for (Card* karta : mSlotsContent) {
+        if (!karta)
+            continue;
+        karta->bCekaniNaNavrat = false;
+        if (karta->animIdle != lNull)
+            continue;
+        const Figure figure = savedFigure(karta->id(), mRecord);
+        karta->playIdleAnim(figure.idle);
+        karta->changePic(figure.variant);
+    }
 }
 
 void CardGame::clearSlots() {

@@ -41,12 +41,17 @@ public:
     void onKartaFromSlot(Card& karta);
     /// The card is dropped on the table, where a figure that left the box stands up again (true).
     bool onKartaOnTable(Card& karta) const;
-    /// The segment that the card started last has ended.
+    /// The segment that the card started last has ended. When that leaves no figure on its way, one that is
+    /// still away (its card was taken out from under it) comes back as saved, and no card stays locked.
     void onKartaLabel(Card& karta);
     void clearSlots();
 
 private:
     void release(Card& karta);
+    /// No figure is on its way anywhere: no segment end will come to bring one home.
+    [[nodiscard]] bool isQuiet() const;
+    /// A figure still away from its card, or a card still waiting for one, would be stuck for good.
+    void bringStraysBack();
 
     StatesHoubar& mRecord;
     std::deque<Card> mCards;

@@ -2,10 +2,12 @@
 
 #include "engine/clips/VectorClip.h"
 #include "engine/input/TouchEvent.h"
+#include "scenes/home/houbar/cards/Deal.h"
 #include "scenes/home/houbar/cards/HoubarKrabicka.h"
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace q3::houbar {
@@ -166,7 +168,8 @@ void HoubarKarta::putOnTable() {
         mPicture->setVisible(true);
     if (const Point place = placeOnTable(); place != position())
         moveTo(place);
-    rotateTo(rng().next() * mLastMovement.x / 10);
+    // A quick swing would otherwise spin the card over, even upside down.
+    rotateTo(std::clamp(rng().next() * mLastMovement.x / 10, -kMostTilt, kMostTilt));
     if (mBack->color() != kWhite)
         onGreenCardDropped();
 }
