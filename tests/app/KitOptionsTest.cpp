@@ -215,7 +215,26 @@ TEST_F(KitOptions, ADoublePutsTheGnomeOutOfSightWhileItActsAndGivesTheStageBack)
         stand->retire();
         EXPECT_TRUE(stand->slot()->empty());
         EXPECT_TRUE(gnome().visible());
+        EXPECT_TRUE(gnome().enabled());
         EXPECT_EQ(gnome().alpha(), 1);
+    }
+}
+
+TEST_F(KitOptions, ATransparentGnomeKeepsWhetherHeTakesOrdersWhenHisDoubleRetires) {
+    for (const bool enabled : {false, true}) {
+        GnomeDouble* stand = nullptr;
+        enter([&](Glen& glen) {
+            glen.walksOnlyInNotes = false;
+            stand = &glen.add<GnomeDouble>(GnomeDouble::Gnome::Transparent);
+            glen.ground->addChild(stand->slot());
+        });
+        stand->standIn("ZvukKruhy");
+        // Busy beside his double, as when he is handed something while seated.
+        gnome().setEnabled(enabled);
+        stand->retire();
+        EXPECT_TRUE(gnome().visible());
+        EXPECT_EQ(gnome().alpha(), 1);
+        EXPECT_EQ(gnome().enabled(), enabled);
     }
 }
 
@@ -296,6 +315,28 @@ TEST_F(KitOptions, WalkLabelsMoveTheGnomeBetweenTheBandsOfTheirLayers) {
     EXPECT_EQ(bands->current(), behindBush) << "he left toward 1, not 0";
     bands->moveGnomeTo(belowBush);
     EXPECT_EQ(glen().ground->childIndex(gnome()) + 2, glen().ground->childIndex(*bush));
+}
+
+TEST_F(KitOptions, AHolderBandPutsTheGnomeIntoTheLatestHolderThatATimelinePlaced) {
+    DepthBands* bands = nullptr;
+    int seat = 0;
+    Ref<DisplayObject> latest;
+    enter([&](Glen& glen) {
+        glen.walksOnlyInNotes = false;
+        bands = &glen.add<DepthBands>();
+        seat = bands->addHolder("Lavka", {.tint = 0xB2B2B2});
+        EXPECT_THROW(bands->moveGnomeTo(seat), std::exception) << "no holder yet";
+        bands->moveOnReaching("P2", seat);
+        glen.addLayer("Pasek");
+        latest = glen.addLayer("Pasek").childByName("Lavka");
+    });
+    ASSERT_TRUE(latest);
+
+    gnome().onSensorPressed(2);
+    player.waitForArrival(2);
+    EXPECT_EQ(bands->current(), seat);
+    EXPECT_EQ(gnome().parent(), latest.get());
+    EXPECT_EQ(gnome().color(), 0xB2B2B2U);
 }
 
 } // namespace

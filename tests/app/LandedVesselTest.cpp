@@ -222,6 +222,7 @@ TEST_F(VesselSites, AVesselCarriedAwayShowsItsNextClipsWhereItIsCarried) {
 
 TEST_F(VesselSites, ABreathFallsOffWithTheGnomesDistanceAndSoundsFromInsideWhereTheSiteSays) {
     using Inside = VesselSite::BreathInside;
+    using Gain = VesselSite::BreathGain;
     const struct {
         double radius;
         double offset;
@@ -229,28 +230,37 @@ TEST_F(VesselSites, ABreathFallsOffWithTheGnomesDistanceAndSoundsFromInsideWhere
         bool onFoot;
         double quietest;
         double loudest;
+        Gain gain = Gain::OutsideOnly;
+        double dechVolume = 1;
     } cases[] = {
-        {1000, -900, Inside::WhileOffStage, true, 0.7, 1}, {1000, 0, Inside::WhileOffStage, true, -0.2, 0.1},
-        {0, -900, Inside::WhileOffStage, true, 0, 0},      {1000, 0, Inside::WhileSeated, true, -0.2, 0.1},
-        {1000, 0, Inside::WhileSeated, false, 0.4, 0.7},   {1e6, 0, Inside::WhileOffStage, false, 0.699, 1},
+        {1000, -900, Inside::WhileOffStage, true, 0.7, 1},
+        {1000, 0, Inside::WhileOffStage, true, -0.2, 0.1},
+        {0, -900, Inside::WhileOffStage, true, 0, 0},
+        {1000, 0, Inside::WhileSeated, true, -0.2, 0.1},
+        {1000, 0, Inside::WhileSeated, false, 0.4, 0.7},
+        {1e6, 0, Inside::WhileOffStage, false, 0.699, 1},
+        {1000, 0, Inside::WhileSeated, false, 0.4, 0.7, Gain::OutsideOnly, 0.25},
+        {1000, 0, Inside::WhileSeated, false, 0.1, 0.175, Gain::Everywhere, 0.25},
     };
-    for (const auto& [radius, offset, inside, onFoot, quietest, loudest] : cases) {
+    for (const auto& [radius, offset, inside, onFoot, quietest, loudest, gain, dechVolume] : cases) {
         Trial trial;
         trial.site.breathRadius = radius;
         trial.site.breathOffset = offset;
         trial.site.breathInside = inside;
+        trial.site.breathGain = gain;
         land(trial);
         waitUntilSeated();
+        moor().vessel->dechVolume = dechVolume;
         if (onFoot) {
             moor().ground->addChild(gnome());
             gnome().moveToWaypoint(1);
         }
         for (int draw = 0; draw < 20; ++draw) {
             const double volume = moor().vessel->breath();
-            EXPECT_GE(volume, quietest - 1e-9)
-                << radius << ", " << offset << (onFoot ? " on foot" : " seated");
-            EXPECT_LE(volume, loudest + 1e-9)
-                << radius << ", " << offset << (onFoot ? " on foot" : " seated");
+            const auto what =
+                fmt::format("{}, {}{}, gain {}", radius, offset, onFoot ? " on foot" : " seated", dechVolume);
+            EXPECT_GE(volume, quietest - 1e-9) << what;
+            EXPECT_LE(volume, loudest + 1e-9) << what;
         }
     }
 }

@@ -22,7 +22,7 @@ struct DepthBand {
 };
 
 /// The places between which walk labels move the gnome: behind a bush, in front of a rock, onto a farther
-/// layer.
+/// layer, into a holder that a timeline carries.
 ///
 ///     const int behind = bands.addBand({grass, 0});
 ///     bands.moveOnLeaving("P11", behind, {10});
@@ -34,6 +34,9 @@ public:
 
     /// Its number, for the calls below.
     int addBand(DepthBand band);
+    /// A holder that timelines place under that name: he goes into the latest one placed, on top of what it
+    /// holds. `band`'s anchor and steps are not used.
+    int addHolder(std::string_view placedName, DepthBand band = {});
     void moveGnomeTo(int band);
     /// The band he was last moved to, or `kNone`.
     [[nodiscard]] int current() const { return mCurrent; }
@@ -44,7 +47,13 @@ public:
     void moveOnLeaving(const Names& walkLabels, int band, std::vector<int> toward = {});
 
 private:
-    std::vector<DepthBand> mBands;
+    struct Place {
+        DepthBand band;
+        /// Whether he goes into the anchor rather than beside it.
+        bool into = false;
+    };
+
+    std::vector<Place> mBands;
     int mCurrent = kNone;
 };
 

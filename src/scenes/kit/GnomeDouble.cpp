@@ -32,7 +32,11 @@ void GnomeDouble::standIn(int frame) {
 void GnomeDouble::retire() {
     clear();
     gnome().setAlpha(1);
+    // A transparent gnome kept taking orders: whether he still does is the scene's to say, not the double's.
+    const bool enabled = gnome().enabled();
     gnome().show();
+    if (mGnome == Gnome::Transparent)
+        gnome().setEnabled(enabled);
 }
 
 void GnomeDouble::clear() {

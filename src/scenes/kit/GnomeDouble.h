@@ -30,7 +30,8 @@ public:
     TimelineMovie& standIn(std::string_view clip, const Placement& placement = {});
     /// Shows that frame of the placed double in his place.
     void standIn(int frame);
-    /// Takes the clip away and shows him, as he stands.
+    /// Takes the clip away and shows him, as he stands. A hidden gnome takes orders again; a transparent one
+    /// keeps whether he takes them.
     void retire();
     /// Takes the clip away and leaves him as he is: for a double that plays on after he has taken over.
     void clear();

@@ -199,7 +199,7 @@ double LandedVessel::breathVolume() {
     const bool seated = mSite.breathInside == VesselSite::BreathInside::WhileSeated &&
                         gnome().atPosition() == mSite.cockpitWaypoint;
     if (!gnome().parent() || seated)
-        return breathFromInside();
+        return (mSite.breathGain == VesselSite::BreathGain::Everywhere ? dechVolume : 1) * breathFromInside();
     if (mSite.breathRadius <= 0)
         return 0;
     return dechVolume * breathByDistance(mSite.breathRadius, mSite.breathOffset);

@@ -14,6 +14,8 @@ struct VesselSite {
     /// When a breath sounds as heard from inside: while the gnome is off the stage, climbing in or out, or
     /// also while he idles in the cockpit.
     enum class BreathInside { WhileOffStage, WhileSeated };
+    /// What `dechVolume` quiets: a breath heard outside only, or one heard from inside too.
+    enum class BreathGain { OutsideOnly, Everywhere };
     /// What the site's clips let the gnome do after he has been thrown down in the cockpit: nothing, stand up
     /// again ("UfoSkretVstal"), or that after a struggle against what holds the vessel down ("UfoBojEnd").
     enum class Recovery { None, StandingUp, AfterStruggle };
@@ -45,6 +47,7 @@ struct VesselSite {
     double breathRadius = 0;
     double breathOffset = 0;
     BreathInside breathInside = BreathInside::WhileOffStage;
+    BreathGain breathGain = BreathGain::OutsideOnly;
     /// What "UfoOdlet" and "UfoVystup" answer to.
     Gesture cockpitGesture = Gesture::Tap;
     Boarding boarding = Boarding::TurnOrHop;

@@ -74,18 +74,61 @@ TEST_F(CameraTest, FitsEachKindOfScreen) {
     }
 }
 
-TEST_F(CameraTest, BoundsAndShotsFollowTheZoomOnASmallStage) {
-    mCamera.resize({1280, 720});
+TEST_F(CameraTest, BoundsAndShotsFollowTheZoomOnALargeStage) {
+    mCamera.resize({3840, 2160});
     mCamera.updateBounds();
     EXPECT_NEAR(mCamera.fit.focusXMax, 960, 1e-9);
     mCamera.focusTo({1, 0, 0.5}, Motion::AtOnce);
     mCamera.updateBounds();
-    EXPECT_NEAR(mCamera.fit.focusXMax, 640, 1e-9);
-    EXPECT_NEAR(mSpring.positionX, 640, 1e-9);
+    EXPECT_NEAR(mCamera.fit.focusXMax, 1920, 1e-9);
+    EXPECT_NEAR(mSpring.positionX, 1920, 1e-9);
 
-    mCamera.focusTo({-0.5, 0, 0.5});
+    mCamera.focusTo({-0.5, 0, 0.25});
     stepSeconds(2);
-    EXPECT_NEAR(mSpring.focusX, -0.5 * (960 - 320 * 0.5), 1e-9);
+    EXPECT_NEAR(mSpring.focusX, -0.5 * (960 + 960 * 0.25), 1e-9);
+}
+
+// Where the zoom extension would let the camera pan past the design area, the edge of the design area is
+// the bound: on a stage smaller than it, the extension only shrinks the pan toward the full zoom. A scripted
+// shot may zoom further, and still reaches the edge.
+TEST_F(CameraTest, APanToTheCornerNeverShowsWhatLiesBeyondTheDesignArea) {
+    struct Case {
+        Point stage;
+        bool reachesTheEdge;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, true}, {{1280, 720}, true},   {{1024, 768}, false},
+        {{1440, 1080}, true}, {{2520, 1080}, false}, {{3840, 2160}, false},
+    };
+    for (const Case& c : cases) {
+        for (const double zoom : {0.0, 0.05, 0.25, 0.5, 0.8}) {
+            SCOPED_TRACE(testing::Message() << c.stage.x << "x" << c.stage.y << " at zoom " << zoom);
+            mCamera.resize(c.stage);
+            mCamera.focusTo({1, 1, zoom}, Motion::AtOnce);
+            mCamera.updateBounds();
+            Quad layer(1920, 1080);
+            layer.setPivot(kGameCenter);
+            mCamera.view().place(layer, {});
+            const Point corner = layer.matrix().apply(Point{0, 0});
+            const Point halfView = Point{c.stage.x, c.stage.y} * (0.5 / mCamera.fit.minScale);
+            EXPECT_LE(corner.x, -halfView.x + 1e-9);
+            EXPECT_LE(corner.y, -halfView.y + 1e-9);
+            if (c.reachesTheEdge && zoom > 0) {
+                EXPECT_NEAR(corner.x, -halfView.x, 1e-9);
+            }
+        }
+    }
+}
+
+// Where the bounds grow with the zoom, a shot that zooms in more slowly than its blend lasts still ends
+// where it aimed, and not at the bound of the zoom that the camera had when the blend was over.
+TEST_F(CameraTest, AShotThatZoomsInSlowlyStillReachesItsAim) {
+    mCamera.resize({2520, 1080});
+    mCamera.setZoomEnabled(false);
+    mCamera.focusTo({0, 1, 0.5});
+    stepSeconds(60);
+    EXPECT_NEAR(mSpring.scalePercent, 0.5, 1e-3);
+    EXPECT_NEAR(mSpring.positionY, 540 / 1.3125 + 83 * 0.5, 1);
 }
 
 TEST_F(CameraTest, LayersAtFullPanShowTheEdgeOfTheDesignArea) {

@@ -63,13 +63,23 @@ CameraView Camera::view() const {
 void Camera::updateBounds() {
     if (!fit.dependsOnZoom())
         return;
-    const Point bounds = fit.boundsAt(spring.scalePercent / zoomFactor);
+    const Point bounds = boundsAt(spring.scalePercent / zoomFactor, spring.scalePercent);
     fit.focusXMax = bounds.x;
     fit.focusYMax = bounds.y;
     fit.focusXMaxOver = bounds.x + kDragMargin / fit.minScale;
-    spring.focusY = within(spring.focusY, bounds.y);
+    const Point aimed = aimedBounds();
+    spring.focusY = within(spring.focusY, aimed.y);
     if (!dragging())
-        spring.focusX = within(spring.focusX, bounds.x);
+        spring.focusX = within(spring.focusX, aimed.x);
+}
+
+// Clamped at the present zoom, a shot that zooms in slowly would be cut short for good once its blend is
+// over.
+Point Camera::aimedBounds() const {
+    if (!fit.dependsOnZoom())
+        return {fit.focusXMax, fit.focusYMax};
+    const double zoom = std::max(spring.scalePercent, spring.focusZoom);
+    return boundsAt(zoom / zoomFactor, zoom);
 }
 
 void Camera::resize(Point stageSize) {
@@ -181,8 +191,12 @@ void Camera::updateFocusZoom(double change) {
     spring.focusZoom = std::clamp(spring.focusZoom + change, 0.0, zoomFactor);
 }
 
-Point Camera::boundsAt(double zoomShare) const {
-    return fit.dependsOnZoom() ? fit.boundsAt(zoomShare) : Point{fit.focusXMax, fit.focusYMax};
+Point Camera::boundsAt(double zoomShare, double zoom) const {
+    if (!fit.dependsOnZoom())
+        return {fit.focusXMax, fit.focusYMax};
+    const Point bounds = fit.boundsAt(zoomShare);
+    const Point covered = fit.coveredAt(zoom);
+    return {std::min(bounds.x, covered.x), std::min(bounds.y, covered.y)};
 }
 
 void Camera::focusOnEdge(double x, double y, Motion motion) {
@@ -196,7 +210,7 @@ void Camera::focusOnEdge(double x, double y, Motion motion) {
 }
 
 void Camera::jumpTo(const Shot& shot) {
-    const Point bounds = boundsAt(shot.zoom / zoomFactor);
+    const Point bounds = boundsAt(shot.zoom / zoomFactor, shot.zoom);
     spring.positionX = spring.focusX = shot.x * bounds.x;
     spring.positionY = spring.focusY = shot.y * bounds.y;
     spring.scalePercent = spring.focusZoom = shot.zoom;
@@ -208,7 +222,7 @@ void Camera::blendInto(const Shot& shot) {
         setFocusAC2(kScriptedPanSlowness, kScriptedZoomSlowness * fit.stageAspectRatio);
     }
     // Not divided by the largest zoom as in `jumpTo`: the scenes' shots were framed with it so.
-    const Point bounds = boundsAt(shot.zoom);
+    const Point bounds = boundsAt(shot.zoom, shot.zoom);
     mScripted = {shot.x * bounds.x, shot.y * bounds.y, shot.zoom};
     mRequest = shot;
     mBlendingIn = true;
@@ -251,8 +265,9 @@ double Camera::within(double value, double bound) {
 }
 
 void Camera::clampFocus() {
-    spring.focusX = within(spring.focusX, fit.focusXMax);
-    spring.focusY = within(spring.focusY, fit.focusYMax);
+    const Point aimed = aimedBounds();
+    spring.focusX = within(spring.focusX, aimed.x);
+    spring.focusY = within(spring.focusY, aimed.y);
 }
 
 } // namespace q3

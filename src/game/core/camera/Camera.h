@@ -104,8 +104,14 @@ private:
         bool pinching = false;
     };
 
-    [[nodiscard]] Point boundsAt(double zoomShare) const;
-    [[nodiscard]] double edgeX() const { return boundsAt(spring.scalePercent / zoomFactor).x; }
+    /// The pan bounds at this zoom, with this share of the zoom extension, and never past the edge of the
+    /// design area.
+    [[nodiscard]] Point boundsAt(double zoomShare, double zoom) const;
+    [[nodiscard]] double edgeX() const {
+        return boundsAt(spring.scalePercent / zoomFactor, spring.scalePercent).x;
+    }
+    /// The bounds at the zoom that the camera is on its way to, where that is larger.
+    [[nodiscard]] Point aimedBounds() const;
     void focusOnEdge(double x, double y, Motion motion);
     void jumpTo(const Shot& shot);
     void blendInto(const Shot& shot);

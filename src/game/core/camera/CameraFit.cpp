@@ -71,7 +71,21 @@ CameraFit::CameraFit(Point stageSize)
 }
 
 Point CameraFit::boundsAt(double zoomShare) const {
-    return Point{stageCenterX / minScale, stageCenterY / minScale} + zoomExtension * zoomShare;
+    // Scripted shots zoom beyond the player's largest zoom; there the bounds stay as at that zoom, or on a
+    // small stage they would shrink on and keep the camera from the edges.
+    return Point{stageCenterX / minScale, stageCenterY / minScale} + zoomExtension * std::min(zoomShare, 1.0);
+}
+
+Point CameraFit::coveredAt(double zoom) const {
+    // A layer moves by (size × zoom + overflow) × pan / (2 × half stage), and may move by
+    // (size × zoom + overflow / scale) / 2 before its edge comes into view.
+    const auto covered = [&](double size, double stage, double halfStage) {
+        const double overflow = minScale * size - stage;
+        if (overflow <= 0)
+            return halfStage;
+        return halfStage * (size * zoom + overflow / minScale) / (size * zoom + overflow);
+    };
+    return {covered(kGameWidth, stageWidth, stageCenterX), covered(kGameHeight, stageHeight, stageCenterY)};
 }
 
 } // namespace q3

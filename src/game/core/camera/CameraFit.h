@@ -12,6 +12,9 @@ struct CameraFit {
     [[nodiscard]] bool dependsOnZoom() const { return zoomExtension.y != 0; }
     /// The pan bounds with this share of the zoom extension.
     [[nodiscard]] Point boundsAt(double zoomShare) const;
+    /// The farthest pan at this zoom at which a layer of the design area's size, with weights 1, still
+    /// covers the stage. On stages smaller than the design area the bounds above go past it.
+    [[nodiscard]] Point coveredAt(double zoom) const;
 
     double stageWidth;
     double stageHeight;

@@ -153,6 +153,8 @@ void StemMixer::mixRequest(std::vector<AudioFrame>& block) {
         std::ranges::fill(mPositions, 0);
         mixStems(before, frames - before);
     }
+    if (mMix.loop == StemLoop::OnEachStem)
+        wrapEachStem();
     for (StemGain& stemGain : mGains)
         stemGain.endRequest();
     write(block, frames, gain);
@@ -183,27 +185,24 @@ void StemMixer::mixStem(std::size_t stem, std::span<AudioSum> sum) {
     const PcmStem& pcm = mStems[stem];
     StemGain& gain = mGains[stem];
     std::int64_t& position = mPositions[stem];
-    const bool wraps = mMix.loop == StemLoop::OnEachStem && !pcm.empty();
-    std::size_t done = 0;
-    while (done < sum.size()) {
-        if (wraps && position >= pcm.frameCount())
-            position = 0;
-        const std::size_t wanted = sum.size() - done;
-        const ByteView bytes = pcm.span(position, static_cast<std::int64_t>(wanted));
-        const std::size_t found = bytes.size() / pcm.bytesPerFrame();
-        if (found == 0) {
-            if (!pcm.empty())
-                reportPastEnd(stem);
-            rampThrough(wanted, gain);
-            position += static_cast<std::int64_t>(wanted);
-            return;
-        }
-        // A silent stem only moves on.
-        if (gain.volume != 0 || gain.step() != 0)
-            addFrames(bytes, sum.subspan(done, found), gain, mMix.layout);
-        position += static_cast<std::int64_t>(found);
-        done += found;
+    const ByteView bytes = pcm.span(position, std::ssize(sum));
+    const std::size_t found = bytes.size() / pcm.bytesPerFrame();
+    // A silent stem only moves on.
+    if (found > 0 && (gain.volume != 0 || gain.step() != 0))
+        addFrames(bytes, sum.first(found), gain, mMix.layout);
+    if (found < sum.size()) {
+        if (!pcm.empty())
+            reportPastEnd(stem);
+        rampThrough(sum.size() - found, gain);
     }
+    position += std::ssize(sum);
+}
+
+// Only between requests, so that a stem heard from its head is at its head when the next request begins.
+void StemMixer::wrapEachStem() {
+    for (std::size_t stem = 0; stem < mStems.size(); ++stem)
+        if (!mStems[stem].empty() && mPositions[stem] >= mStems[stem].frameCount())
+            mPositions[stem] = 0;
 }
 
 std::size_t StemMixer::mixFinale(std::size_t first) {
@@ -259,8 +258,13 @@ void StemMixer::reportPastEnd(std::size_t stem) {
     if (mReportedPastEnd[stem])
         return;
     mReportedPastEnd[stem] = true;
-    log("[ASSETS] The stem {} ends before the loop does: silence from frame {}", mKeys[stem],
-        mStems[stem].frameCount());
+    if (mMix.loop == StemLoop::OnEachStem)
+        log("[ASSETS] The stem {} ends part way through a request: silence from frame {} to the request's "
+            "end",
+            mKeys[stem], mStems[stem].frameCount());
+    else
+        log("[ASSETS] The stem {} ends before the loop does: silence from frame {}", mKeys[stem],
+            mStems[stem].frameCount());
 }
 
 } // namespace q3

@@ -28,7 +28,8 @@ enum class StemLoop {
     OnFirstStem,
     /// A fixed number of frames, after which all start over together.
     Fixed,
-    /// Each stem's own end, after which that one starts over alone.
+    /// Each stem's own end, after which that one starts over alone with the next request; a stem that ends
+    /// part way through a request is silent for the rest of it.
     OnEachStem,
 };
 
@@ -82,6 +83,7 @@ public:
     [[nodiscard]] const StemGain& gain(std::size_t stem) const { return mGains.at(stem); }
     /// In frames from the stem's head.
     [[nodiscard]] std::int64_t position(std::size_t stem) const { return mPositions.at(stem); }
+    /// Set anew, started, or heard to its end in the request before.
     [[nodiscard]] bool atHead(std::size_t stem) const { return position(stem) == 0; }
     [[nodiscard]] const PcmStem& stem(std::size_t stem) const { return mStems.at(stem); }
     /// Puts another block in a stem's place, from its head; its volume stays.
@@ -104,6 +106,8 @@ private:
     /// Mixes that many frames of every stem into the sum from `first` on.
     void mixStems(std::size_t first, std::size_t count);
     void mixStem(std::size_t stem, std::span<AudioSum> sum);
+    /// Puts each stem that has reached its end back at its head.
+    void wrapEachStem();
     /// Frames of the finale alone, at the first stem's volume.
     std::size_t mixFinale(std::size_t first);
     void beginFinale();

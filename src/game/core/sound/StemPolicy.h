@@ -21,7 +21,9 @@ public:
     virtual bool beforeRequest(StemMixer& /*mixer*/) { return true; }
     /// At each loop end while mixing, after the counter has gone back to 0: whether the finale begins there.
     virtual bool finaleAtLoopEnd(StemMixer& /*mixer*/) { return false; }
-    /// At the start of each request of the finale, after the counter has grown.
+    /// At the start of each request of the finale, after the counter has grown; also at the start of the
+    /// request after the finale's stem ran out or `endFinale`, which then stops the sound, so timed events
+    /// look at `inFinale()` first.
     virtual void beforeFinaleRequest(StemMixer& /*mixer*/) {}
     /// The finale is over: the sound has stopped, the stems are rewound and every volume is 0.
     virtual void afterFinale(StemMixer& /*mixer*/) {}

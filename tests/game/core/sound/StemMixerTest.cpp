@@ -248,19 +248,29 @@ TEST_F(StemMixerTest, AFirstStemShorterThanARequestIsRefusedAndTheMixHasNoLoopEn
     EXPECT_EQ(mScript.takts.back(), static_cast<int>(mScript.takts.size()));
 }
 
-TEST_F(StemMixerTest, MonoStemsThatWrapEachAtItsOwnEnd) {
+TEST_F(StemMixerTest, MonoStemsThatWrapEachAtItsOwnEndStartOverWithTheNextRequest) {
     addStem("T/A", counting(kRequest, Side::Both, 0, StemLayout::Mono));
     addStem("T/B", counting(kRequest + 50, Side::Both, 0, StemLayout::Mono));
     StemMixer mixer(
         mScope, {.stems = {"T/A", "T/B"}, .layout = StemLayout::Mono, .loop = StemLoop::OnEachStem}, mScript);
+    std::vector<std::pair<bool, bool>> atHead; // at the start of each request, as a bar line sees them
+    mScript.stopWhen = [&](StemMixer& mix) {
+        atHead.emplace_back(mix.atHead(0), mix.atHead(1));
+        return false;
+    };
     mixer.gain(0).volume = 1;
     mixer.gain(1).volume = 0.5;
     mixer.play();
-    const auto heard = listenFor(2 * kRequest + 100);
+    const auto heard = listenFor(3 * kRequest + 100);
     const auto at = [&](std::size_t frame) { return std::lround(heard[frame].right * 32767.0 * 2); };
     EXPECT_EQ(heard[10].left, heard[10].right);
     EXPECT_EQ(at(kRequest + 10), 2 * 10 + (kRequest + 10));
-    EXPECT_EQ(at(kRequest + 60), 2 * 60 + 10);
+    // The longer stem is silent from its end to the request's end, and both begin again together.
+    EXPECT_EQ(at(kRequest + 60), 2 * 60);
+    EXPECT_EQ(at(2 * kRequest + 7), 2 * 7 + 7);
+    ASSERT_GE(atHead.size(), 4U);
+    EXPECT_EQ(std::vector(atHead.begin(), atHead.begin() + 4),
+              (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}, {true, true}, {true, false}}));
 }
 
 using UnheardStemMixerTest = EngineTest;

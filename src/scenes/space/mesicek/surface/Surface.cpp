@@ -12,7 +12,9 @@ namespace q3::mesicek {
 
 namespace {
 
-/// The moon is taller than the design area, so the camera pans this much further up and down.
+/// The moon is taller than the design area, so the camera pans this much further up and down. It is in
+/// design units, so that every stage of one shape sees as far: scaled by the stage, a small screen saw less
+/// of the sky and the star's top arm ran off it.
 constexpr double kExtraPan = 600;
 
 constexpr double kRestingSkyRotation = 0.5;
@@ -115,7 +117,7 @@ void Surface::giveSkyBack() {
 }
 
 void Surface::panFurther(const CameraView& view) {
-    mLayer.setY(mLayer.y() + scene().scaleX() * kExtraPan * view.v);
+    mLayer.setY(mLayer.y() + kExtraPan * view.v);
 }
 
 void Surface::addLife(std::string_view timeline, Point position) {
