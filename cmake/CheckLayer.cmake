@@ -1,7 +1,10 @@
 # Fails when a file under ROOT/LAYER includes something that its layer must not see.
 # VISIBLE is a pattern of the folders that it may include from.
 set(system_only "SDL|epoxy/|GL[A-Z0-9]*/|EGL/|sys/|(filesystem|fstream|chrono|ctime|thread|future|unistd\\.h|fcntl\\.h)>")
-set(world "scenes/(space|home|yellow|termite|spout|monks)")
+include(${CMAKE_CURRENT_LIST_DIR}/Worlds.cmake)
+quenlith_worlds(${ROOT} worlds)
+list(JOIN worlds "|" worlds)
+set(world "scenes/(${worlds})")
 # Angle brackets find the project's headers as well as quotes do.
 file(GLOB folders RELATIVE ${ROOT} ${ROOT}/*)
 list(JOIN folders "|" folders)

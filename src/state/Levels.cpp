@@ -99,19 +99,23 @@ constexpr Level kLevels[] = {
      [](const Records& r) { return r.Zelvak.zelva < 3 ? 19 : 20; }},
     {"Spodek1", UFO_ZLUTA, kNoPlanet, Vessel::Absent,
      {"Spodek1/Spodek1Pozadi/Strana19", "Spodek1/Spodek1Pozadi/Strana20"},
-     always<21>},
+     always<21>, {.freeArrows = true}},
     {"Spodek2", UFO_ZLUTA, kNoPlanet, Vessel::Absent,
      {"Spodek2/Spodek2Popredi/Strana21", "Spodek2/Spodek2Popredi/Strana22"},
      always<22>},
     {"Psychobrouk", UFO_ZLUTA, kNoPlanet, Vessel::Absent,
      {"Psychobrouk/PsychobroukStred2/Strana15", "Psychobrouk/PsychobroukStred2/Strana16"},
-     [](const Records& r) { return r.Psychobrouk.isPsychoMode ? 24 : 23; }},
+     [](const Records& r) { return r.Psychobrouk.isPsychoMode ? 24 : 23; },
+     {.keepsJingJang = [](const Records& r) { return r.Psychobrouk.isPsychoMode; }}},
     {"Mloci", UFO_ZLUTA, kNoPlanet, Vessel::Absent,
      {"Mloci/MlociMain/Strana23", "Mloci/Lanovka/Strana24"},
-     pondPicture},
+     pondPicture, {.freeArrows = true}},
     {"Klicnice", UFO_ZLUTA, kNoPlanet, Vessel::Absent,
      {"Klicnice/KlicniceNormal/Strana25", "Klicnice/KlicniceSkritek/Strana26"},
-     [](const Records& r) { return r.Klicnice.isPsychoMode ? 29 : 28; }},
+     [](const Records& r) { return r.Klicnice.isPsychoMode ? 29 : 28; },
+     {.keepsJingJang = [](const Records& r) { return r.Klicnice.isPsychoMode; },
+      .freeArrows = true,
+      .offTheWalkGraph = true}},
     {"Jungle", UFO_TERMITI, kTermitePlanet, Vessel::Absent,
      {"Jungle/JungleNavod/Strana31", "Jungle/JungleNavod/Strana32"},
      always<30>},
@@ -147,7 +151,7 @@ constexpr Level kLevels[] = {
      always<46>},
     {"Certi", UFO_SOPOUCHOVA, kNoPlanet, Vessel::Absent,
      {"Certi/Certi/Strana43", "Certi/Certi/Strana44"},
-     always<47>},
+     always<47>, {.quietAchievements = true}},
     {"Mesic", UFO_M_SOPOUCH, kNoPlanet, Vessel::Lands,
      {"Mesic/Mesic/Strana55", "Mesic/Mesic2/Strana56"},
      always<48>},
@@ -168,10 +172,10 @@ constexpr Level kLevels[] = {
      [](const Records& r) { return r.Robot.robot == 4 || r.Robot.robot == 5 ? 62 : 61; }},
     {"Zahrady", UFO_MNISI, kMonksPlanet, Vessel::Lands,
      {"Zahrady/ZahradyC/Strana45", "Zahrady/ZahradyC/Strana46"},
-     [](const Records& r) { return r.Zahrady.dyne == 4 ? 64 : 63; }},
+     [](const Records& r) { return r.Zahrady.dyne == 4 ? 64 : 63; }, {.fitsVesselRing = true}},
     {"Vesmir", UFO_DOMOVSKA, kNoPlanet, Vessel::Absent,
      {"Vesmir/Vesmir2/Strana55", "Vesmir/Vesmir2/Strana56"},
-     always<75>},
+     always<75>, {.freeArrows = true}},
 };
 // clang-format on
 
@@ -195,6 +199,16 @@ const Level& levelNamed(std::string_view name) {
     if (!level)
         fail("There is no level named {:?}", name);
     return *level;
+}
+
+LevelRules rulesOf(std::string_view levelName) {
+    const Level* level = findLevel(levelName);
+    return level ? level->rules : LevelRules{};
+}
+
+bool keepsJingJang(std::string_view levelName, const Records& records) {
+    const auto keeps = rulesOf(levelName).keepsJingJang;
+    return keeps && keeps(records);
 }
 
 std::string_view getPlanetaName(std::string_view levelName) {

@@ -35,6 +35,20 @@ struct HintPages {
 
 enum class Vessel { Absent, Lands };
 
+/// What the shared code does otherwise in a few levels.
+struct LevelRules {
+    /// While this holds, the Jing-Jang stays in the bar; anywhere else it vanishes from it.
+    bool (*keepsJingJang)(const Records&) = nullptr;
+    /// The cursors "up" and "down" point the way, whatever the gnome's legs would do.
+    bool freeArrows = false;
+    /// The gnome stands on no waypoint, and a game saved here still resumes.
+    bool offTheWalkGraph = false;
+    /// The scene shows the vessel's ring itself, as it is being fitted.
+    bool fitsVesselRing = false;
+    /// A new achievement does not make the gnome rejoice.
+    bool quietAchievements = false;
+};
+
 /// One row of the level table. Where the state of the game has a say, ask the functions below.
 struct Level {
     /// Also the name of its scene and of its pack.
@@ -45,6 +59,7 @@ struct Level {
     HintPages hints;
     /// The thumbnail of a save made here, or `kNoPicture`.
     int (*savePicture)(const Records&);
+    LevelRules rules = {};
 };
 
 /// All levels, in the order of the story.
@@ -56,6 +71,9 @@ struct Level {
 [[nodiscard]] const Level* findLevel(std::string_view name);
 /// The same, but an unknown name is an error.
 [[nodiscard]] const Level& levelNamed(std::string_view name);
+/// Those of the level of that name or alias; none for an unknown name.
+[[nodiscard]] LevelRules rulesOf(std::string_view levelName);
+[[nodiscard]] bool keepsJingJang(std::string_view levelName, const Records& records);
 
 /// The name of a level's planet (planeta); empty for a level without one, an alias or an unknown name.
 [[nodiscard]] std::string_view getPlanetaName(std::string_view levelName);

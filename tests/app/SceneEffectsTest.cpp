@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/SpiritTrail.h"
 #include "scenes/kit/StarSky.h"
+#include "state/States.h"
 
 namespace q3 {
 namespace {

@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3 {
 namespace {

@@ -45,6 +45,16 @@ TEST(Levels, HintsAndPlaceFollowTheState) {
     EXPECT_EQ(placeOnMap(levelNamed("Mesic"), records), UfoState::UFO_M_SOPOUCH);
 }
 
+TEST(Levels, OnlyTheVisionOfItsOwnLevelKeepsTheJingJang) {
+    Records records;
+    records.Psychobrouk.isPsychoMode = true;
+    EXPECT_TRUE(keepsJingJang("Psychobrouk", records));
+    for (const char* level : {"Klicnice", "Domek", "Nowhere"})
+        EXPECT_FALSE(keepsJingJang(level, records)) << level;
+    records.Klicnice.isPsychoMode = true;
+    EXPECT_TRUE(keepsJingJang("Klicnice", records));
+}
+
 TEST(Levels, TheTemplesPictureFollowsItsStory) {
     const std::pair<const char*, int> story[] = {{"Chram.drak=0", 49},         {"Chram.drak=2", 50},
                                                  {"Chram.drak=3", kNoPicture}, {"Chram.drak=10", 51},

@@ -10,14 +10,12 @@ namespace q3 {
 namespace {
 
 constexpr double kSpacingMs = 5000;
-/// The one level in which the gnome stands on no waypoint.
-constexpr std::string_view kKeyChamber = "Klicnice";
 
 bool canResumeFromHere() {
     const Global& game = global();
     if (!game.currentScene() || !game.skritek() || game.currentLevel() == kSpaceLevel)
         return false;
-    return game.skritek()->WPCurrentId() >= 0 || game.currentLevel() == kKeyChamber;
+    return game.skritek()->WPCurrentId() >= 0 || rulesOf(game.currentLevel()).offTheWalkGraph;
 }
 
 } // namespace

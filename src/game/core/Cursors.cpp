@@ -4,6 +4,7 @@
 #include "game/core/Global.h"
 #include "game/gnome/Skritek.h"
 #include "platform/Window.h"
+#include "state/Levels.h"
 
 #include <algorithm>
 
@@ -25,11 +26,8 @@ constexpr NamedCursor kCursors[] = {
     {Cursor::WalkLeft, "walkLeft"},   {Cursor::Left, "left"},
 };
 
-/// Here "up" and "down" do not depend on the gnome's legs.
-constexpr std::string_view kLevelsWithFreeArrows[] = {"Vesmir", "Klicnice", "Spodek1", "Mloci"};
-
 bool arrowsAreFree() {
-    return std::ranges::count(kLevelsWithFreeArrows, global().currentLevel()) > 0;
+    return rulesOf(global().currentLevel()).freeArrows;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/core/sound/Sounds.h"
 #include "game/gui/IItem.h"
 #include "state/Items.h"
+#include "state/Levels.h"
 #include "state/States.h"
 
 namespace q3 {
@@ -52,8 +53,7 @@ void onGlobalAddNamedObject(DisplayObject& object) {
         return object.setBlendMode(BlendMode::Add);
     if (global().helpPuzzle().onNamedObject(object))
         return;
-    // In the gardens the ring is being fitted, which the scene shows itself.
-    if (global().currentLevel() != "Zahrady" && fitVesselRing(object))
+    if (!rulesOf(global().currentLevel()).fitsVesselRing && fitVesselRing(object))
         return;
     if (const Ref<Scene> scene = global().currentScene())
         scene->onAddNamedObject(object);

@@ -11,6 +11,7 @@
 #include "game/gnome/Skritek.h"
 #include "game/gui/Inventory.h"
 #include "state/Items.h"
+#include "state/Levels.h"
 #include "state/States.h"
 
 #include <charconv>
@@ -35,16 +36,9 @@ std::optional<int> waypointOf(std::string_view name) {
     return {};
 }
 
-/// The Jing-Jang exists only inside the two visions.
-bool inPsychoMode() {
-    const std::string& level = global().currentLevel();
-    return (level == "Psychobrouk" && states().Psychobrouk.isPsychoMode) ||
-           (level == "Klicnice" && states().Klicnice.isPsychoMode);
-}
-
 void presentInventory(Inventory& bar) {
     if (const Ref<Item> jing = bar.getItem(Items::jing)) {
-        if (inPsychoMode())
+        if (keepsJingJang(global().currentLevel(), states()))
             jing->setAlpha(1);
         else
             bar.removeItem(Items::jing, Motion::AtOnce);

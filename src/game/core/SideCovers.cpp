@@ -7,7 +7,6 @@ namespace q3 {
 namespace {
 
 constexpr Point kUpright{250, 1280};
-constexpr Point kLevel{2020, 100};
 
 Ref<Quad> makeCover(Point size, Point pivot, Point position) {
     auto cover = make<Quad>(size.x, size.y, kBlack);
@@ -20,12 +19,19 @@ Ref<Quad> makeCover(Point size, Point pivot, Point position) {
 } // namespace
 
 SideCovers::SideCovers()
-    : mTop(makeCover(kLevel, {kLevel.x / 2, kLevel.y}, {0, -kGameCenter.y})),
-      mBottom(makeCover(kLevel, {}, {0, kGameHeight})) {
+    : mTop(makeCover(kCoverStrip, {kCoverStrip.x / 2, kCoverStrip.y}, {0, -kGameCenter.y})),
+      mBottom(makeCover(kCoverStrip, {}, {0, kGameHeight})) {
     mLayer->markShared();
     mLayer->addChild(makeCover(kUpright, {kUpright.x, kUpright.y / 2}, {-kGameCenter.x, 0}));
     mLayer->addChild(makeCover(kUpright, {0, kUpright.y / 2}, {kGameCenter.x, 0}));
     mLayer->addChild(mTop);
+}
+
+void SideCovers::putBottomInto(Container& layer, const BottomPlacement& placement) {
+    mBottom->setSize(placement.width, kCoverStrip.y);
+    mBottom->setPivot(placement.pivotX, 0);
+    mBottom->setPosition(0, placement.y);
+    layer.addChild(mBottom);
 }
 
 void SideCovers::follow(const DisplayObject& layer) {

@@ -2,6 +2,7 @@
 
 #include "engine/time/Tween.h"
 #include "scenes/kit/Drop.h"
+#include "scenes/kit/Entry.h"
 #include "scenes/kit/Handlers.h"
 #include "scenes/kit/RegisteredName.h"
 
@@ -100,6 +101,11 @@ protected:
     void onMusicEnd(const Handler<std::string_view>& handler);
     /// The pause asked for with `delayMusic` is over.
     void onMusicDue(std::function<void()> handler);
+
+    // The gnome's way in.
+    /// Follows the row of the entry tag that the scene was entered with, or else `otherwise`, which places
+    /// him after a load by the saved waypoints.
+    void arrive(std::initializer_list<Entry> rows, const std::function<void()>& otherwise);
 
     // The scene's life.
     void onFirstFrame(std::function<void()> handler);

@@ -18,7 +18,6 @@
 #include "scenes/kit/Services.h"
 #include "state/Directions.h"
 #include "state/Items.h"
-#include "state/States.h"
 
 namespace q3 {
 

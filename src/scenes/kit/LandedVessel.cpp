@@ -2,6 +2,7 @@
 
 #include "scenes/kit/Exhaust.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <cmath>
 #include <utility>

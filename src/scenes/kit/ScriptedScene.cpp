@@ -82,9 +82,17 @@ Skritek& ScriptedScene::takeGnome() {
     return taken;
 }
 
-void ScriptedScene::finishInit(Container& framedLayer) {
+void ScriptedScene::finishInit(Container& framedLayer, const CoverOptions& options) {
     frameLayer(framedLayer);
     addBoky();
+    if (options.top == TopCover::Removed)
+        covers().removeTop();
+    if (options.bottom)
+        covers().putBottomInto(options.bottom->layer, options.bottom->at);
+    updateParalax(0);
+}
+
+void ScriptedScene::finishInit(Unframed) {
     updateParalax(0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Scene.h"
+#include "scenes/kit/CoverOptions.h"
 #include "scenes/kit/Feature.h"
 #include "scenes/kit/Hotspot.h"
 #include "scenes/kit/TapRule.h"
@@ -76,8 +77,11 @@ public:
     void onContinueMusic() override;
 
 protected:
-    /// The last step of `onInit`: side covers around `framedLayer`, the autosave and the first layout.
-    void finishInit(Container& framedLayer);
+    /// The last step of `onInit`, once the gnome is placed: the covers around `framedLayer`, which they
+    /// follow, the autosave and the first layout.
+    void finishInit(Container& framedLayer, const CoverOptions& covers = {});
+    /// The same for a scene without covers: only the first layout.
+    void finishInit(Unframed);
     void startLevel() override;
     void onEnterFrame(double passedTime) override;
 

@@ -1,6 +1,7 @@
 #include "scenes/space/MoonSky.h"
 
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3 {
 

@@ -2,6 +2,7 @@
 
 #include "scenes/kit/Exhaust.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3 {
 
@@ -41,15 +42,15 @@ MoonVessel::MoonVessel(ScriptedScene& scene, const MoonSite& site, Container& ex
     });
 }
 
-void MoonVessel::arrive() {
-    if (cameFrom("Vesmir"))
-        return land();
-    replacePrasivkaAnim("UfoDycha");
-    if (states().skretFromId <= kCockpit)
-        resumeAboard();
-    else
-        resumeOnFoot();
-    gnome().show();
+void MoonVessel::placeGnome() {
+    arrive({{.tag = "Vesmir", .setUp = [this] { land(); }}}, [this] {
+        replacePrasivkaAnim("UfoDycha");
+        if (states().skretFromId <= kCockpit)
+            resumeAboard();
+        else
+            resumeOnFoot();
+        gnome().show();
+    });
 }
 
 void MoonVessel::land() {

@@ -30,7 +30,7 @@ public:
     static constexpr double kHushed = 0.15;
 
     /// Lands, or puts the gnome where the save has him. Call it once the hotspots exist and he is taken.
-    void arrive();
+    void placeGnome();
 
 protected:
     MoonVessel(ScriptedScene& scene, const MoonSite& site, Container& exhaustLayer);

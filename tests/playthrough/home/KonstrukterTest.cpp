@@ -1,6 +1,7 @@
 #include "assets/animation/ClipAnim.h"
 #include "playthrough/home/KonstrukterSteps.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 #include "support/GameTest.h"
 
 #include <algorithm>

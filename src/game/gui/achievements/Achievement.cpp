@@ -5,6 +5,7 @@
 #include "game/core/Global.h"
 #include "game/core/sound/Sounds.h"
 #include "game/gnome/Skritek.h"
+#include "state/Levels.h"
 
 #include <cmath>
 
@@ -79,7 +80,7 @@ void Achievement::startFloat() {
     mTween = tween(mWork, *this, kFloatSeconds).value(kTilt, 0, tilt).ease(Ease::Out).then([this] {
         startFlyOut();
     });
-    if (global().currentLevel() != "Certi")
+    if (!rulesOf(global().currentLevel()).quietAchievements)
         rejoice();
 
     Image& picture = *mPictures.imgObrazek;

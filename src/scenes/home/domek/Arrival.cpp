@@ -10,6 +10,7 @@
 #include "scenes/home/domek/Soundtrack.h"
 #include "scenes/home/domek/Telescope.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::domek {
 
@@ -22,17 +23,25 @@ bool isIndoors(int waypoint) {
 } // namespace
 
 void Arrival::placeGnome() {
-    if (cameFrom("Prasivka")) {
-        walkIn(kLeftEdge, kFarPath);
-        camera().focusLeft(Motion::AtOnce);
-    } else if (cameFrom("Mustek")) {
-        walkIn(kRightEdge, kBeforeRightEdge);
-        camera().focusRight(Motion::AtOnce);
-    } else if (states().Domek.videlIntro) {
-        resume();
-    } else {
+    bool newGame = false;
+    arrive({{.tag = "Prasivka",
+             .setUp = [this] { walkInAt(kLeftEdge); },
+             .at = kLeftEdge,
+             .walkTo = kFarPath,
+             .view = StartView::LeftEnd},
+            {.tag = "Mustek",
+             .setUp = [this] { walkInAt(kRightEdge); },
+             .at = kRightEdge,
+             .walkTo = kBeforeRightEdge,
+             .view = StartView::RightEnd}},
+           [&] {
+               if (states().Domek.videlIntro)
+                   resume();
+               else
+                   newGame = true;
+           });
+    if (newGame)
         return feature<Intro>().begin();
-    }
     feature<Dog>().sleep();
     fletna().setVisible(true);
     feature<Light>().svetlo(states().Domek.sviti);
@@ -40,10 +49,8 @@ void Arrival::placeGnome() {
     feature<Soundtrack>().startMusic();
 }
 
-void Arrival::walkIn(int edge, int next) {
+void Arrival::walkInAt(int edge) {
     feature<Footpath>().takeGnomeAt(edge);
-    gnome().moveToWaypoint(edge, next);
-    gnome().show();
     feature<House>().hideDomek(Motion::AtOnce);
 }
 

@@ -12,7 +12,8 @@ public:
     void placeGnome();
 
 private:
-    void walkIn(int edge, int next);
+    /// Along the path outside, from one of its ends.
+    void walkInAt(int edge);
     void resume();
     void restoreWalk();
 };

@@ -6,6 +6,7 @@
 #include "scenes/home/domek/Light.h"
 #include "scenes/home/domek/Soundtrack.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::domek {
 

@@ -5,6 +5,7 @@
 #include "scenes/home/domek/Rabbits.h"
 #include "scenes/home/domek/Woodpecker.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::domek {
 

@@ -22,6 +22,7 @@
 #include "scenes/kit/Fog.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
+#include "state/States.h"
 
 namespace q3 {
 
@@ -107,9 +108,7 @@ void Domek::onInit() {
     add<Arrival>().placeGnome();
     feature<Dog>().awaitHomecoming();
 
-    finishInit(meadow);
-    covers().removeTop();
-    covers().putBottomInto(foreground);
+    finishInit(meadow, {.top = TopCover::Removed, .bottom = BottomCover{foreground}});
 }
 
 void Domek::addBackground() {

@@ -2,6 +2,7 @@
 
 #include "scenes/home/domek/House.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::domek {
 

@@ -7,6 +7,7 @@
 #include "scenes/home/domek/Soundtrack.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
+#include "state/States.h"
 #include <algorithm>
 #include <cmath>
 

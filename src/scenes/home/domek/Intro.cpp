@@ -13,6 +13,7 @@
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/SpeechBubble.h"
+#include "state/States.h"
 
 namespace q3::domek {
 

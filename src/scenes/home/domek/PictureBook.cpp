@@ -7,6 +7,7 @@
 #include "scenes/home/domek/Light.h"
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::domek {
 

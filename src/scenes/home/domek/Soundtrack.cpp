@@ -3,6 +3,7 @@
 #include "scenes/home/domek/House.h"
 #include "scenes/kit/AmbientMusic.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::domek {
 

@@ -4,6 +4,7 @@
 #include "scenes/home/domek/House.h"
 #include "scenes/home/domek/Layout.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::domek {
 

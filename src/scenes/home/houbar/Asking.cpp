@@ -6,6 +6,7 @@
 #include "scenes/home/houbar/Picker.h"
 #include "scenes/home/houbar/Stump.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::houbar {
 

@@ -8,6 +8,7 @@
 #include "scenes/home/houbar/cards/Deal.h"
 #include "scenes/home/houbar/cards/HoubarKarta.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <cmath>
 

@@ -6,6 +6,7 @@
 #include "scenes/home/houbar/Search.h"
 #include "scenes/home/houbar/SpiritSpot.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::houbar {
 

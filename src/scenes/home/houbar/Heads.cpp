@@ -4,6 +4,7 @@
 #include "scenes/home/houbar/PullingHint.h"
 #include "scenes/home/houbar/Spirits.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::houbar {
 

@@ -19,12 +19,17 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/SoundGroup.h"
 #include "scenes/kit/StarSky.h"
+#include "state/States.h"
 
 namespace q3 {
 
 using namespace houbar;
 
 namespace {
+
+/// Where he comes in from the footbridge.
+constexpr int kFootbridgeEdge = 0;
+constexpr int kBelowFootbridge = 1;
 
 constexpr Picture kRocks[] = {{"Skala2", {{1191, 315}}}, {"Skala1", {{0, 21}}}};
 constexpr Picture kHill[] = {{"P2", {{0, 193}}}, {"KopecBKrytka", {{1211, 489}}}};
@@ -104,8 +109,7 @@ void Houbar::onInit() {
         gnome().show();
     }
 
-    finishInit(middle);
-    covers().removeTop();
+    finishInit(middle, {.top = TopCover::Removed});
 }
 
 void Houbar::startSound() {
@@ -164,16 +168,19 @@ void Houbar::addWayOut() {
 }
 
 void Houbar::placeGnome() {
-    if (cameFrom("Mustek")) {
-        camera().focusLeft(Motion::AtOnce);
-        gnome().moveToWaypoint(0, 1);
-        record().ufoVraciKudlu = false;
-    } else if (cameFrom("PrasivkaOdlet") || record().ufoVraciKudlu) {
-        feature<VesselVisit>().begin();
-    } else {
-        gnome().moveToSavedWaypoint();
-        focusOnSkritek();
-    }
+    VesselVisit& visit = feature<VesselVisit>();
+    arrive({{.tag = "Mustek",
+             .setUp = [] { record().ufoVraciKudlu = false; },
+             .at = kFootbridgeEdge,
+             .walkTo = kBelowFootbridge,
+             .view = StartView::LeftEnd},
+            {.tag = "PrasivkaOdlet", .setUp = [&visit] { visit.begin(); }}},
+           [this, &visit] {
+               if (record().ufoVraciKudlu)
+                   return visit.begin();
+               gnome().moveToSavedWaypoint();
+               focusOnSkritek();
+           });
 }
 
 } // namespace q3

@@ -1,6 +1,7 @@
 #include "scenes/home/houbar/Layout.h"
 
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::houbar {
 

@@ -3,6 +3,7 @@
 #include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/Spirits.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::houbar {
 

@@ -4,6 +4,7 @@
 #include "scenes/home/houbar/LeafPiles.h"
 #include "scenes/home/houbar/Picker.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::houbar {
 

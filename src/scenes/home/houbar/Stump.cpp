@@ -2,6 +2,7 @@
 
 #include "scenes/home/houbar/Layout.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::houbar {
 

@@ -4,6 +4,7 @@
 #include "scenes/home/konstrukter/InventorVoice.h"
 #include "scenes/home/konstrukter/Layout.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::konstrukter {
 

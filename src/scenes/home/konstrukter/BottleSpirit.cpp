@@ -5,6 +5,7 @@
 #include "scenes/home/konstrukter/Layout.h"
 #include "scenes/home/konstrukter/Soundtrack.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::konstrukter {
 

@@ -50,8 +50,7 @@ void setWalkwayEnabled(bool enabled) {
 
 } // namespace
 
-Climb::Climb(ScriptedScene& scene) : Feature(scene) {
-    const Bottle& bottle = feature<Bottle>();
+Climb::Climb(ScriptedScene& scene, const Bottle& bottle) : Feature(scene) {
     onEnter("P5", [&bottle] {
         if (!bottle.whole())
             sensors().enableSensor("P15");

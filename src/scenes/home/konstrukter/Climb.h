@@ -4,11 +4,13 @@
 
 namespace q3::konstrukter {
 
+class Bottle;
+
 /// The way from the walkway (chodnik) up the bracket fungi. Only those next to the gnome take touches, so he
 /// goes step by step.
 class Climb final : public Feature {
 public:
-    explicit Climb(ScriptedScene& scene);
+    Climb(ScriptedScene& scene, const Bottle& bottle);
 
     /// Opens or closes the walkway by where the gnome has been placed.
     void resume();

@@ -8,6 +8,7 @@
 #include "scenes/home/konstrukter/Talk.h"
 #include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::konstrukter {
 
@@ -29,8 +30,8 @@ void setPace(CameraSpring& spring, double slowness, double rampStart, double ram
 
 } // namespace
 
-Deliveries::Deliveries(ScriptedScene& scene, GnomeDouble& gnomeDouble)
-    : Feature(scene), mInventor(feature<Inventor>()), mDouble(gnomeDouble) {
+Deliveries::Deliveries(ScriptedScene& scene, GnomeDouble& gnomeDouble, Inventor& inventor)
+    : Feature(scene), mInventor(inventor), mDouble(gnomeDouble) {
     for (const PartIndex part : kParts)
         addLabels(part);
     addCockpit();

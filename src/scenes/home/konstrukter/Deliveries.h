@@ -15,7 +15,7 @@ class Inventor;
 /// pulls the cockpit out.
 class Deliveries final : public Feature {
 public:
-    Deliveries(ScriptedScene& scene, GnomeDouble& gnomeDouble);
+    Deliveries(ScriptedScene& scene, GnomeDouble& gnomeDouble, Inventor& inventor);
 
     /// A game with the cockpit under way has every part delivered.
     static void completeRecords();

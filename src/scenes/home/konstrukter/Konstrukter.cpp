@@ -91,8 +91,8 @@ void Konstrukter::onInit() {
 
     placeGnome();
     feature<Climb>().resume();
-    finishInit(middle);
     addChimneySmoke(middle);
+    finishInit(middle);
 }
 
 void Konstrukter::fillBack(Container& back) {
@@ -107,7 +107,7 @@ void Konstrukter::fillMiddle(Container& middle, Container& back, Container& fron
     const auto tunnelRock =
         addImage(middle, "Konstrukter/KonstrukterPopredi/KrytkaJeskyneSkala", {{1337, 35}});
     add<InventorVoice>(middle);
-    add<Inventor>(middle, *tunnelRock);
+    Inventor& inventor = add<Inventor>(middle, *tunnelRock);
     // It shows the gnome's cut-scenes while he himself is hidden.
     GnomeDouble& gnomeDouble = add<GnomeDouble>();
     middle.addChild(gnomeDouble.slot());
@@ -121,15 +121,15 @@ void Konstrukter::fillMiddle(Container& middle, Container& back, Container& fron
 
     addImage(middle, "Konstrukter/KonstrukterPopredi/Zabradli", {{264, 741}});
     addImage(middle, "Konstrukter/KonstrukterPopredi/SloupStin", {{674, 474}});
-    add<Bottle>(middle, gnomeDouble);
+    const Bottle& bottle = add<Bottle>(middle, gnomeDouble);
     addImage(middle, "Konstrukter/KonstrukterPopredi/AntenaKonstrukter", {{672.8, 94.05}});
     addHotspots(middle, kHotspots);
 
-    add<Talk>(middle);
-    add<Deliveries>(gnomeDouble);
+    add<Talk>(middle, inventor);
+    add<Deliveries>(gnomeDouble, inventor);
     add<BottleSpirit>(middle);
     add<Beetle>(front);
-    add<Climb>();
+    add<Climb>(bottle);
     add<Tunnel>(*rockFace, *tunnelRock, chamois.nearHolder());
 }
 
@@ -173,17 +173,15 @@ void Konstrukter::addFluteRule() {
 }
 
 void Konstrukter::placeGnome() {
-    if (cameFrom("Prasivka")) {
-        gnome().moveToWaypoint(kExit, kBelowFungi);
-        gnome().show();
-        camera().focusRight(Motion::AtOnce);
-    } else if (!feature<Deliveries>().resume()) {
+    arrive({{.tag = "Prasivka", .at = kExit, .walkTo = kBelowFungi, .view = StartView::RightEnd}}, [this] {
+        if (feature<Deliveries>().resume())
+            return;
         feature<Tunnel>().resume();
         gnome().moveToSavedWaypoint();
         feature<InventorVoice>().changeKonstrukterVolume();
         gnome().show();
         focusOnSkritek(Motion::AtOnce);
-    }
+    });
 }
 
 } // namespace q3

@@ -5,6 +5,7 @@
 #include "scenes/home/konstrukter/Parts.h"
 #include "scenes/home/konstrukter/Soundtrack.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::konstrukter {
 
@@ -22,8 +23,8 @@ bool standsUpTo(int waypoint) {
 
 } // namespace
 
-Talk::Talk(ScriptedScene& scene, Container& layer)
-    : Feature(scene), mInventor(feature<Inventor>()), mLayer(layer), mQuestion(scene), mChecklist(scene) {
+Talk::Talk(ScriptedScene& scene, Container& layer, Inventor& inventor)
+    : Feature(scene), mInventor(inventor), mLayer(layer), mQuestion(scene), mChecklist(scene) {
     addApproach();
     onRelease("Konstrukter", [this] { onTapped(); });
     onAction("Konstrukter", [this] { ask(); });

@@ -11,7 +11,7 @@ struct VesselPart;
 /// The gnome asks for a vessel, and the inventor answers with a checklist of the parts that he needs.
 class Talk final : public Feature {
 public:
-    Talk(ScriptedScene& scene, Container& layer);
+    Talk(ScriptedScene& scene, Container& layer, Inventor& inventor);
 
     void showChecklist();
 

@@ -3,6 +3,7 @@
 #include "scenes/home/konstrukter/Chamois.h"
 #include "scenes/home/konstrukter/Layout.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::konstrukter {
 

@@ -3,6 +3,7 @@
 #include "scenes/home/mustek/Layout.h"
 #include "scenes/home/mustek/Lever.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::mustek {
 

@@ -8,6 +8,7 @@
 #include "scenes/home/mustek/Wasps.h"
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <fmt/core.h>
 
@@ -52,9 +53,8 @@ std::string restingClip() {
 
 } // namespace
 
-Construction::Construction(ScriptedScene& scene, Ref<ClipSlot> holder)
-    : Feature(scene), mHolder(std::move(holder)), mLamp(feature<Lamp>()),
-      mHasSwungAtRock(record().uderu > 0) {
+Construction::Construction(ScriptedScene& scene, Ref<ClipSlot> holder, Lamp& lamp)
+    : Feature(scene), mHolder(std::move(holder)), mLamp(lamp), mHasSwungAtRock(record().uderu > 0) {
     addClipCues();
     onPress("StartButton", [this] { pressStart(); });
     onRelease("StartButton", [this] {

@@ -14,7 +14,7 @@ class Lamp;
 /// swings it to their column. The second strike (uder) on the rock brings it down as the footbridge (lavka).
 class Construction final : public Feature {
 public:
-    Construction(ScriptedScene& scene, Ref<ClipSlot> holder);
+    Construction(ScriptedScene& scene, Ref<ClipSlot> holder, Lamp& lamp);
 
 private:
     void addClipCues();

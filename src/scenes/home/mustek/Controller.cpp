@@ -5,6 +5,7 @@
 #include "scenes/home/mustek/Scenery.h"
 #include "scenes/home/mustek/Soundtrack.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::mustek {
 

@@ -2,6 +2,7 @@
 
 #include "scenes/kit/DirectSound.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <cmath>
 

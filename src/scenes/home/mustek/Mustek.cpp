@@ -31,14 +31,13 @@ void Mustek::onInit() {
     add<Controller>(scenery);
     add<Wasps>(scenery.wasps);
     add<Stump>(scenery.stump);
-    add<Lamp>();
-    add<Construction>(scenery.construction);
+    Lamp& lamp = add<Lamp>();
+    add<Construction>(scenery.construction, lamp);
     add<RockFaces>(scenery);
     add<Chamois>(scenery.chamois);
 
-    paths.arrive();
-    finishInit(*scenery.middle);
-    covers().removeTop();
+    paths.placeGnome();
+    finishInit(*scenery.middle, {.top = TopCover::Removed});
 }
 
 } // namespace q3

@@ -7,6 +7,7 @@
 #include "scenes/kit/DepthBands.h"
 #include "scenes/kit/Exit.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <algorithm>
 
@@ -80,18 +81,15 @@ Paths::Paths(ScriptedScene& scene, const Scenery& scenery)
     addLogs();
 }
 
-void Paths::arrive() {
+void Paths::placeGnome() {
     mBands.moveGnomeTo(mFront);
-    if (cameFrom("Domek")) {
-        camera().focusLeft(Motion::AtOnce);
-        gnome().moveToWaypoint(kHouseExit, kUpperFork);
-    } else if (cameFrom("Houbar")) {
-        camera().focusRight(Motion::AtOnce);
-        gnome().moveToWaypoint(kGladeExit, global().screen().fullHD() ? kBeforeGlade : kBurrowRight);
-    } else {
-        gnome().moveToSavedWaypoint();
-        scene().focusOnSkritek(Motion::AtOnce);
-    }
+    const int pastGlade = global().screen().fullHD() ? kBeforeGlade : kBurrowRight;
+    arrive({{.tag = "Domek", .at = kHouseExit, .walkTo = kUpperFork, .view = StartView::LeftEnd},
+            {.tag = "Houbar", .at = kGladeExit, .walkTo = pastGlade, .view = StartView::RightEnd}},
+           [this] {
+               gnome().moveToSavedWaypoint();
+               scene().focusOnSkritek(Motion::AtOnce);
+           });
     if (!states().Mustek.lavka && !cameFrom("Houbar"))
         updateRightWalkSensors(false);
 

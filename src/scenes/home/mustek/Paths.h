@@ -16,7 +16,7 @@ public:
     Paths(ScriptedScene& scene, const Scenery& scenery);
 
     /// Places him by the entry tag.
-    void arrive();
+    void placeGnome();
     /// Switches every hotspot beyond the gap.
     static void updateRightWalkSensors(bool enabled);
 

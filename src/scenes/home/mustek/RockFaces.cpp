@@ -3,6 +3,7 @@
 #include "scenes/home/mustek/Face.h"
 #include "scenes/home/mustek/Soundtrack.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "scenes/home/mustek/Wasps.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::mustek {
 

@@ -3,6 +3,7 @@
 #include "scenes/home/prasivka/Layout.h"
 #include "scenes/home/prasivka/Vessel.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::prasivka {
 
@@ -18,11 +19,11 @@ constexpr double kSinkSeconds = 26;
 
 } // namespace
 
-Hoist::Hoist(ScriptedScene& scene) : Feature(scene) {
+Hoist::Hoist(ScriptedScene& scene, Vessel& vessel) : Feature(scene) {
     onLabel("KladkaZatemnit", [] { global().zatmeni(Fade::ToBlack, 1.8); });
     onLabel("KladkaKonec", [this] { flyForTheFirstTime(); });
 
-    feature<Vessel>().replacePrasivkaAnim("PrasifkaKladka");
+    vessel.replacePrasivkaAnim("PrasifkaKladka");
     music().playMusic("Prasivka/02Outro");
     gnome().moveToWaypoint(kUpperBank);
     gnome().hide();

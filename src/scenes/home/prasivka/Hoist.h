@@ -4,11 +4,13 @@
 
 namespace q3::prasivka {
 
+class Vessel;
+
 /// The cut-scene in which a pulley (kladka) hoists the cockpit onto the puffball, and the first flight after
 /// it. It begins as it is made.
 class Hoist final : public Feature {
 public:
-    explicit Hoist(ScriptedScene& scene);
+    Hoist(ScriptedScene& scene, Vessel& vessel);
 
 private:
     void glideToSky();

@@ -8,6 +8,10 @@
 namespace q3::prasivka {
 
 // Waypoints. From the right, the top of the hill runs 19, 18, 25, 17.
+inline constexpr int kCaveExit = 0;
+inline constexpr int kBeforeCaveExit = 1;
+inline constexpr int kBeforeHouseExit = 12;
+inline constexpr int kHouseExit = 13;
 inline constexpr int kFarSide = 17;
 inline constexpr int kFlutePlace = 18;
 inline constexpr int kNearSide = 19;

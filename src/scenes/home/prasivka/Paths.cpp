@@ -4,16 +4,13 @@
 #include "scenes/home/prasivka/Pond.h"
 #include "scenes/kit/Exit.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::prasivka {
 
 namespace {
 
-constexpr int kCaveExit = 0;
-constexpr int kBeforeCaveExit = 1;
 constexpr int kBend = 2;
-constexpr int kBeforeHouseExit = 12;
-constexpr int kHouseExit = 13;
 constexpr int kBeyondGate = 24;
 
 } // namespace
@@ -37,20 +34,14 @@ void Paths::addBend() {
     onLeave("O1", [this] { putBehind(gnome().poseDirection() == kLeft ? *mScreens.gate : *mScreens.stone); });
 }
 
-void Paths::comeFromHouse() {
+void Paths::enterFromHouse() {
     putOnHill();
     feature<Pond>().mirrorGnome();
     gnome().startAnimation("nuda");
-    gnome().moveToWaypoint(kHouseExit, kBeforeHouseExit);
-    gnome().show();
-    camera().focusRight(Motion::AtOnce);
 }
 
-void Paths::comeFromCave() {
+void Paths::enterFromCave() {
     putBehind(*mScreens.verge);
-    gnome().moveToWaypoint(kCaveExit, kBeforeCaveExit);
-    gnome().show();
-    camera().focusLeft(Motion::AtOnce);
 }
 
 void Paths::resume() {

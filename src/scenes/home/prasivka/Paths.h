@@ -16,8 +16,10 @@ class Paths final : public Feature {
 public:
     Paths(ScriptedScene& scene, Screens screens);
 
-    void comeFromHouse();
-    void comeFromCave();
+    /// He is placed at the top of the way from the house, on the hill, and mirrored in the pond.
+    void enterFromHouse();
+    /// He is placed at the foot of the way from the cave, below the bend.
+    void enterFromCave();
     /// Where the saved game left him.
     void resume();
     void putOnHill() { putBehind(*mScreens.stone); }

@@ -2,6 +2,7 @@
 
 #include "scenes/home/prasivka/Layout.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <algorithm>
 #include <cmath>

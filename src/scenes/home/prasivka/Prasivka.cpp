@@ -10,6 +10,7 @@
 #include "scenes/kit/Fog.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
+#include "state/States.h"
 
 namespace q3 {
 
@@ -116,9 +117,7 @@ void Prasivka::onInit() {
     if (!states().Prasivka.sestavilUfo)
         feature<Vessel>().addPlume();
 
-    finishInit(hill);
-    covers().putBottomInto(front);
-    covers().removeTop();
+    finishInit(hill, {.top = TopCover::Removed, .bottom = BottomCover{front}});
 }
 
 void Prasivka::addAtmosphere() {
@@ -165,22 +164,35 @@ void Prasivka::placeGnome() {
         states().Konstrukter.vytahujeKokpit = false;
     }
 
-    if (cameFrom("Vesmir")) {
-        vessel.land();
-    } else if (cameFrom("Domek")) {
-        paths.comeFromHouse();
-        vessel.park();
-    } else if (cameFrom("Konstrukter")) {
-        paths.comeFromCave();
-        vessel.park();
-    } else if (record.staviUfo && !record.sestavilUfo) {
-        add<Hoist>();
-    } else {
-        vessel.park();
-        paths.resume();
-        if (gnome().WPCurrentId() == kCockpit)
-            vessel.resumeAboard();
-    }
+    arrive({{.tag = "Vesmir", .setUp = [&vessel] { vessel.land(); }},
+            {.tag = "Domek",
+             .setUp =
+                 [&] {
+                     paths.enterFromHouse();
+                     vessel.park();
+                 },
+             .at = kHouseExit,
+             .walkTo = kBeforeHouseExit,
+             .view = StartView::RightEnd},
+            {.tag = "Konstrukter",
+             .setUp =
+                 [&] {
+                     paths.enterFromCave();
+                     vessel.park();
+                 },
+             .at = kCaveExit,
+             .walkTo = kBeforeCaveExit,
+             .view = StartView::LeftEnd}},
+           [&] {
+               if (record.staviUfo && !record.sestavilUfo) {
+                   add<Hoist>(vessel);
+                   return;
+               }
+               vessel.park();
+               paths.resume();
+               if (gnome().WPCurrentId() == kCockpit)
+                   vessel.resumeAboard();
+           });
 }
 
 } // namespace q3

@@ -4,6 +4,7 @@
 #include "scenes/home/prasivka/Layout.h"
 #include "scenes/home/prasivka/Vessel.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 namespace q3::prasivka {
 

@@ -5,6 +5,7 @@
 #include "scenes/home/prasivka/Paths.h"
 #include "scenes/kit/Exhaust.h"
 #include "scenes/kit/Kit.h"
+#include "state/States.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "scenes/space/hlidac/Layout.h"
 #include "scenes/space/hlidac/Monk.h"
 #include "scenes/space/hlidac/Story.h"
+#include "state/States.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ constexpr std::string_view kAchievement = "Truhlice";
 
 } // namespace
 
-Chest::Chest(ScriptedScene& scene) : Feature(scene), mMonk(feature<Monk>()), mStory(feature<Story>()) {
+Chest::Chest(ScriptedScene& scene, Monk& monk, Story& story) : Feature(scene), mMonk(monk), mStory(story) {
     onPlaced("Poklop", [this](TimelineMovie& lid) {
         mLid = lid;
         lid.setVisible(!states().Hlidac.dalSem);

@@ -14,7 +14,7 @@ class Story;
 /// The chest (truhla): its lid (poklop) stays shut until the monk has been given the seed.
 class Chest final : public Feature {
 public:
-    explicit Chest(ScriptedScene& scene);
+    Chest(ScriptedScene& scene, Monk& monk, Story& story);
     ~Chest() override;
 
     /// A game saved between the hand-over and its achievement plays the ending again.

@@ -49,24 +49,23 @@ void Hlidac::onInit() {
 
     // These take their clips from the layer, so they come before it. (Chveni: a shimmer.)
     Monk& monk = add<Monk>();
-    add<Story>();
-    Chest& chest = add<Chest>();
+    Story& story = add<Story>(monk);
+    Chest& chest = add<Chest>(monk, story);
     onPlaced({"Chveni1", "Chveni2"}, [](DisplayObject& shimmer) { shimmer.setBlendMode(BlendMode::Screen); });
     onPlaced("HlavaDraka", [](DisplayObject& head) { head.setVisible(showsDragonHead({Head::C, 5})); });
     Container& layer = addLayer("MainStage");
 
-    Vessel& vessel = add<Vessel>(layer);
+    Vessel& vessel = add<Vessel>(layer, monk);
     addHotspots(layer, Vessel::kCockpitHotspots);
     addHotspots(layer, kHotspots);
     monk.enableHotspot();
 
     takeGnome(layer);
     addWayRound();
-    vessel.arrive();
+    vessel.placeGnome();
     chest.resume();
 
-    finishInit(layer);
-    covers().removeTop();
+    finishInit(layer, {.top = TopCover::Removed});
 }
 
 void Hlidac::addWayRound() {

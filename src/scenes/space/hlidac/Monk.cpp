@@ -4,6 +4,7 @@
 #include "scenes/space/hlidac/Layout.h"
 #include "scenes/space/hlidac/Story.h"
 #include "scenes/space/hlidac/Vessel.h"
+#include "state/States.h"
 
 #include <algorithm>
 #include <cmath>

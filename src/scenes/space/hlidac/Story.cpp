@@ -5,6 +5,7 @@
 #include "scenes/space/hlidac/Layout.h"
 #include "scenes/space/hlidac/Monk.h"
 #include "scenes/space/hlidac/Vessel.h"
+#include "state/States.h"
 
 namespace q3::hlidac {
 
@@ -17,7 +18,7 @@ constexpr double kStarsChangeSeconds = 1.5;
 
 } // namespace
 
-Story::Story(ScriptedScene& scene) : Feature(scene), mMonk(feature<Monk>()), mBubble(scene) {
+Story::Story(ScriptedScene& scene, Monk& monk) : Feature(scene), mMonk(monk), mBubble(scene) {
     onRelease("Mnich", [this] {
         if (hotspot("Mnich").cursor() != Cursor::Auto)
             act("Mnich");

@@ -16,7 +16,7 @@ class Story final : public Feature {
 public:
     static constexpr std::string_view kAtmosphere = "Hlidac/7MesicSemAtmo";
 
-    explicit Story(ScriptedScene& scene);
+    Story(ScriptedScene& scene, Monk& monk);
     ~Story() override;
 
     [[nodiscard]] bool isShown() const { return mBubble.shown(); }

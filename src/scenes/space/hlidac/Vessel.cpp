@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/space/hlidac/Layout.h"
 #include "scenes/space/hlidac/Monk.h"
+#include "state/States.h"
 
 namespace q3::hlidac {
 
@@ -17,8 +18,8 @@ constexpr MoonSite kSite{.holder = {{1912.2, 583.7}, 0.84996, degrees(15)},
 
 } // namespace
 
-Vessel::Vessel(ScriptedScene& scene, Container& layer)
-    : MoonVessel(scene, kSite, layer), mMonk(feature<Monk>()) {
+Vessel::Vessel(ScriptedScene& scene, Container& layer, Monk& monk)
+    : MoonVessel(scene, kSite, layer), mMonk(monk) {
     layer.addChild(holder());
     onRelease("Prasivka", [] { touchFeedback().displayTouchCursor(); });
 }

@@ -9,7 +9,7 @@ class Monk;
 /// The vessel, whose coming and going the monk watches.
 class Vessel final : public MoonVessel {
 public:
-    Vessel(ScriptedScene& scene, Container& layer);
+    Vessel(ScriptedScene& scene, Container& layer, Monk& monk);
 
 private:
     void land() override;

@@ -18,7 +18,7 @@ void Mesicek::onInit() {
     takeGnome().setDirection(kLeft);
     camera().enabledVFocus = false;
     views.start();
-    updateParalax(0);
+    finishInit(kUnframed);
 }
 
 } // namespace q3

@@ -4,6 +4,7 @@
 #include "scenes/space/mesicek/Layout.h"
 #include "scenes/space/mesicek/burrow/BurrowView.h"
 #include "scenes/space/mesicek/surface/SurfaceView.h"
+#include "state/States.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "scenes/space/MoonSky.h"
 #include "scenes/space/robot/Guard.h"
 #include "scenes/space/robot/Layout.h"
+#include "state/States.h"
 
 namespace q3::robot {
 

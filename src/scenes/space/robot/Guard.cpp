@@ -2,6 +2,7 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/space/robot/Layout.h"
+#include "state/States.h"
 
 namespace q3::robot {
 

@@ -46,14 +46,14 @@ void Robot::onInit() {
 
     // These two take their clips from the layers, so they come before them.
     Guard& guard = add<Guard>();
-    add<GnomeDouble>("Skritek");
+    GnomeDouble& gnomeDouble = add<GnomeDouble>("Skritek");
     Container& back = addLayer("Plan3", {.zoom = 0.95, .panX = 0.98});
     Container& middle = addLayer("Plan2");
     Container& front = addLayer("Plan1", {.zoom = 1.1, .panX = 1.1});
 
-    Vessel& vessel = add<Vessel>(front);
-    add<Seed>();
-    Talk& talk = add<Talk>(middle);
+    Vessel& vessel = add<Vessel>(front, guard);
+    add<Seed>(guard, gnomeDouble);
+    Talk& talk = add<Talk>(middle, guard);
     add<Fight>(back, middle, front);
 
     addHotspots(front, Vessel::kCockpitHotspots);
@@ -62,12 +62,11 @@ void Robot::onInit() {
 
     takeGnome(front);
     addFacingRules();
-    vessel.arrive();
+    vessel.placeGnome();
     guard.resume();
     talk.resume();
 
-    finishInit(middle);
-    covers().removeTop();
+    finishInit(middle, {.top = TopCover::Removed});
 }
 
 /// He turns to the robot at the two places where he deals with it.

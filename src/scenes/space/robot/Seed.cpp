@@ -4,10 +4,12 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/space/robot/Guard.h"
 #include "scenes/space/robot/Layout.h"
+#include "state/States.h"
 
 namespace q3::robot {
 
-Seed::Seed(ScriptedScene& scene) : Feature(scene), mGuard(feature<Guard>()), mDouble(feature<GnomeDouble>()) {
+Seed::Seed(ScriptedScene& scene, Guard& guard, GnomeDouble& gnomeDouble)
+    : Feature(scene), mGuard(guard), mDouble(gnomeDouble) {
     // The robot comes alive (oziv) and sits down (sed).
     onDrop(Items::sem, {"Robot", "Mec", "P7", "P8"}, [this](const Drop& drop) { return offer(drop); });
     onAction("DavaSem", [this] { give(); });

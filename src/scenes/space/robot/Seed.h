@@ -14,7 +14,7 @@ class Guard;
 /// one.
 class Seed final : public Feature {
 public:
-    explicit Seed(ScriptedScene& scene);
+    Seed(ScriptedScene& scene, Guard& guard, GnomeDouble& gnomeDouble);
 
 private:
     bool offer(const Drop& drop);

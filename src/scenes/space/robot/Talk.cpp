@@ -5,6 +5,7 @@
 #include "scenes/space/robot/Guard.h"
 #include "scenes/space/robot/Layout.h"
 #include "scenes/space/robot/Vessel.h"
+#include "state/States.h"
 
 namespace q3::robot {
 
@@ -28,8 +29,8 @@ void stepAndLookUp(int waypoint) {
 
 } // namespace
 
-Talk::Talk(ScriptedScene& scene, Container& layer)
-    : Feature(scene), mGuard(feature<Guard>()), mLayer(layer), mBubble(scene) {
+Talk::Talk(ScriptedScene& scene, Container& layer, Guard& guard)
+    : Feature(scene), mGuard(guard), mLayer(layer), mBubble(scene) {
     onRelease("RobotSed", [this] {
         camera().focusTo(kRobotView);
         act("Bublina");

@@ -10,7 +10,7 @@ class Guard;
 /// The gnome tells the sitting robot of the dragon, and the robot sets off.
 class Talk final : public Feature {
 public:
-    Talk(ScriptedScene& scene, Container& layer);
+    Talk(ScriptedScene& scene, Container& layer, Guard& guard);
 
     /// In a game saved during the departure, the gnome only watches it again.
     void resume();

@@ -17,8 +17,8 @@ constexpr MoonSite kSite{.holder = {{1712.4, 649.15}, 0.848099, degrees(14.8177)
 
 } // namespace
 
-Vessel::Vessel(ScriptedScene& scene, Container& exhaustLayer)
-    : MoonVessel(scene, kSite, exhaustLayer), mGuard(feature<Guard>()) {
+Vessel::Vessel(ScriptedScene& scene, Container& exhaustLayer, Guard& guard)
+    : MoonVessel(scene, kSite, exhaustLayer), mGuard(guard) {
     insertAbove(mGuard.clip(), holder(), 2);
 }
 

@@ -9,7 +9,7 @@ class Guard;
 /// The vessel, to the right of the robot.
 class Vessel final : public MoonVessel {
 public:
-    Vessel(ScriptedScene& scene, Container& exhaustLayer);
+    Vessel(ScriptedScene& scene, Container& exhaustLayer, Guard& guard);
 
 private:
     void resumeAboard() override;

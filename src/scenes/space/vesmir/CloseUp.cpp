@@ -10,6 +10,7 @@
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/space/vesmir/VesmirDomovska.h"
 #include "scenes/space/vesmir/VesmirZluta.h"
+#include "state/States.h"
 
 namespace q3::vesmir {
 

@@ -4,6 +4,7 @@
 #include "scenes/kit/DragonHeads.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/space/vesmir/Title.h"
+#include "state/States.h"
 
 #include <algorithm>
 

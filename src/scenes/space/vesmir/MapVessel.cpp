@@ -2,6 +2,7 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/space/vesmir/Chart.h"
+#include "state/States.h"
 
 namespace q3::vesmir {
 

@@ -8,6 +8,7 @@
 #include "scenes/space/vesmir/Theme.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/space/vesmir/Windows.h"
+#include "state/States.h"
 
 namespace q3::vesmir {
 

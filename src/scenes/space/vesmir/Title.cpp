@@ -6,6 +6,7 @@
 #include "scenes/space/vesmir/Theme.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "state/Levels.h"
+#include "state/States.h"
 
 namespace q3::vesmir {
 

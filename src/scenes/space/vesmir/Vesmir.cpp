@@ -11,6 +11,7 @@
 #include "scenes/space/vesmir/TakeOffs.h"
 #include "scenes/space/vesmir/Theme.h"
 #include "scenes/space/vesmir/Title.h"
+#include "state/States.h"
 
 namespace q3 {
 
@@ -49,7 +50,7 @@ void Vesmir::onInit() {
     onDispose([this] { leave(); });
 
     enter();
-    updateParalax(0);
+    finishInit(kUnframed);
 }
 
 std::string_view Vesmir::savedTag() const {
@@ -58,19 +59,18 @@ std::string_view Vesmir::savedTag() const {
 }
 
 void Vesmir::enter() {
-    if (const TakeOff* takeOff = findTakeOff(global().lastScenePosition())) {
-        showTakeOff(*takeOff);
-    } else if (cameFrom("MesicekZluta")) {
-        initOvladac(states().Mesicek.letiNahoru ? UFO_MESICEK_B : UFO_MESICEK_A);
-    } else if (cameFrom("MesicSopouchova")) {
-        initOvladac(UFO_M_SOPOUCH);
-    } else if (cameFrom(kMapTag)) {
-        initOvladac(savedState());
-    } else if (cameFrom(kCloseUpTag)) {
-        initPlaneta(savedState());
-    } else {
-        showTitle();
-    }
+    const auto map = [this](UfoState state) { return [this, state] { initOvladac(state); }; };
+    arrive(
+        {{.tag = "MesicekZluta", .setUp = map(states().Mesicek.letiNahoru ? UFO_MESICEK_B : UFO_MESICEK_A)},
+         {.tag = "MesicSopouchova", .setUp = map(UFO_M_SOPOUCH)},
+         {.tag = kMapTag, .setUp = map(savedState())},
+         {.tag = kCloseUpTag, .setUp = [this] { initPlaneta(savedState()); }}},
+        [this] {
+            if (const TakeOff* takeOff = findTakeOff(global().lastScenePosition()))
+                showTakeOff(*takeOff);
+            else
+                showTitle();
+        });
 }
 
 void Vesmir::showTakeOff(const TakeOff& takeOff) {

@@ -4,6 +4,7 @@
 #include "scenes/space/mesicek/burrow/Antennae.h"
 #include "scenes/space/mesicek/burrow/Burrow.h"
 #include "scenes/space/mesicek/burrow/Scenery.h"
+#include "state/States.h"
 
 namespace q3::mesicek {
 

@@ -6,6 +6,7 @@
 #include "scenes/space/mesicek/burrow/Eyes.h"
 #include "scenes/space/mesicek/burrow/Scenery.h"
 #include "scenes/space/mesicek/burrow/Skull.h"
+#include "state/States.h"
 
 namespace q3::mesicek {
 
@@ -58,15 +59,17 @@ void Burrow::placeGnome() {
     gnome().startAnimation("nuda");
     feature<Scenery>().putIntoDarkness(gnome());
     gnome().hide();
-    if (cameFrom(kFromSurface))
-        return feature<Chimney>().slideDown();
-
-    if (cameFrom(kFromBentTail) || !isInBurrow(states().skretFromId))
-        gnome().moveToWaypoint(kBeforeBeetle);
-    else
-        gnome().moveToSavedWaypoint();
-    gnome().show();
-    gnome().requirePoseDirection = 0;
+    arrive({{.tag = kFromSurface, .setUp = [this] { feature<Chimney>().slideDown(); }},
+            {.tag = kFromBentTail, .at = kBeforeBeetle}},
+           [] {
+               if (isInBurrow(states().skretFromId))
+                   gnome().moveToSavedWaypoint();
+               else
+                   gnome().moveToWaypoint(kBeforeBeetle);
+               gnome().show();
+           });
+    if (!cameFrom(kFromSurface))
+        gnome().requirePoseDirection = 0;
 }
 
 } // namespace q3::mesicek

@@ -9,6 +9,7 @@
 #include "scenes/space/mesicek/burrow/Scenery.h"
 #include "scenes/space/mesicek/burrow/Skull.h"
 #include "scenes/space/mesicek/burrow/Tremor.h"
+#include "state/States.h"
 
 namespace q3::mesicek {
 

@@ -4,6 +4,7 @@
 #include "scenes/space/mesicek/Layout.h"
 #include "scenes/space/mesicek/burrow/Scenery.h"
 #include "scenes/space/mesicek/burrow/Tremor.h"
+#include "state/States.h"
 
 namespace q3::mesicek {
 

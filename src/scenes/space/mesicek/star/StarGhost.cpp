@@ -5,6 +5,7 @@
 #include "scenes/space/mesicek/Layout.h"
 #include "scenes/space/mesicek/surface/Hole.h"
 #include "scenes/space/mesicek/surface/Vessel.h"
+#include "state/States.h"
 
 namespace q3::mesicek {
 

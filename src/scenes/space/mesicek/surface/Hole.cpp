@@ -4,6 +4,7 @@
 #include "scenes/space/mesicek/Layout.h"
 #include "scenes/space/mesicek/Views.h"
 #include "scenes/space/mesicek/surface/Surface.h"
+#include "state/States.h"
 
 namespace q3::mesicek {
 

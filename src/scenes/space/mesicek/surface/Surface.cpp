@@ -6,6 +6,7 @@
 #include "scenes/space/mesicek/surface/Hole.h"
 #include "scenes/space/mesicek/surface/Tail.h"
 #include "scenes/space/mesicek/surface/Vessel.h"
+#include "state/States.h"
 
 namespace q3::mesicek {
 
@@ -84,19 +85,20 @@ void Surface::initPovrchState() {
 
 void Surface::placeGnome() {
     Vessel& vessel = feature<Vessel>();
-    if (cameFrom(kFromBurrow)) {
-        vessel.stand();
-        feature<Hole>().letGnomeOut();
-    } else if (cameFrom("MesicekPovrchUfo")) {
-        vessel.returnFromMap();
-    } else if (cameFrom("Vesmir")) {
-        vessel.land();
-    } else if (states().skretFromId == kCockpit) {
-        vessel.resumeAboard();
-    } else {
-        vessel.stand();
-        resumeSavedGame();
-    }
+    arrive({{.tag = kFromBurrow,
+             .setUp =
+                 [&] {
+                     vessel.stand();
+                     feature<Hole>().letGnomeOut();
+                 }},
+            {.tag = "MesicekPovrchUfo", .setUp = [&vessel] { vessel.returnFromMap(); }},
+            {.tag = "Vesmir", .setUp = [&vessel] { vessel.land(); }}},
+           [&] {
+               if (states().skretFromId == kCockpit)
+                   return vessel.resumeAboard();
+               vessel.stand();
+               resumeSavedGame();
+           });
 }
 
 void Surface::resumeSavedGame() {

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "scenes/garden/shed/Shed.h"
