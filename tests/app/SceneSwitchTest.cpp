@@ -83,7 +83,7 @@ TEST_F(SceneSwitchTest, OnlyAFadeThatRunsOutHasAnEnd) {
     EXPECT_EQ(global().loaderLogo().indexOnRoot(), -1);
 }
 
-TEST_F(SceneSwitchTest, AFadeThatTurnsBackGoesOnFromHowDarkTheStageIs) {
+TEST_F(SceneSwitchTest, AFadeFromBlackGoesOnFromHowDarkTheStageIsAndOneToBlackStartsClear) {
     enter("Domek");
     const FadeQuad& black = global().qZatmivacka();
     player.waitUntil("the scene is in view", [&] { return !black.visible(); });
@@ -94,10 +94,11 @@ TEST_F(SceneSwitchTest, AFadeThatTurnsBackGoesOnFromHowDarkTheStageIs) {
     player.wait(1 / 60.0);
     EXPECT_LE(black.alpha(), halfway);
 
+    // A scene that fades in and at once out again darkens from clear.
     global().zatmeni(Fade::ToBlack, 0);
     global().zatmeni(Fade::ToBlack, 0.5);
     player.wait(1 / 60.0);
-    EXPECT_EQ(black.alpha(), 1) << "no flash of the scene";
+    EXPECT_LT(black.alpha(), 0.1);
 }
 
 TEST_F(SceneSwitchTest, TheSceneTakesNoNewTouchesWhileItDarkens) {

@@ -29,8 +29,9 @@ bool FadeQuad::visible() const {
 void FadeQuad::start(Fade direction, double seconds, std::function<void()> onEnd) {
     stop();
     fitStage();
-    // While the black is up, a fade that turns back goes on from how dark it is: a jump would flash.
-    const bool fromHere = mQuad->parent() != nullptr;
+    // While the black is up, a fade back to the scene goes on from how dark it is, as a jump to black would
+    // flash. A fade to black always starts from clear, which scenes rely on to darken from clear.
+    const bool fromHere = direction == Fade::FromBlack && mQuad->parent() != nullptr;
     putOnRoot();
     mDirection = direction;
     const double end = direction == Fade::ToBlack ? 1 : 0;

@@ -23,7 +23,7 @@ public:
     [[nodiscard]] bool darkening() const { return mDirection == Fade::ToBlack && mTween.active(); }
 
     /// Replaces a running fade, whose end then never comes; neither does that of a fade of no time. It starts
-    /// from its far end, or from how dark the stage is while the black is up.
+    /// from its far end; a fade from black, while the black is up, from how dark the stage is.
     void start(Fade direction, double seconds, std::function<void()> onEnd);
     /// Stays as dark as it is.
     void stop() { mTween.cancel(); }
