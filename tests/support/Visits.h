@@ -96,6 +96,20 @@ inline const std::vector<Visit>& visits() {
          "Domek",
          {"Mustek.uderu=1", "Mustek.vPaka=4", "Mustek.hPaka=3", "Mustek.vosy=5"}},
         {"RavineBridged", "Mustek", "Houbar", {"Mustek.lavka=true", "Konstrukter.mluvil=true"}},
+        {"PumpCave", "Spodek2", "Spodek1"},
+        {"PumpCaveOverflowing", "Spodek2", "Spodek1", {"Spodek2.trubka=2", "Spodek2.vodaHladina=1"}},
+        {"PumpCaveElbowCarried",
+         "Spodek2",
+         "",
+         {"Spodek2.trubka=0", "Spodek2.chobot=true", "Spodek2.vodaHladina=20"},
+         {Items::trubka}},
+        {"PumpCaveVesselFilled",
+         "Spodek2",
+         "Spodek1",
+         {"Spodek2.trubka=3", "Spodek2.chobot=true", "Spodek2.cakanceNadoba=10", "Nadoba.strep1=true",
+          "Nadoba.strep2=true", "Nadoba.strep3=true", "Nadoba.strep4=true", "Nadoba.strep5=true",
+          "Nadoba.strep6=true", "Nadoba.nadobaSlozena=true", "Nadoba.kytky=true"}},
+        {"PumpCaveNozzle", "Spodek2", "Spodek1", {"Nadoba.nasazenySosak=true", "Spodek2.chobot=true"}},
     };
     return kVisits;
 }

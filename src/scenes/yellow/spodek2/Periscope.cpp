@@ -90,6 +90,7 @@ Periscope::Periscope(ScriptedScene& scene) : Feature(scene) {
     });
 
     mView = assets().getTimelineObject("PeriskopDetail", Touchable::Yes);
+    mView->setName("PeriskopDetail");
     mView->setPivot(kViewPivot);
     mView->setScaleX(kClosedScale.x);
     mView->setScaleY(kClosedScale.y);

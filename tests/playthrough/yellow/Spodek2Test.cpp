@@ -1,0 +1,119 @@
+#include "effects/emitters/Smoke3.h"
+#include "game/core/Sensors.h"
+#include "playthrough/yellow/Spodek2Steps.h"
+#include "support/GameTest.h"
+#include "support/ResumeAnywhere.h"
+
+// The pump cave, by touches alone.
+namespace q3::spodek2 {
+
+namespace {
+
+constexpr int kFramesBetweenSaves = 211;
+
+/// The vessel at the landing site as its scene leaves it once the six shards are glued in.
+void assembleVessel(Player& player) {
+    for (int shard = 1; shard <= 6; ++shard)
+        player.set(fmt::format("Nadoba.strep{}=true", shard));
+    player.set("Nadoba.nadobaSlozena=true");
+}
+
+void playToTheWayOut(Player& player) {
+    constexpr int kMostSteps = 60;
+    for (int step = 0; step < kMostSteps; ++step) {
+        player.waitUntil(
+            "the player is in control", [&] { return player.hasControl(); }, 60);
+        if (!stepTowardsTheFullVessel(player))
+            return leave(player);
+    }
+    fail("The walk through the pump cave goes round in circles");
+}
+
+std::vector<CollectedSave> savesOfTheMainRoad() {
+    Player player;
+    player.start();
+    assembleVessel(player);
+    player.goTo("Spodek2", "Spodek1");
+    const SaveCollector collector(player, kFramesBetweenSaves);
+    playToTheWayOut(player);
+    return collector.saves();
+}
+
+class PumpCave : public GameTest {
+protected:
+    void walkIn() {
+        player.goTo("Spodek2", "Spodek1");
+        player.waitForArrival(kWayOut);
+    }
+
+    [[nodiscard]] bool monkeyShows(std::string_view clip) const { return shows(clip); }
+};
+
+} // namespace
+
+TEST_F(PumpCave, WatersTheFlowersFillsTheVesselAndLeavesWithTheElbowBack) {
+    assembleVessel(player);
+    walkIn();
+    EXPECT_FALSE(player.isEnabled("P10"));
+    playToTheWayOut(player);
+
+    EXPECT_TRUE(states().Nadoba.kytky);
+    EXPECT_TRUE(states().Nadoba.voda);
+    EXPECT_EQ(states().Spodek2.cakanceNadoba, 10);
+    EXPECT_EQ(states().Spodek2.trubka, 1);
+    EXPECT_FALSE(player.hasItem(Items::trubka));
+}
+
+/// Every save of the main road resumes, and the first one can be played on to the way out.
+TEST(PumpCaveSaves, EachCanBeResumed) {
+    const std::vector<CollectedSave> saves = savesOfTheMainRoad();
+    ASSERT_GT(saves.size(), 2U);
+    for (std::size_t i = 0; i < saves.size(); ++i)
+        checkResume(saves[i], [&](Player& resumed) {
+            if (i == 0)
+                playToTheWayOut(resumed);
+        });
+    fmt::print("{} saves in all\n", saves.size());
+}
+
+TEST_F(PumpCave, TheAngryMonkeyThrowsHimBackUntilTheTubIsFedAgain) {
+    player.set("Spodek2.trubka=2");
+    resumeAt("Spodek2", kLever);
+    player.walkTo(kWayOut - 1);
+    player.tapWhenReady("P10");
+    player.waitUntil("the monkey has him", [&] { return monkeyShows("Op2Skret"); });
+    EXPECT_FALSE(player.isEnabled("Opice2"));
+    player.waitForArrival(5, 10);
+    player.waitUntil("he is back", [&] { return player.gnome().visible(); });
+    EXPECT_EQ(global().destination(), "");
+
+    moveElbow(player, 1);
+    leave(player);
+}
+
+TEST_F(PumpCave, ASaveAtTheWayOutWithoutTheElbowStartsOnThePlatform) {
+    player.set("Spodek2.trubka=0");
+    player.addItem(Items::trubka);
+    resumeAt("Spodek2", kWayOut);
+    EXPECT_EQ(player.gnome().positionId(), 5);
+    EXPECT_TRUE(player.isEnabled("Chobot"));
+    EXPECT_TRUE(shows("Op2NasranejVztek"));
+}
+
+TEST_F(PumpCave, TheSteamAndItsTimersEndWithTheScene) {
+    player.set("Spodek2.chobot=true");
+    resumeAt("Spodek2", kPlatform);
+    const Ref<Smoke3> pipe = dynamic_cast<Smoke3&>(player.object("ParaTrubka"));
+    const Ref<Smoke3> trunk = dynamic_cast<Smoke3&>(player.object("ParaChobot"));
+    EXPECT_FALSE(pipe->enabled());
+    EXPECT_TRUE(trunk->enabled() && trunk->running());
+    // Turning the trunk up leaves a delayed stop of its steam, which must not outlive the scene.
+    const Point start = player.reach("Chobot");
+    player.hand().drag({start, start - Point{0, 60}}, 0.1);
+    EXPECT_FALSE(states().Spodek2.chobot);
+    player.goTo("Spodek2", "Spodek1");
+    EXPECT_FALSE(pipe->running());
+    EXPECT_FALSE(trunk->running());
+}
+
+} // namespace q3::spodek2
