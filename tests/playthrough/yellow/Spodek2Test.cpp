@@ -1,4 +1,5 @@
 #include "effects/emitters/Smoke3.h"
+#include "game/core/Ripples.h"
 #include "game/core/Sensors.h"
 #include "playthrough/yellow/Spodek2Steps.h"
 #include "support/GameTest.h"
@@ -114,6 +115,25 @@ TEST_F(PumpCave, TheSteamAndItsTimersEndWithTheScene) {
     player.goTo("Spodek2", "Spodek1");
     EXPECT_FALSE(pipe->running());
     EXPECT_FALSE(trunk->running());
+}
+
+} // namespace q3::spodek2
+
+namespace q3::spodek2 {
+
+TEST_F(PumpCave, HeListensAtTheLadderWhetherOrNotTheTubIsFedAndCanListenAgain) {
+    for (const std::string_view elbow : {"Spodek2.trubka=1", "Spodek2.trubka=2"}) {
+        player.set(elbow);
+        resumeAt("Spodek2", kPlatform);
+        player.drop(Items::fletna, "PoslechR");
+        player.waitUntil(
+            "he listens", [&] { return player.gnome().isListeningOnFlute(); }, 3);
+        player.wait(2);
+        EXPECT_EQ(player.scene().ripples().getKruh("PoslechR"), nullptr);
+        player.waitForControl(10);
+        EXPECT_TRUE(player.isEnabled("PoslechR"));
+        EXPECT_NE(player.scene().ripples().getKruh("PoslechR"), nullptr);
+    }
 }
 
 } // namespace q3::spodek2
