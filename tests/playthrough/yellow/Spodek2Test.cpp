@@ -137,3 +137,26 @@ TEST_F(PumpCave, HeListensAtTheLadderWhetherOrNotTheTubIsFedAndCanListenAgain) {
 }
 
 } // namespace q3::spodek2
+
+namespace q3::spodek2 {
+
+TEST_F(PumpCave, MonkeyTwoWakesWhenTouchedAndRagesWhileItsTubIsCold) {
+    resumeAt("Spodek2", kLever);
+    player.tapWhenReady("Opice2");
+    EXPECT_FALSE(player.isEnabled("Opice2"));
+    waitForClip("Op2Probuzeni2", 5);
+    waitForClip("Op2Haleka2", 5);
+    waitForClip("Op2Kouka", 5);
+    EXPECT_TRUE(player.isEnabled("Opice2"));
+
+    player.set("Spodek2.trubka=2");
+    resumeAt("Spodek2", kLever);
+    EXPECT_TRUE(shows("Op2NasranejVztek"));
+    waitForClip("Op2NasranejKouka", 5);
+    player.tapWhenReady("Opice2");
+    EXPECT_TRUE(shows("Op2NasranejVztek"));
+    waitForClip("Op2NasranejKouka", 5);
+    EXPECT_TRUE(player.isEnabled("Opice2"));
+}
+
+} // namespace q3::spodek2
