@@ -62,14 +62,12 @@ void ListeningSpots::offerRight() {
 }
 
 bool ListeningSpots::take(const Drop& drop) const {
+    // Off both spots, the flute dropped on the gnome serves the spot that he stands at.
+    const bool onGnome = !drop.on("PoslechL") && !drop.on("PoslechR") && drop.onVisibleGnome();
     const FluteSpot* spot = nullptr;
-    if (drop.on("PoslechL"))
+    if (drop.on("PoslechL") || (onGnome && mLeft.marked()))
         spot = &mLeft;
-    else if (drop.on("PoslechR"))
-        spot = &mRight;
-    else if (drop.onVisibleGnome() && mLeft.marked())
-        spot = &mLeft;
-    else if (drop.onVisibleGnome() && mRight.marked())
+    else if (drop.on("PoslechR") || (onGnome && mRight.marked()))
         spot = &mRight;
     if (!spot)
         return false;
