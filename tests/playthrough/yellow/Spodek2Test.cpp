@@ -160,3 +160,18 @@ TEST_F(PumpCave, MonkeyTwoWakesWhenTouchedAndRagesWhileItsTubIsCold) {
 }
 
 } // namespace q3::spodek2
+
+namespace q3::spodek2 {
+
+TEST_F(PumpCave, AVesselLeftJustAfterItsTenthUnitHoldsWaterFromTheNextVisitOn) {
+    player.set("Spodek2.cakanceNadoba=10");
+    player.goTo("Spodek2", "Spodek1");
+    EXPECT_FALSE(states().Nadoba.voda) << "only an assembled vessel holds water";
+
+    assembleVessel(player);
+    player.goTo("Spodek2", "Spodek1");
+    EXPECT_TRUE(states().Nadoba.voda);
+    EXPECT_DOUBLE_EQ(player.object("Nadoba").y(), 226.5);
+}
+
+} // namespace q3::spodek2
