@@ -1,3 +1,4 @@
+#include "drive/Sight.h"
 #include "effects/emitters/Smoke3.h"
 #include "game/core/Ripples.h"
 #include "game/core/Sensors.h"
@@ -172,6 +173,42 @@ TEST_F(PumpCave, AVesselLeftJustAfterItsTenthUnitHoldsWaterFromTheNextVisitOn) {
     player.goTo("Spodek2", "Spodek1");
     EXPECT_TRUE(states().Nadoba.voda);
     EXPECT_DOUBLE_EQ(player.object("Nadoba").y(), 226.5);
+}
+
+} // namespace q3::spodek2
+
+namespace q3::spodek2 {
+
+TEST_F(PumpCave, TheVesselsPipeTakesTheElbowOnlyWhileTheTrunkIsDownAndThenHoldsTheTrunk) {
+    resumeAt("Spodek2", kPlatform);
+    const Point start = player.reach("Trubka1");
+    player.hand().press(start);
+    player.waitFrames(2);
+    EXPECT_FALSE(player.isEnabled("Trubka3"));
+    const Point vesselPipe = player.hotspot("Trubka3").localToGlobal({68, 52});
+    player.hand().glide(start, vesselPipe, 20);
+    player.hand().release(vesselPipe);
+    player.waitUntil(
+        "the elbow is back in the bar", [&] { return player.hasItem(Items::trubka); }, 2);
+    EXPECT_EQ(states().Spodek2.trubka, 0);
+
+    turnTrunkDown(player);
+    // Taken from the bar, once it has flown home, the elbow opens the places that it can go to.
+    std::optional<Point> inBar;
+    player.waitUntil("the elbow can be taken from the bar", [&] {
+        const DisplayObject* icon = findItem(Items::trubka);
+        return icon && (inBar = findTouchPoint(*icon));
+    });
+    player.hand().press(*inBar);
+    player.waitFrames(2);
+    ASSERT_TRUE(player.isEnabled("Trubka3"));
+    const Point onPipe = player.reach("Trubka3");
+    player.hand().glide(*inBar, onPipe, 20);
+    player.hand().release(onPipe);
+    player.waitUntil(
+        "the elbow is on the vessel's pipe", [] { return states().Spodek2.trubka == 3; }, 2);
+    EXPECT_FALSE(player.isEnabled("Chobot"));
+    EXPECT_FALSE(player.hasItem(Items::trubka));
 }
 
 } // namespace q3::spodek2
