@@ -96,6 +96,11 @@ inline const std::vector<Visit>& visits() {
          "Domek",
          {"Mustek.uderu=1", "Mustek.vPaka=4", "Mustek.hPaka=3", "Mustek.vosy=5"}},
         {"RavineBridged", "Mustek", "Houbar", {"Mustek.lavka=true", "Konstrukter.mluvil=true"}},
+        {"TurtleAwake", "Zelvak", "Nadoba"},
+        {"TurtleAsleep", "Zelvak", "Nadoba", {"Zelvak.zelva=1", "Zelvak.slyselDucha=true"}},
+        {"TurtleBackedOff", "Zelvak", "Nadoba", {"Zelvak.zelva=3"}},
+        {"TurtleOutOfTheHole", "Zelvak", "Spodek1", {"Zelvak.zelva=3", "Zelvak.broucekVyplivnuty=true"}},
+        {"TurtleComingBack", "Zelvak", "", {"Zelvak.zelva=4", "Zelvak.broucekVyplivnuty=true"}},
     };
     return kVisits;
 }
