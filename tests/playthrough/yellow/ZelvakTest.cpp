@@ -1,6 +1,7 @@
 #include "ZelvakSteps.h"
 #include "game/gnome/Skritek.h"
 #include "game/gui/Fletna.h"
+#include "scenes/yellow/zelvak/Shell.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
 
@@ -127,6 +128,24 @@ TEST_F(Turtle, TheCodeWhileTheTurtleMovesLeavesTheGnomeFree) {
     press(player, kCode);
     EXPECT_TRUE(player.gnome().enabled());
     player.waitForHotspot("Dira");
+}
+
+TEST_F(Turtle, AButtonSpringsBackAfterHalfTheDelayOfItsSizeAndIgnoresTouchesWhileDown) {
+    player.goTo("Zelvak", "Nadoba");
+    player.waitForControl();
+    const Shell& shell = dynamic_cast<Shell&>(player.object("Shell"));
+    constexpr double kMargin = 0.1;
+    for (const auto& [button, seconds] : {std::pair{"S1", 2.0}, {"M4", 8.15}, {"L11", 18.6}}) {
+        player.tap(button);
+        EXPECT_EQ(shell.count().popped(), 1U) << button;
+        player.wait(seconds / 2);
+        player.tap(button);
+        EXPECT_EQ(shell.count().popped(), 1U) << button << " counts once";
+        player.wait(seconds / 2 - kMargin);
+        EXPECT_EQ(shell.count().popped(), 1U) << button << " is still down";
+        player.wait(2 * kMargin);
+        EXPECT_EQ(shell.count().popped(), 0U) << button << " has sprung back";
+    }
 }
 
 TEST_F(Turtle, AFlutePlayedAwayFromTheHeadIsRefused) {
