@@ -148,6 +148,17 @@ TEST_F(Turtle, AButtonSpringsBackAfterHalfTheDelayOfItsSizeAndIgnoresTouchesWhil
     }
 }
 
+TEST_F(Turtle, NoButtonSpringsBackOnceTheSceneIsGone) {
+    player.goTo("Zelvak", "Nadoba");
+    player.waitForControl();
+    press(player, kCode);
+    player.tap("L16");
+    global().unloadScene();
+    // A button that sprang back now would ask for a sound of the pack that has gone: a fallback.
+    player.wait(20);
+    EXPECT_EQ(player.game().fallbacks(), std::vector<std::string>{});
+}
+
 TEST_F(Turtle, AFlutePlayedAwayFromTheHeadIsRefused) {
     player.goTo("Zelvak", "Nadoba");
     player.walkTo(1);

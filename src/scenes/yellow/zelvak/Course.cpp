@@ -39,9 +39,12 @@ void Course::onCode() {
     // his freedom: nothing would give it back.
     if (Turtle::state() == BackingOff || Turtle::state() == ComingBack)
         return;
+    // He still completes the walk, disabled.
+    gnome().setForceWalk(true);
     gnome().onSensorPressed(kHeadPlace);
+    gnome().setForceWalk(false);
     gnome().setEnabled(false);
-    mSpirit.withdraw();
+    scene().ripples().removeKruh(kRipple);
     sensors().disableSensors({kHead, kHole});
     camera().focusTo(kTurtleView);
 }

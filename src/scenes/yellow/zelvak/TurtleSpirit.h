@@ -15,9 +15,9 @@ public:
 
     /// The head takes the flute, and the ripple shows there.
     void offer();
-    void withdraw();
 
 private:
+    void withdraw();
     void followGnome();
     void addSpiritLabels();
     void aim() const;
