@@ -17,12 +17,12 @@ constexpr Point kBadgeTo{510, 500};
 /// The way down: the two waypoints beside the hole, and the hole.
 constexpr std::string_view kWayDown[] = {"P3", "P4", kHole};
 
-void openWayDown(bool open) {
+} // namespace
+
+void Course::openWayDown(bool open) {
     for (const std::string_view name : kWayDown)
         sensors().setSensorEnabled(name, open);
 }
-
-} // namespace
 
 Course::Course(ScriptedScene& scene, Container& layer, Turtle& turtle, TurtleSpirit& spirit)
     : Feature(scene), mLayer(layer), mTurtle(turtle), mSpirit(spirit) {
@@ -72,7 +72,7 @@ void Course::onForward() {
     gnome().setEnabled(true);
     auto& record = states().Zelvak;
     if (!record.broucekVyplivnuty) {
-        // The beetle (brouck) is spat out (vyplivnuty). The achievement saves the game, with the turtle
+        // The beetle (broucek) is spat out (vyplivnuty). The achievement saves the game, with the turtle
         // still coming back: a visit starts with it backed off then.
         record.broucekVyplivnuty = true;
         global().addAchievement("Zelvak", mLayer, kBadgeFrom, kBadgeTo);

@@ -14,6 +14,9 @@ class Course final : public Feature {
 public:
     Course(ScriptedScene& scene, Container& layer, Turtle& turtle, TurtleSpirit& spirit);
 
+    /// The hotspots of the way down: open while the turtle is off the hole.
+    static void openWayDown(bool open);
+
 private:
     void onCode();
     void onBackingOff();

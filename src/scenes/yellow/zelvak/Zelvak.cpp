@@ -53,8 +53,7 @@ void Zelvak::onInit() {
     turtle.showState();
     turtle.addTo(middle);
     addHotspots(middle, kHotspots);
-    if (Turtle::state() >= BackedOff)
-        sensors().enableSensors({"P3", "P4", kHole});
+    Course::openWayDown(Turtle::state() >= BackedOff);
 
     addWalkRules();
     placeGnome();
