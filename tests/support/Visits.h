@@ -96,6 +96,16 @@ inline const std::vector<Visit>& visits() {
          "Domek",
          {"Mustek.uderu=1", "Mustek.vPaka=4", "Mustek.hPaka=3", "Mustek.vosy=5"}},
         {"RavineBridged", "Mustek", "Houbar", {"Mustek.lavka=true", "Konstrukter.mluvil=true"}},
+        {"StumpFromMeadow", "Pahyl", "Louka"},
+        {"StumpFromMoundBack", "Pahyl", "TermitiPozadi", {"Pahyl.slyselDucha=true"}},
+        {"StumpFromMoundHole", "Pahyl", "TermitiPozadiDira", {"Brambory.cmelak=6"}},
+        {"StumpFromMoundFront", "Pahyl", "TermitiPopredi"},
+        {"StumpResumed", "Pahyl", "Saved"},
+        {"StumpEnding", "Pahyl", "Louka", {"Robot.robot=2", "Chram.hvezdy=true"}},
+        {"StumpSpiritReturned",
+         "Pahyl",
+         "TermitiPozadi",
+         {"Robot.robot=2", "Chram.hvezdy=true", "Pahyl.navrat=true", "Chram.hlavaB=3"}},
     };
     return kVisits;
 }

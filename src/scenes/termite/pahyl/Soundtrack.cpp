@@ -1,0 +1,40 @@
+#include "scenes/termite/pahyl/Soundtrack.h"
+
+#include "scenes/kit/Kit.h"
+#include "scenes/termite/pahyl/Layout.h"
+#include "state/States.h"
+
+namespace q3::pahyl {
+
+namespace {
+
+constexpr double kFadeInSeconds = 1;
+constexpr double kLeavingSeconds = 1.5;
+/// The share of visits that the music greets.
+constexpr double kMusicChance = 0.5;
+
+/// Not over other music, the meadow's loop or the ending, which has tunes of its own.
+bool musicIsDue() {
+    return !music().currentMusic() && states().Robot.robot != kRobotAsleep &&
+           !atmoLoops().isAtmoLoop(kMeadowLoop) && rng().chance(kMusicChance);
+}
+
+} // namespace
+
+Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene) {
+    atmoLoops().playAtmoLoop(kAtmosphere, 1, kFadeInSeconds);
+    if (musicIsDue())
+        music().playMusic(kDarkAmbient);
+}
+
+void Soundtrack::quieten(double musicVolume, double atmosphere, double seconds) {
+    music().volumeMusic(musicVolume, seconds);
+    atmoLoops().volumeAtmoLoop(kAtmosphere, atmosphere, seconds);
+    atmoLoops().stopAtmoLoop(kMeadowLoop, seconds);
+}
+
+void Soundtrack::leave() {
+    atmoLoops().stopAtmoLoop(kAtmosphere, kLeavingSeconds);
+}
+
+} // namespace q3::pahyl
