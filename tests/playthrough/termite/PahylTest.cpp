@@ -1,4 +1,6 @@
 #include "PahylSteps.h"
+#include "effects/stars/Hvezdy.h"
+#include "engine/core/Angle.h"
 #include "game/core/Scene.h"
 #include "game/core/camera/Camera.h"
 #include "game/core/sound/Music.h"
@@ -131,6 +133,35 @@ TEST_F(Stump, EachTrackLeadsBothWays) {
         EXPECT_EQ(player.isEnabled("Dira"), upper);
         player.tapWhenReady(fmt::format("P{}", way.goal));
         player.waitForExit(way.level, way.exitTag);
+    }
+}
+
+TEST_F(Stump, TheMusicGreetsAboutEverySecondVisitButNotInTheEnding) {
+    const auto greetings = [&](int visits) {
+        int greeted = 0;
+        for (int visit = 0; visit < visits; ++visit) {
+            global().music().stopMusic();
+            player.goTo("Pahyl", "Louka");
+            greeted += global().music().currentMusicName() == "PlanetaTermiti/HuDarkAmbient" ? 1 : 0;
+        }
+        return greeted;
+    };
+    const int greeted = greetings(16);
+    EXPECT_GT(greeted, 3);
+    EXPECT_LT(greeted, 13);
+    player.set("Robot.robot=2");
+    EXPECT_EQ(greetings(8), 0);
+}
+
+TEST_F(Stump, TheStarsFallSidewaysAndFasterOnceTheyTurn) {
+    for (const bool turning : {false, true}) {
+        SCOPED_TRACE(turning);
+        states().Chram.hvezdy = turning;
+        player.goTo("Pahyl", "Louka");
+        const Hvezdy& stars = global().getHvezdy();
+        EXPECT_DOUBLE_EQ(stars.rotation(), kPi / 2);
+        EXPECT_EQ(stars.rotSpeed(), 0);
+        EXPECT_DOUBLE_EQ(stars.speed(), turning ? 1.25e-4 : 6.25e-5);
     }
 }
 
