@@ -14,10 +14,9 @@ inline constexpr int kAtStump = 4;
 inline constexpr int kBeforeBackTrack = 7;
 inline constexpr int kBackTrackEdge = 8;
 
-// The lower track, from the mound's front track and its hole track; the two meet at the fork.
+// The lower track, from the mound's front track and its hole track, which meet at 11.
 inline constexpr int kLowerEnd = 9;
 inline constexpr int kBeforeFork = 10;
-inline constexpr int kFork = 11;
 inline constexpr int kBeforeFrontTrack = 12;
 inline constexpr int kFrontTrackEdge = 13;
 inline constexpr int kBeforeHoleTrack = 14;

@@ -41,6 +41,9 @@ constexpr double kFluteViewY = 1;
 constexpr double kFluteViewX = 1;
 constexpr double kEndingViewX = 0.7;
 constexpr Shot kComingBackView{kEndingViewX, 1, 0.187};
+/// The zoom while he uses the flute, and how much more a dense screen adds.
+constexpr double kFluteZoom = 0.2;
+constexpr double kFluteZoomForDensity = 0.4;
 
 constexpr Point kBadge{712, 477};
 constexpr SpiritLook kLook{
@@ -52,7 +55,7 @@ bool inEnding() {
 
 Shot fluteView() {
     return {states().Pahyl.navrat ? kEndingViewX : kFluteViewX, kFluteViewY,
-            0.2 + 0.4 * global().screen().scaleByDPIinPercent()};
+            kFluteZoom + kFluteZoomForDensity * global().screen().scaleByDPIinPercent()};
 }
 
 FluteRow row() {
