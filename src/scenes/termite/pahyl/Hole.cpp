@@ -2,7 +2,6 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/termite/pahyl/Layout.h"
-#include "scenes/termite/pahyl/Soundtrack.h"
 #include "state/States.h"
 
 #include <algorithm>

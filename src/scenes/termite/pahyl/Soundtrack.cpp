@@ -27,12 +27,6 @@ Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene) {
         music().playMusic(kDarkAmbient);
 }
 
-void Soundtrack::quieten(double musicVolume, double atmosphere, double seconds) {
-    music().volumeMusic(musicVolume, seconds);
-    atmoLoops().volumeAtmoLoop(kAtmosphere, atmosphere, seconds);
-    atmoLoops().stopAtmoLoop(kMeadowLoop, seconds);
-}
-
 void Soundtrack::leave() {
     atmoLoops().stopAtmoLoop(kAtmosphere, kLeavingSeconds);
 }

@@ -9,8 +9,6 @@ class Soundtrack final : public Feature {
 public:
     explicit Soundtrack(ScriptedScene& scene);
 
-    /// Music and atmosphere to these levels, and the meadow's loop out, all over `seconds`.
-    static void quieten(double music, double atmosphere, double seconds);
     /// On the way out.
     static void leave();
 };

@@ -6,7 +6,6 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/termite/pahyl/Hole.h"
 #include "scenes/termite/pahyl/Layout.h"
-#include "scenes/termite/pahyl/Soundtrack.h"
 #include "state/States.h"
 
 namespace q3::pahyl {
