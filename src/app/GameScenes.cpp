@@ -8,6 +8,7 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/yellow/zelvak/Zelvak.h"
 
 namespace q3 {
@@ -24,6 +25,7 @@ SceneFactory gameScenes() {
     scenes.add<Robot>("Robot");
     scenes.add<Vesmir>("Vesmir");
     scenes.add<Zelvak>("Zelvak");
+    scenes.add<Pahyl>("Pahyl");
     return scenes;
 }
 

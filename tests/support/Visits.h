@@ -101,6 +101,16 @@ inline const std::vector<Visit>& visits() {
         {"TurtleBackedOff", "Zelvak", "Nadoba", {"Zelvak.zelva=3"}},
         {"TurtleOutOfTheHole", "Zelvak", "Spodek1", {"Zelvak.zelva=3", "Zelvak.broucekVyplivnuty=true"}},
         {"TurtleComingBack", "Zelvak", "", {"Zelvak.zelva=4", "Zelvak.broucekVyplivnuty=true"}},
+        {"StumpFromMeadow", "Pahyl", "Louka"},
+        {"StumpFromMoundBack", "Pahyl", "TermitiPozadi", {"Pahyl.slyselDucha=true"}},
+        {"StumpFromMoundHole", "Pahyl", "TermitiPozadiDira", {"Brambory.cmelak=6"}},
+        {"StumpFromMoundFront", "Pahyl", "TermitiPopredi"},
+        {"StumpResumed", "Pahyl", "Saved"},
+        {"StumpEnding", "Pahyl", "Louka", {"Robot.robot=2", "Chram.hvezdy=true"}},
+        {"StumpSpiritReturned",
+         "Pahyl",
+         "TermitiPozadi",
+         {"Robot.robot=2", "Chram.hvezdy=true", "Pahyl.navrat=true", "Chram.hlavaB=3"}},
     };
     return kVisits;
 }
