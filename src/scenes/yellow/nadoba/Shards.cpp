@@ -129,9 +129,16 @@ void Shards::addGround(int number) {
     const GroundRow& row = ground(number);
     const std::string prefix = "Nadoba/NadobaMain/NadobaFountainShard" + std::to_string(number);
     Shard& each = shard(number);
-    each.shadow = addImage(mMiddle, prefix + "Shadow", {row.shadow});
-    each.plain = addImage(mMiddle, prefix + "Ground", {row.plain});
-    each.glued = addImage(mMiddle, prefix + "GlueGround", {row.glued});
+    // Named by their keys, for whoever looks for them on the stage.
+    const auto add = [this, &prefix](std::string_view look, Point at) {
+        const std::string key = prefix + std::string(look);
+        auto picture = addImage(mMiddle, key, {at});
+        picture->setName(key);
+        return picture;
+    };
+    each.shadow = add("Shadow", row.shadow);
+    each.plain = add("Ground", row.plain);
+    each.glued = add("GlueGround", row.glued);
 }
 
 ClipSlot& Shards::piece(int number) const {
