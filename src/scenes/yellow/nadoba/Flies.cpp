@@ -84,6 +84,10 @@ void Flies::dodgeFish() {
     sensors().disableSensor("Mouchy2");
 }
 
+void Flies::comeBack() {
+    sensors().enableSensor("Mouchy2");
+}
+
 void Flies::startle() {
     sounds().playSoundVariation(atFountain() ? "Nadoba/MouchyVyplaseni01v" : "Nadoba/MouchyVyplaseniL01v", 2);
     mClip->speedUp(60, 4, kFps);

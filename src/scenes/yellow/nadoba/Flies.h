@@ -22,7 +22,7 @@ public:
     void scare();
     /// The fish jumps at them: they scatter and keep away until it is back under water.
     void dodgeFish();
-    void comeBack() { sensors().enableSensor("Mouchy2"); }
+    void comeBack();
     [[nodiscard]] static bool atFountain();
 
 private:
