@@ -1,7 +1,10 @@
 #include "NadobaSteps.h"
 #include "game/core/Global.h"
+#include "game/core/sound/AtmoLoops.h"
 #include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
+#include "scenes/kit/ScriptedScene.h"
+#include "scenes/yellow/nadoba/Steam.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
 
@@ -78,6 +81,11 @@ TEST_F(LandingSite, GlueOnTheWayCostsNothingAndAnUngluedShardFallsBack) {
     EXPECT_EQ(states().Nadoba.lepidloCount, 6);
     EXPECT_TRUE(player.hasItem(Items::lepidlo));
 
+    player.drop(Items::lepidlo, "Strep6");
+    player.drop(Items::lepidlo, "Strep6");
+    EXPECT_EQ(states().Nadoba.lepidloCount, 5);
+    EXPECT_TRUE(states().Nadoba.lepidlo6);
+
     carryShard(player, 1, kStandingSpots[0]);
     EXPECT_FALSE(player.isEnabled("Strep1"));
     player.waitForHotspot("Strep1", 7);
@@ -104,6 +112,24 @@ TEST_F(LandingSite, AHeldShardStaysInTheHandWhenTheOthersCollapse) {
     EXPECT_EQ(shownOnGround(5), 2);
     player.wait(2);
     EXPECT_EQ(shownOnGround(5), 2);
+}
+
+TEST_F(LandingSite, TheSteamHissesLouderNearTheSpoutUnlessThePumpCaveDivertsIt) {
+    constexpr std::string_view kHiss = "Nadoba/ParaUnik01";
+    player.goTo("Nadoba", "Psychobrouk");
+    player.waitForControl();
+    ASSERT_TRUE(global().atmoLoops().isAtmoLoop(kHiss));
+    const auto level = [&] {
+        return dynamic_cast<ScriptedScene&>(player.scene()).feature<Steam>().para1Volume();
+    };
+    const double far = level();
+    player.walkTo(14);
+    EXPECT_GT(level(), far);
+
+    player.set("Spodek2.chobot=true");
+    player.goTo("Nadoba", "Psychobrouk");
+    player.walkTo(14);
+    EXPECT_FALSE(global().atmoLoops().isAtmoLoop(kHiss));
 }
 
 TEST_F(LandingSite, OnlyALongPullSeatsTheNozzle) {

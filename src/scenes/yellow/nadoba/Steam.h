@@ -25,11 +25,12 @@ public:
     void nozzleRemoved();
     /// The steam stops leaking for the rest of the visit.
     void stop() { mLeaks = false; }
+    /// How loud the hiss is where the gnome stands, or last stood in sight.
+    [[nodiscard]] double para1Volume();
 
 private:
     void nozzleSeated();
     void showPlume();
-    [[nodiscard]] double para1Volume();
     void followGnome();
 
     bool mLeaks;
