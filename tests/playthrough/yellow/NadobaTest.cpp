@@ -217,6 +217,7 @@ TEST_F(LandingSite, AGameSavedAboardResumesAboard) {
     EXPECT_TRUE(player.isEnabled("UfoOdlet"));
     getOut(player);
     EXPECT_EQ(global().music().currentMusicName(), "Nadoba/1ZlutaPlanetaIntroHudbaA");
+    EXPECT_FALSE(player.gnome().noIdle);
 }
 
 } // namespace q3::nadoba

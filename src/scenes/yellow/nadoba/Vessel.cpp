@@ -100,7 +100,9 @@ void Vessel::board() {
     touchFeedback().displayTouchCursor(Cursor::Up);
 }
 
+/// Outside he idles again, as at every landing site, so that the sneeze of the flowers can come.
 void Vessel::stepOut() {
+    gnome().noIdle = false;
     gnome().startAnimation("nuda");
     mDepths.moveGnomeTo(kBackDepth);
     gnome().moveToWaypoint(kOutOfVessel);
