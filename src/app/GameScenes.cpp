@@ -9,6 +9,7 @@
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/yellow/nadoba/Nadoba.h"
 #include "scenes/yellow/zelvak/Zelvak.h"
 
 namespace q3 {
@@ -26,6 +27,7 @@ SceneFactory gameScenes() {
     scenes.add<Vesmir>("Vesmir");
     scenes.add<Zelvak>("Zelvak");
     scenes.add<Pahyl>("Pahyl");
+    scenes.add<Nadoba>("Nadoba");
     return scenes;
 }
 
