@@ -8,6 +8,7 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/yellow/psychobrouk/Psychobrouk.h"
 
 namespace q3 {
 
@@ -21,6 +22,7 @@ SceneFactory gameScenes() {
     scenes.add<Konstrukter>("Konstrukter");
     scenes.add<Mesicek>("Mesicek");
     scenes.add<Robot>("Robot");
+    scenes.add<Psychobrouk>("Psychobrouk");
     scenes.add<Vesmir>("Vesmir");
     return scenes;
 }

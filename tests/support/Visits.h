@@ -96,6 +96,18 @@ inline const std::vector<Visit>& visits() {
          "Domek",
          {"Mustek.uderu=1", "Mustek.vPaka=4", "Mustek.hPaka=3", "Mustek.vosy=5"}},
         {"RavineBridged", "Mustek", "Houbar", {"Mustek.lavka=true", "Konstrukter.mluvil=true"}},
+        {"PsychobroukFromLanding", "Psychobrouk", "Nadoba"},
+        {"PsychobroukFromCableCar", "Psychobrouk", "Lanovka", {"Psychobrouk.chodbaNahoru=true"}},
+        {"PsychobroukTrance", "Psychobrouk", "", {"Psychobrouk.isPsychoMode=true"}},
+        {"PsychobroukJingGiven",
+         "Psychobrouk",
+         "",
+         {"Psychobrouk.isPsychoMode=true", "Psychobrouk.dostalJing=true", "Psychobrouk.slyselDucha=true"}},
+        {"PsychobroukKeyTaken",
+         "Psychobrouk",
+         "Nadoba",
+         {"Psychobrouk.dostalJing=true", "Klicnice.vzalKlic=true"},
+         {Items::jing}},
     };
     return kVisits;
 }
