@@ -4,6 +4,9 @@
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
 
+#include <algorithm>
+#include <array>
+
 namespace q3::psychobrouk {
 
 namespace {
@@ -27,7 +30,22 @@ void playToTheNewts(Player& player) {
     fail("The walk-through goes round in circles");
 }
 
-using Trunk = GameTest;
+class Trunk : public GameTest {
+protected:
+    void resumeInTrance(int waypoint) {
+        player.set("Psychobrouk.isPsychoMode=true");
+        saveGnomeAt(waypoint);
+        player.goTo("Psychobrouk");
+        player.waitForControl();
+    }
+
+    /// While the flute or the spirit is at work, the gnome takes no orders.
+    void waitForSpirit() {
+        player.waitUntil(
+            "the spirit is called", [&] { return !player.gnome().enabled(); }, 5);
+        player.waitForControl(80);
+    }
+};
 
 } // namespace
 
@@ -61,6 +79,91 @@ TEST_F(Trunk, FromTheCableCarTheFloorLeadsOutToTheLanding) {
     player.walkTo(7);
     player.tapWhenReady("P9");
     player.waitForExit("Nadoba", "Psychobrouk");
+}
+
+TEST_F(Trunk, TheMushroomsSpiritIsHeardThenCalledAgain) {
+    saveGnomeAt(16);
+    player.goTo("Psychobrouk");
+    player.walkTo(19);
+    player.drop(Items::fletna, "DuchHouby");
+    EXPECT_TRUE(states().Psychobrouk.slyselDucha);
+    waitForSpirit();
+    // The first listening ends in playing along, which calls the spirit; after it, the flute calls it at
+    // once.
+    player.walkTo(19);
+    player.waitForHotspot("DuchHouby");
+    player.drop(Items::fletna, "DuchHouby");
+    player.waitUntil(
+        "he plays", [&] { return player.gnome().isPlayingOnFlute(); }, 3);
+    waitForSpirit();
+}
+
+TEST_F(Trunk, TheSleepingBeetleIsListenedTo) {
+    saveGnomeAt(4);
+    player.goTo("Psychobrouk");
+    player.walkTo(3);
+    player.drop(Items::fletna, "Brouk");
+    player.waitUntil(
+        "he listens", [&] { return !player.isEnabled("Brouk"); }, 5);
+    EXPECT_EQ(player.gnome().WPCurrentId(), 4);
+    player.waitForHotspot("Brouk", 10);
+    EXPECT_TRUE(player.gnome().enabled());
+}
+
+TEST_F(Trunk, AWrongNoteStartsTheTuneOver) {
+    player.set("Psychobrouk.chodbaNahoru=true");
+    saveGnomeAt(30);
+    player.goTo("Psychobrouk");
+    player.waitForControl();
+    pluck(player, std::array{1, 3, 3, 4});
+    pluck(player, kNormalTune);
+    player.waitUntil(
+        "the trance has begun", [] { return states().Psychobrouk.isPsychoMode; }, 10);
+}
+
+TEST_F(Trunk, TheGlowingFluteCallsTheBeetlesSpiritInTheTrance) {
+    resumeInTrance(4);
+    player.walkTo(3);
+    player.walkTo(4);
+    player.drop(Items::fletna, "Brouk");
+    player.waitUntil(
+        "he plays", [&] { return player.gnome().isPlayingOnFlute(); }, 3);
+    waitForSpirit();
+    EXPECT_TRUE(findObject("Brouk2") != nullptr);
+}
+
+TEST_F(Trunk, TheJingJangCallsItsSpiritAndComesBack) {
+    player.set("Psychobrouk.dostalJing=true");
+    resumeInTrance(3);
+    ASSERT_TRUE(player.hasItem(Items::jing));
+    player.drop(Items::jing, "P4");
+    waitForSpirit();
+    EXPECT_TRUE(player.hasItem(Items::jing));
+}
+
+/// The Jing-Jang and its achievement are his, and saved, as it flies out; only the badge comes later.
+TEST_F(Trunk, TheFinaleGivesTheJingJangOnceAndAtOnce) {
+    player.set("Psychobrouk.chodbaNahoru=true");
+    resumeInTrance(30);
+    pluck(player, kTranceTune);
+    player.waitUntil(
+        "the Jing-Jang is his", [] { return states().Psychobrouk.dostalJing; }, 10);
+    EXPECT_TRUE(states().hasAchievement("Jing"));
+    EXPECT_TRUE(player.hasItem(Items::jing));
+
+    player.waitUntil(
+        "the carousel is over", [&] { return player.isEnabled("Tykadlo1"); }, 90);
+    pluck(player, kTranceTune);
+    player.wait(10);
+    EXPECT_EQ(std::ranges::count(states().items, std::string(Items::jing)), 1);
+}
+
+TEST_F(Trunk, TheJingJangStaysBehindInThePlainTrunk) {
+    player.set("Psychobrouk.dostalJing=true");
+    player.addItem(Items::jing);
+    player.goTo("Psychobrouk", "Nadoba");
+    player.waitForControl();
+    EXPECT_FALSE(player.hasItem(Items::jing));
 }
 
 } // namespace q3::psychobrouk

@@ -9,6 +9,7 @@
 #include "scenes/yellow/psychobrouk/Finale.h"
 #include "scenes/yellow/psychobrouk/Layout.h"
 #include "scenes/yellow/psychobrouk/Scenery.h"
+#include "scenes/yellow/psychobrouk/Walkways.h"
 #include "state/States.h"
 
 #include <fmt/format.h>
@@ -160,7 +161,7 @@ void Trance::resume() {
     feature<Antennae>().setAllTrance("NeonBrnk");
     mFlicker->darken();
     mFlicker->start();
-    const int target = gnome().WPToId();
+    const int target = feature<Walkways>().arrivalTarget();
     const bool nearBeetle = target != kRightInside && !(target >= kBeforeDoor && target <= 17);
     if (!record().dostalJing && nearBeetle)
         scene().ripples().addKruh(*mScenery.middle(), kPsychoRippleAt, kPsychoRipple);

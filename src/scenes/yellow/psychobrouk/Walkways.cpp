@@ -128,13 +128,15 @@ void Walkways::place() {
     fromCableCar.tag = "Lanovka";
     Entry fromLanding = tagged(kRightEdge, 6, kLeft, StartView::RightEnd);
     fromLanding.tag = "Nadoba";
-    arrive({fromCableCar, fromLanding}, [this] { resume(); });
-    if (cameFrom("Lanovka") || cameFrom("Nadoba"))
+    arrive({fromCableCar, fromLanding}, [this] { mTarget = resume(); });
+    if (cameFrom("Lanovka") || cameFrom("Nadoba")) {
+        mTarget = cameFrom("Lanovka") ? kStageLeft : 6;
         startPlanetIntroSometimes();
-    switchGroupsFor(gnome().WPToId());
+    }
+    switchGroupsFor(mTarget);
 }
 
-void Walkways::resume() {
+int Walkways::resume() {
     const Stretch saved{states().skretFromId, states().skretToId};
     const auto [from, to] = resumedStretch(saved);
     const bool front = from < 10 || from == kSpiritPlace || from == kChimneyLeft;
@@ -144,6 +146,7 @@ void Walkways::resume() {
     scene().focusOnSkritek(Motion::AtOnce);
     gnome().show();
     show();
+    return to;
 }
 
 void Walkways::switchGroupsFor(int target) {

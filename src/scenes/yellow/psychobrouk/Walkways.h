@@ -23,6 +23,8 @@ public:
     void buildDepths(Container& middle, Container& blueLights);
     /// Places him by the entry tag or the save, and switches on the hotspots of where he is bound.
     void place();
+    /// Where he was bound as he came in.
+    [[nodiscard]] int arrivalTarget() const { return mTarget; }
 
 private:
     using Reaction = std::function<void(int other)>;
@@ -32,7 +34,8 @@ private:
     void addCookRule();
     void entered(std::string_view label);
     void left(std::string_view label, int toward);
-    void resume();
+    /// Where he is bound.
+    int resume();
     void reachDropTop();
     void switchGroupsFor(int target);
     void leaveBy(std::string_view level);
@@ -44,6 +47,7 @@ private:
     DepthBands mBands;
     Exit mLeftExit;
     Exit mRightExit;
+    int mTarget = -1;
     int mFront = 0;
     int mBehindCovers = 0;
     int mAtDoor = 0;
