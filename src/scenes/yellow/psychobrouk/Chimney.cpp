@@ -80,7 +80,7 @@ Shot chimneyView() {
 Chimney::Chimney(ScriptedScene& scene, Scenery& scenery) : Feature(scene), mScenery(scenery) {
     sends({"KourOkno", "KucharVen"});
     onPress("Kominek", [this] { hold(); });
-    onRelease("Kominek", [this] { letGo(); });
+    onRelease("Kominek", [this] { onKominekReleased(); });
     onLabel("KominekZavreny", [this] {
         if (mHeld)
             closed();
@@ -183,7 +183,7 @@ void Chimney::smokeThickens() {
             afterMs(kCookOutSeconds * 1000, [this] { scene().onAnimLabel(nullptr, "KucharVen"); }));
 }
 
-void Chimney::letGo() {
+void Chimney::onKominekReleased() {
     if (!mHeld)
         return;
     if (smoking()) {

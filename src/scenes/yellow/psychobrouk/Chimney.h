@@ -29,7 +29,7 @@ public:
     void smokeOutAgain();
     void forgetTimeout() { mTimeout.cancel(); }
     /// Let go, if it is held.
-    void letGo();
+    void onKominekReleased();
     /// In the trance the smoke goes.
     void removeSmoke();
     void setWindowRate(double rate) const;

@@ -95,6 +95,7 @@ void MushroomSpirit::play() {
 }
 
 void MushroomSpirit::summon() {
+    camera().setZoomEnabled(false); // until the spirit has gone
     feature<SpiritTrail>().show(
         *mLayer, "DuchHouby",
         {.spirit = {{512, 512}}, .trail = {{900, 225}, 0.5}, .upScale = 2, .fps = kSpiritFps});

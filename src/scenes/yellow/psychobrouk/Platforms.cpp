@@ -26,47 +26,47 @@ bool Platforms::onFloor() {
     return hotspot(waypointName(kLeftEdge)).enabled();
 }
 
-void Platforms::enableFloor() {
+void Platforms::enableSpodek() {
     setRange(kLeftEdge, kLadderStep, true);
     if (feature<Cook>().doorwayOpen())
         sensors().enableSensor(waypointName(kDoorway));
 }
 
-void Platforms::disableFloor() {
+void Platforms::disableSpodek() {
     if (!states().Psychobrouk.isPsychoMode && music().currentMusic())
         music().volumeMusic(1, 2);
     setRange(kLeftEdge, kLadderStep, false);
     sensors().disableSensors({"P25", "P32"});
 }
 
-void Platforms::enableChimney() {
+void Platforms::enablePlosinaKominek() {
     setRange(kLadderTop, 22, true);
     sensors().enableSensor("Kominek");
 }
 
-void Platforms::disableChimney() {
-    feature<Chimney>().letGo();
+void Platforms::disablePlosinaKominek() {
+    feature<Chimney>().onKominekReleased();
     setRange(kLadderTop, 22, false);
     sensors().disableSensor("Kominek");
     feature<MushroomSpirit>().withdraw();
 }
 
-void Platforms::enableAntennae() {
+void Platforms::enablePlosinaTykadla() {
     sensors().enableSensors({"P29", "P30"});
     if (!feature<Finale>().carouselRuns())
         feature<Antennae>().setHotspotsEnabled(true);
 }
 
-void Platforms::disableAntennae() {
+void Platforms::disablePlosinaTykadla() {
     sensors().disableSensors({"P29", "P30"});
     feature<Antennae>().setHotspotsEnabled(false);
 }
 
-void Platforms::enableCord() {
+void Platforms::enablePlosinaTahlo() {
     sensors().enableSensors({"P26", "P27", "P28", "Tahlo"});
 }
 
-void Platforms::disableCord() {
+void Platforms::disablePlosinaTahlo() {
     sensors().disableSensors({"P26", "P27", "P28", "Tahlo"});
 }
 

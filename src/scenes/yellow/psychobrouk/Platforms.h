@@ -4,21 +4,22 @@
 
 namespace q3::psychobrouk {
 
-/// The hotspots of the floor and of the three platforms: only those of the part where the gnome is are on.
+/// The hotspots of the floor (spodek) and of the three platforms (plosina) by the chimney (kominek), the
+/// antennae (tykadla) and the pull cord (tahlo): only those of the part where the gnome is are on.
 class Platforms final : public Feature {
 public:
     explicit Platforms(ScriptedScene& scene);
 
-    void enableFloor();
+    void enableSpodek();
     /// In normal mode a playing music comes back to full level as he leaves the floor.
-    void disableFloor();
-    void enableChimney();
+    void disableSpodek();
+    void enablePlosinaKominek();
     /// He lets the chimney go, and the mushroom's spirit is no longer offered.
-    void disableChimney();
-    void enableAntennae();
-    void disableAntennae();
-    void enableCord();
-    void disableCord();
+    void disablePlosinaKominek();
+    void enablePlosinaTykadla();
+    void disablePlosinaTykadla();
+    void enablePlosinaTahlo();
+    void disablePlosinaTahlo();
 
     [[nodiscard]] static bool onFloor();
 };

@@ -33,6 +33,7 @@ constexpr Parallax kMist{.zoom = 1.1, .panX = 1.1};
 constexpr Parallax kFront{.zoom = 1.2, .panX = 1.2, .width = 2105};
 constexpr BottomPlacement kBottomCover{.y = kGameHeight, .pivotX = 200, .width = 2320};
 constexpr int kPlacingFrame = 2;
+constexpr double kTuneOutSeconds = 3;
 
 /// Made before the lever, so that the lever and its cord lie above it.
 constexpr Hotspot kLeverPlace{"P28", {-7, 215, 171, 289}, Cursor::Walk, Disabled};
@@ -122,6 +123,8 @@ void Psychobrouk::onInit() {
         feature<Soundtrack>().startIntroIfQuiet();
     lookOfTheMode();
     finishInit(middle, {.bottom = BottomCover{front, kBottomCover}});
+    onResized([this, layer = Ref<Container>(front)] { covers().putBottomInto(*layer, kBottomCover); });
+    onDispose([] { sounds().stopChannel(std::exchange(sounds().chFletna, nullptr), kTuneOutSeconds); });
 }
 
 /// The middle layer, bottom to top, between the pieces that the features add.

@@ -152,14 +152,14 @@ int Walkways::resume() {
 void Walkways::switchGroupsFor(int target) {
     auto& groups = feature<Platforms>();
     if (target < kFirstPlatformWaypoint) {
-        groups.enableFloor();
+        groups.enableSpodek();
     } else if (target == kAtCord || gnome().isStandingAt(kAtLever)) {
-        groups.enableCord();
+        groups.enablePlosinaTahlo();
         camera().focusTo(kCordView, Motion::AtOnce);
     } else if (target <= kDropTop) {
-        groups.enableChimney();
+        groups.enablePlosinaKominek();
     } else if (onAntennaPlatform(target)) {
-        groups.enableAntennae();
+        groups.enablePlosinaTykadla();
         if (target == kAntennaPlace)
             disable("P30");
     }
@@ -266,8 +266,8 @@ void Walkways::addEnterReactions() {
              if (from != kLadderFoot)
                  return show();
              feature<Cook>().letReturn();
-             feature<Platforms>().enableChimney();
-             feature<Platforms>().disableFloor();
+             feature<Platforms>().enablePlosinaKominek();
+             feature<Platforms>().disableSpodek();
              sendTo(kChimneyLanding);
              hide();
          }},
@@ -276,8 +276,8 @@ void Walkways::addEnterReactions() {
              if (from != kChimneyLanding)
                  return show();
              hide();
-             feature<Platforms>().disableChimney();
-             feature<Platforms>().enableFloor();
+             feature<Platforms>().disablePlosinaKominek();
+             feature<Platforms>().enableSpodek();
              sendTo(kLadderFoot);
          }},
         {"P16", [introRule](int) { introRule(); }},
@@ -303,7 +303,7 @@ void Walkways::addEnterReactions() {
         {"P21",
          [this](int) {
              reachDropTop();
-             feature<Platforms>().enableChimney();
+             feature<Platforms>().enablePlosinaKominek();
              disable("Kominek");
              face(kRight);
              jumpSound("Univerzal/SkritekSkokDrevoZeme01");
@@ -318,12 +318,12 @@ void Walkways::addEnterReactions() {
          [this](int from) {
              if (from == 24 || from == kNowhere) {
                  disable("P21");
-                 feature<Platforms>().enableFloor();
+                 feature<Platforms>().enableSpodek();
                  sendTo(kStageLeft);
                  show();
                  return;
              }
-             feature<Platforms>().disableFloor();
+             feature<Platforms>().disableSpodek();
              sendTo(kDropTop);
              hide();
          }},
@@ -345,10 +345,10 @@ void Walkways::addEnterReactions() {
         {"P29",
          [this](int from) {
              if (from == kCorridorTop) {
-                 feature<Platforms>().enableAntennae();
+                 feature<Platforms>().enablePlosinaTykadla();
                  return show();
              }
-             feature<Platforms>().disableAntennae();
+             feature<Platforms>().disablePlosinaTykadla();
              hide();
              gnome().moveToWaypoint(kAntennaStairs, kBelowCorridor);
          }},
@@ -364,10 +364,10 @@ void Walkways::addEnterReactions() {
          [this](int from) {
              if (from != kBelowCorridor) {
                  show();
-                 feature<Platforms>().enableFloor();
+                 feature<Platforms>().enableSpodek();
                  return groundSteps();
              }
-             feature<Platforms>().disableFloor();
+             feature<Platforms>().disableSpodek();
              hide();
              woodSteps();
              if (record().chodbaNahoru) {
@@ -379,7 +379,7 @@ void Walkways::addEnterReactions() {
          }},
         {"P32",
          [this](int) {
-             feature<Platforms>().disableFloor();
+             feature<Platforms>().disableSpodek();
              hide();
              feature<Cook>().letReturn();
              woodSteps();
@@ -472,7 +472,7 @@ void Walkways::addLeaveReactions() {
              disable("P23");
              face(0);
              if (toward == 22) {
-                 feature<Platforms>().disableChimney();
+                 feature<Platforms>().disablePlosinaKominek();
              } else {
                  groundSteps();
                  jumpSound("Univerzal/SkritekSkokDrevoZeme01");
@@ -490,9 +490,9 @@ void Walkways::addLeaveReactions() {
         {"P26",
          [this](int toward) {
              if (toward == kAtCord)
-                 feature<Platforms>().enableCord();
+                 feature<Platforms>().enablePlosinaTahlo();
              else
-                 feature<Platforms>().disableCord();
+                 feature<Platforms>().disablePlosinaTahlo();
          }},
         {"P27",
          [this](int toward) {
