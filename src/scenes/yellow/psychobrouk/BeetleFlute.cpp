@@ -50,6 +50,12 @@ int playingPlace(int waypoint) {
     return waypoint;
 }
 
+/// Where he plays to the beetle; he also plays at once on the passages, where he never stops.
+bool isPlayingPlace(int waypoint) {
+    return waypoint == kStageRight || waypoint == kChimneyLeft || waypoint == kAtCord ||
+           waypoint == kAntennaPlace;
+}
+
 } // namespace
 
 BeetleFlute::BeetleFlute(ScriptedScene& scene, Scenery& scenery) : Feature(scene), mScenery(scenery) {
@@ -142,11 +148,10 @@ void BeetleFlute::listen(int waypoint) {
 
 void BeetleFlute::summon(int waypoint) {
     const int place = playingPlace(waypoint);
-    inventory().releaseFletna();
-    if (place != waypoint) {
-        runTo(place, "PlayBrouk");
-        return;
-    }
+    if (place != waypoint || !isPlayingPlace(waypoint))
+        inventory().releaseFletna();
+    if (place != waypoint)
+        return runTo(place, "PlayBrouk");
     play();
 }
 
