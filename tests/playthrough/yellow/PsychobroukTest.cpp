@@ -81,6 +81,30 @@ TEST_F(Trunk, FromTheCableCarTheFloorLeadsOutToTheLanding) {
     player.waitForExit("Nadoba", "Psychobrouk");
 }
 
+TEST_F(Trunk, TheCookSlamsHisDoorWhileHeIsIn) {
+    saveGnomeAt(10);
+    player.goTo("Psychobrouk");
+    player.walkTo(11);
+    player.tapWhenReady("DvereKuchar");
+    player.waitUntil(
+        "the door is slammed", [&] { return !player.isEnabled("DvereKuchar"); }, 3);
+    player.waitForHotspot("DvereKuchar", 3);
+    EXPECT_FALSE(player.isEnabled("P32"));
+}
+
+TEST_F(Trunk, AChimneyLetGoTooSoonBringsNoCook) {
+    saveGnomeAt(17);
+    player.goTo("Psychobrouk");
+    player.waitForHotspot("Kominek");
+    const Point chimney = player.reach(player.object("Kominek"));
+    player.hand().press(chimney);
+    player.wait(1);
+    player.hand().release(chimney);
+    player.wait(6);
+    EXPECT_EQ(findObject("KucharVybiha"), nullptr);
+    EXPECT_TRUE(player.gnome().enabled());
+}
+
 TEST_F(Trunk, TheMushroomsSpiritIsHeardThenCalledAgain) {
     saveGnomeAt(16);
     player.goTo("Psychobrouk");
