@@ -194,7 +194,9 @@ void Walkways::entered(std::string_view label) {
         }
         reaction->second(from);
     }
-    if (calling && beetleCalls() && !feature<Finale>().carouselRuns() && ripples.getKruh(kPsychoRipple))
+    // A marker that is told to go fades out, and is still there meanwhile.
+    const bool removes = label == "P6" || label == "P11" || label == "P17";
+    if (calling && !removes && beetleCalls() && !feature<Finale>().carouselRuns())
         fletna().setGlow();
 }
 
