@@ -81,6 +81,15 @@ TEST_F(Trunk, FromTheCableCarTheFloorLeadsOutToTheLanding) {
     player.waitForExit("Nadoba", "Psychobrouk");
 }
 
+/// Saved before he had walked since the last load, he has no target: the platform where he stands is his.
+TEST_F(Trunk, AGnomeSavedWithoutATargetFindsHisPlatformsHotspots) {
+    saveGnomeAt(27, -1);
+    player.goTo("Psychobrouk");
+    player.waitForControl();
+    EXPECT_TRUE(player.isEnabled("Tahlo"));
+    EXPECT_FALSE(player.isEnabled("P0"));
+}
+
 TEST_F(Trunk, TheCookSlamsHisDoorWhileHeIsIn) {
     saveGnomeAt(10);
     player.goTo("Psychobrouk");
