@@ -10,6 +10,7 @@
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
+#include "scenes/yellow/psychobrouk/Psychobrouk.h"
 #include "scenes/yellow/spodek2/Spodek2.h"
 #include "scenes/yellow/zelvak/Zelvak.h"
 
@@ -25,6 +26,7 @@ SceneFactory gameScenes() {
     scenes.add<Konstrukter>("Konstrukter");
     scenes.add<Mesicek>("Mesicek");
     scenes.add<Robot>("Robot");
+    scenes.add<Psychobrouk>("Psychobrouk");
     scenes.add<Vesmir>("Vesmir");
     scenes.add<Zelvak>("Zelvak");
     scenes.add<Pahyl>("Pahyl");

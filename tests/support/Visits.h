@@ -153,6 +153,18 @@ inline const std::vector<Visit>& visits() {
           "Nadoba.strep2=true", "Nadoba.strep3=true", "Nadoba.strep4=true", "Nadoba.strep5=true",
           "Nadoba.strep6=true", "Nadoba.nadobaSlozena=true", "Nadoba.kytky=true"}},
         {"PumpCaveNozzle", "Spodek2", "Spodek1", {"Nadoba.nasazenySosak=true", "Spodek2.chobot=true"}},
+        {"PsychobroukFromLanding", "Psychobrouk", "Nadoba"},
+        {"PsychobroukFromCableCar", "Psychobrouk", "Lanovka", {"Psychobrouk.chodbaNahoru=true"}},
+        {"PsychobroukTrance", "Psychobrouk", "", {"Psychobrouk.isPsychoMode=true"}},
+        {"PsychobroukJingGiven",
+         "Psychobrouk",
+         "",
+         {"Psychobrouk.isPsychoMode=true", "Psychobrouk.dostalJing=true", "Psychobrouk.slyselDucha=true"}},
+        {"PsychobroukKeyTaken",
+         "Psychobrouk",
+         "Nadoba",
+         {"Psychobrouk.dostalJing=true", "Klicnice.vzalKlic=true"},
+         {Items::jing}},
     };
     return kVisits;
 }
