@@ -96,6 +96,17 @@ inline const std::vector<Visit>& visits() {
          "Domek",
          {"Mustek.uderu=1", "Mustek.vPaka=4", "Mustek.hPaka=3", "Mustek.vosy=5"}},
         {"RavineBridged", "Mustek", "Houbar", {"Mustek.lavka=true", "Konstrukter.mluvil=true"}},
+        {"KeyChamber", "Klicnice", "Klicnice"},
+        {"KeyChamberPsycho", "Klicnice", "Klicnice", {"Klicnice.isPsychoMode=true", "Klicnice.dole=true"}},
+        {"KeyChamberPsychoJing",
+         "Klicnice",
+         "Klicnice",
+         {"Klicnice.isPsychoMode=true", "Psychobrouk.dostalJing=true"}},
+        {"KeyChamberKeyTaken",
+         "Klicnice",
+         "Klicnice",
+         {"Klicnice.vzalKlic=true", "Klicnice.dole=true", "Psychobrouk.dostalJing=true"},
+         {Items::klic}},
     };
     return kVisits;
 }
