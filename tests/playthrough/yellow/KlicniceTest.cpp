@@ -2,6 +2,7 @@
 #include "game/core/Sensors.h"
 #include "game/gui/Inventory.h"
 #include "game/gui/Item.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "state/RecordValues.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
@@ -86,6 +87,23 @@ TEST_F(KeyChamber, APauseOrAWrongNoteStartsTheNormalTuneOver) {
     EXPECT_FALSE(states().Klicnice.isPsychoMode) << "a pause and a wrong note each started it over";
     // Pauses a little shorter than the reset's are fine.
     pluck(player, kNormalTune, 6.5);
+    EXPECT_TRUE(states().Klicnice.isPsychoMode);
+}
+
+TEST_F(KeyChamber, TwoFingersThatComeDownTogetherPlayTheLaterOneFirst) {
+    player.goTo("Klicnice", "Klicnice");
+    waitUntilHanging(player);
+    const Point third = player.reach("Tykadlo3");
+    const Point first = player.reach("Tykadlo1");
+    HeadlessWindow& window = player.game().window();
+    window.post(PointerEvent{PointerAction::Press, third.x, third.y, 1});
+    window.post(PointerEvent{PointerAction::Press, first.x, first.y, 2});
+    player.waitFrames(1);
+    window.post(PointerEvent{PointerAction::Release, third.x, third.y, 1});
+    window.post(PointerEvent{PointerAction::Release, first.x, first.y, 2});
+    player.wait(0.4);
+    // The tune goes on from 1, 3.
+    pluck(player, {3, 2, 4, 1});
     EXPECT_TRUE(states().Klicnice.isPsychoMode);
 }
 

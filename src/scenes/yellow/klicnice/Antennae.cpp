@@ -1,5 +1,6 @@
 #include "scenes/yellow/klicnice/Antennae.h"
 
+#include "engine/input/TouchEvent.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/yellow/klicnice/Chamber.h"
 #include "scenes/yellow/klicnice/JingJang.h"
@@ -87,7 +88,7 @@ Antennae::Antennae(ScriptedScene& scene) : Feature(scene), mSmoke(scene) {
     for (int number = 1; number <= kAntennae; ++number) {
         const std::string name = fmt::format("Tykadlo{}", number);
         onPlaced(name, [this, number](Container& holder) { take(number, holder); });
-        onPress(name, [this, number] { pluck(number); });
+        onTouch(name, [this](TouchEvent& event) { pluckAll(event); });
         onLabel(fmt::format("Brnk{}End", number), [this, number] { onNormalBrnk(number, Twang::Idle); });
         onLabel(fmt::format("Brnk{}PEnd", number), [this, number] {
             onPsychoBrnk(number, Twang::Idle);
@@ -154,7 +155,33 @@ void Antennae::take(int number, Container& holder) {
     taken.hotspot = Ref<SensorQuad>(&scene().addHotspot(holder, row));
 }
 
-/// Plucked as the finger goes down, with no tap rule.
+/// Plucked as the finger goes down, with no tap rule. When one event brings several fingers down on
+/// antennae, the first antenna that hears of it plays them all, the last-listed finger first.
+void Antennae::pluckAll(const TouchEvent& event) {
+    if (engine().frame() != mPluckFrame) {
+        mPluckFrame = engine().frame();
+        mPlucked.clear();
+    }
+    const std::span<const Touch> touches = event.touches();
+    for (auto touch = touches.rbegin(); touch != touches.rend(); ++touch) {
+        if (touch->phase != TouchPhase::Began || std::ranges::count(mPlucked, touch->id) > 0)
+            continue;
+        if (const int number = antennaUnder(*touch)) {
+            mPlucked.push_back(touch->id);
+            pluck(number);
+        }
+    }
+}
+
+int Antennae::antennaUnder(const Touch& touch) const {
+    for (int number = 1; number <= kAntennae; ++number) {
+        const Ref<SensorQuad>& hotspot = mAntennae[static_cast<std::size_t>(number - 1)].hotspot;
+        if (hotspot && hotspot->enabled() && touch.isTouching(*hotspot))
+            return number;
+    }
+    return 0;
+}
+
 void Antennae::pluck(int number) {
     mReset.cancel();
     const bool psycho = psychoMode();

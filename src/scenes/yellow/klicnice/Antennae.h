@@ -6,10 +6,14 @@
 #include "scenes/yellow/klicnice/Tune.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace q3 {
 class SensorQuad;
 class SoundChannel;
+class Touch;
+class TouchEvent;
 class TimelineMovie;
 } // namespace q3
 
@@ -46,6 +50,9 @@ private:
     };
 
     void take(int antenna, Container& holder);
+    void pluckAll(const TouchEvent& event);
+    /// The enabled antenna on which the touch began, or 0.
+    [[nodiscard]] int antennaUnder(const Touch& touch) const;
     void pluck(int antenna);
     void playNormal(int antenna, Note note);
     void playPsycho(int antenna, Note note);
@@ -71,6 +78,9 @@ private:
     std::array<Ref<TimelineMovie>, 2> mWings;
     std::array<Ref<SoundChannel>, 6> mNotes;
     TaskHandle mReset;
+    /// The fingers played in the present frame's touch event.
+    std::vector<int> mPlucked;
+    std::int64_t mPluckFrame = -1;
     SpiritTrail mSmoke;
 };
 

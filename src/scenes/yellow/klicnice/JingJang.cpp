@@ -38,7 +38,7 @@ JingJang::JingJang(ScriptedScene& scene, Chamber& chamber, Rope& rope)
     onLabel("JingEnd", [this] { ghostGone(); });
     onDispose([this] {
         if (held())
-            remove();
+            removeJing();
     });
 }
 
@@ -73,10 +73,10 @@ void JingJang::fadeAway() {
     if (!touchable())
         return;
     mItem->setTouchable(false);
-    animate(*mItem, kFadeAwaySeconds).alpha(0).then([this] { remove(); });
+    animate(*mItem, kFadeAwaySeconds).alpha(0).then([this] { removeJing(); });
 }
 
-void JingJang::remove() {
+void JingJang::removeJing() {
     if (!mItem)
         return;
     mItem->removeTweens();

@@ -29,8 +29,8 @@ public:
     void setAlpha(double alpha);
     /// Fades out and leaves the bar, unless it is on its way out already.
     void fadeAway();
-    /// Leaves the bar at once (removeJing).
-    void remove();
+    /// Leaves the bar at once.
+    void removeJing();
 
 private:
     void hold(const Ref<Item>& item);

@@ -26,6 +26,7 @@ void Klicnice::onInit() {
     skritek.noIdle = true;
     skritek.instance()->setPosition(kGameCenter);
     setAnimSkret(&skritek);
+    onDispose([] { music().stopMusic(); });
 
     Chamber& chamber = add<Chamber>();
     Antennae& antennae = add<Antennae>();

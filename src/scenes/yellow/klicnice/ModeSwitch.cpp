@@ -149,7 +149,7 @@ void ModeSwitch::onRemovePsychoComplete() {
     mAntennae.showAllNormal(Twang::Shake);
     mAntennae.setHotspotsEnabled(true);
     mAntennae.tune().reset();
-    mJing.remove();
+    mJing.removeJing();
     putBeetlesToSleep(mChamber, Set::Psycho);
     mChamber.lights().stop();
 }
