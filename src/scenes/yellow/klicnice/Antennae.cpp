@@ -151,7 +151,8 @@ void Antennae::take(int number, Container& holder) {
         return;
     }
     const HotspotPlace& place = kHotspots[number - 1];
-    const Hotspot row{fmt::format("Tykadlo{}", number), place.area, Cursor::Button, Enabled, place.rotation};
+    const std::string name = fmt::format("Tykadlo{}", number);
+    const Hotspot row{name, place.area, Cursor::Button, Enabled, place.rotation};
     taken.hotspot = Ref<SensorQuad>(&scene().addHotspot(holder, row));
 }
 
