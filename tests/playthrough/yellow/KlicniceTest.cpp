@@ -44,6 +44,7 @@ void playThrough(Player& player) {
     climbOut(player);
     EXPECT_TRUE(states().Nadoba.voda);
     EXPECT_FALSE(states().Klicnice.dole);
+    player.waitForLevel("Nadoba");
 }
 
 using KeyChamber = GameTest;
