@@ -74,6 +74,7 @@ TEST(KeyChamberSaves, EachResumesAndTheChamberCanBeFinishedFromIt) {
             << "the key flag and the key go together, at frame " << save.frame;
         checkResume(save, finishChamber);
     }
+    fmt::print("{} saves in all\n", saves.size());
 }
 
 TEST_F(KeyChamber, APauseOrAWrongNoteStartsTheNormalTuneOver) {
