@@ -9,6 +9,7 @@
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/yellow/klicnice/Klicnice.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
 #include "scenes/yellow/psychobrouk/Psychobrouk.h"
 #include "scenes/yellow/spodek2/Spodek2.h"
@@ -32,6 +33,7 @@ SceneFactory gameScenes() {
     scenes.add<Pahyl>("Pahyl");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
+    scenes.add<Klicnice>("Klicnice");
     return scenes;
 }
 

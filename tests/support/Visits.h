@@ -165,6 +165,17 @@ inline const std::vector<Visit>& visits() {
          "Nadoba",
          {"Psychobrouk.dostalJing=true", "Klicnice.vzalKlic=true"},
          {Items::jing}},
+        {"KeyChamber", "Klicnice", "Klicnice"},
+        {"KeyChamberPsycho", "Klicnice", "Klicnice", {"Klicnice.isPsychoMode=true", "Klicnice.dole=true"}},
+        {"KeyChamberPsychoJing",
+         "Klicnice",
+         "Klicnice",
+         {"Klicnice.isPsychoMode=true", "Psychobrouk.dostalJing=true"}},
+        {"KeyChamberKeyTaken",
+         "Klicnice",
+         "Klicnice",
+         {"Klicnice.vzalKlic=true", "Klicnice.dole=true", "Psychobrouk.dostalJing=true"},
+         {Items::klic}},
     };
     return kVisits;
 }
