@@ -8,6 +8,7 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/yellow/mloci/Mloci.h"
 
 namespace q3 {
 
@@ -20,6 +21,7 @@ SceneFactory gameScenes() {
     scenes.add<Prasivka>("Prasivka");
     scenes.add<Konstrukter>("Konstrukter");
     scenes.add<Mesicek>("Mesicek");
+    scenes.add<Mloci>("Mloci");
     scenes.add<Robot>("Robot");
     scenes.add<Vesmir>("Vesmir");
     return scenes;
