@@ -96,6 +96,9 @@ inline const std::vector<Visit>& visits() {
          "Domek",
          {"Mustek.uderu=1", "Mustek.vPaka=4", "Mustek.hPaka=3", "Mustek.vosy=5"}},
         {"RavineBridged", "Mustek", "Houbar", {"Mustek.lavka=true", "Konstrukter.mluvil=true"}},
+        {"MlociStation", "Mloci", "Psychobrouk"},
+        {"MlociPond", "Mloci", "", {"Mloci.sceneMloci=true"}},
+        {"MlociRideUp", "Mloci", "", {"Mloci.sceneMloci=false", "Mloci.jizdaFrame=300"}},
     };
     return kVisits;
 }

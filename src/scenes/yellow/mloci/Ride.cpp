@@ -58,7 +58,9 @@ Ride::Ride(ScriptedScene& scene) : Feature(scene) {
     mLeverLayer = make<Container>();
     addImage(*mLeverLayer, "Mloci/Lanovka/DetailPakaHrdloZadek", {{-101, 819}});
     mLever = addImage(*mLeverLayer, "Mloci/Lanovka/DetailPaka", {{1, 954}, {-1, 1}});
+    mLever->setName("DetailPaka");
     mLever->setPivot(kLeverPivot);
+    mLever->setTouchable(true);
     mLever->setCursor(Cursor::Button);
     mLever->touched.connect(scope(), [this](TouchEvent& event) { onTouchLever(event); });
     addImage(*mLeverLayer, "Mloci/Lanovka/DetailPakaHrdloPredek", {{-185, 832}});
