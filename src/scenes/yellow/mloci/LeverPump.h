@@ -8,7 +8,7 @@ class LeverPump {
 public:
     static constexpr double kMin = -0.399; ///< radians; positive leans right
     static constexpr double kMax = 0.351;
-    static constexpr double kTotal = kMax - kMin;
+    static constexpr double kTotal = 0.75; ///< from end to end
     /// How near an end the arm must come to hit it.
     static constexpr double kEndZone = 0.2;
     static constexpr int kStrokesPerPush = 2;

@@ -144,6 +144,9 @@ void Ride::rideOnAtStation(TimelineMovie& clip) {
 }
 
 void Ride::standAtStation(TimelineMovie& clip) {
+    // A restored ride pushes through this label.
+    if (mPush.active())
+        return;
     mRideClip = clip;
     clip.stop();
     mStanding = true;
