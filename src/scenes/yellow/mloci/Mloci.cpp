@@ -5,6 +5,7 @@
 #include "scenes/yellow/mloci/Layout.h"
 #include "scenes/yellow/mloci/PondHalf.h"
 #include "scenes/yellow/mloci/Ride.h"
+#include "scenes/yellow/mloci/Song.h"
 #include "scenes/yellow/mloci/StationHalf.h"
 #include "state/States.h"
 
@@ -15,6 +16,7 @@ using namespace mloci;
 void Mloci::onInit() {
     ScriptedScene::onInit();
     add<StarSky>();
+    add<Song>();
     add<Ride>();
     StationHalf& station = add<StationHalf>();
     PondHalf& pond = add<PondHalf>();

@@ -2,8 +2,11 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/yellow/mloci/Layout.h"
+#include "scenes/yellow/mloci/Newts.h"
 #include "scenes/yellow/mloci/PondHalf.h"
 #include "scenes/yellow/mloci/Ride.h"
+#include "scenes/yellow/mloci/Song.h"
+#include "state/States.h"
 
 namespace q3::mloci {
 
@@ -12,7 +15,8 @@ namespace {
 constexpr double kCarScale = 0.8;
 
 /// Those that the car's tap and action switch off, and getting out switches on again.
-constexpr std::string_view kWaterHotspots[] = {"Kruhy"};
+constexpr std::string_view kWaterHotspots[] = {"Tahlo1", "Tahlo2", "Tahlo3", "Kruhy"};
+constexpr std::string_view kWillowHeads[] = {"VrbakHlavaL", "VrbakHlavaR", "VrbakHlava"};
 
 void setAll(std::span<const std::string_view> names, bool enabled) {
     for (const std::string_view name : names)
@@ -57,6 +61,9 @@ void PondCar::onTapCar() {
         ride.getOutAtPond();
         return;
     }
+    feature<Newts>().disableAll();
+    setAll(kWillowHeads, false);
+    sensors().disableSensor("VrbakMladyHlava");
     gnome().walkToAndDo(kInCar, "Lanovka");
     touchFeedback().displayTouchCursor(Cursor::Up);
 }
@@ -76,6 +83,11 @@ void PondCar::jumpOut() {
     feature<PondHalf>().putGnomeAbove(feature<PondHalf>().stump());
     gnome().onSensorPressed(kBesideCar, Order::Forced);
     setAll(kWaterHotspots, true);
+    setAll(kWillowHeads, true);
+    if (!feature<Song>().dancing())
+        feature<Newts>().enableAll();
+    if (states().Mloci.mladyVrbak)
+        sensors().enableSensor("VrbakMladyHlava");
 }
 
 void PondCar::setCarHotspot(Cursor cursor, double height) {

@@ -4,9 +4,14 @@
 #include "effects/emitters/Smoke5.h"
 #include "scenes/kit/DragonHeads.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/yellow/mloci/DetailView.h"
+#include "scenes/yellow/mloci/Handles.h"
 #include "scenes/yellow/mloci/Layout.h"
+#include "scenes/yellow/mloci/Newts.h"
+#include "scenes/yellow/mloci/OldWillow.h"
 #include "scenes/yellow/mloci/PondCar.h"
 #include "scenes/yellow/mloci/StationHalf.h"
+#include "scenes/yellow/mloci/YoungWillow.h"
 #include "state/States.h"
 
 #include <cmath>
@@ -41,6 +46,9 @@ constexpr Hotspot kLowerHotspots[] = {
     {"P12", {1009, 677, 182, 170}, Cursor::Walk},
     {"P13", {1190, 635, 173, 212}, Cursor::Walk},
     {"P15", {1379, 454, 220, 198}, Cursor::Walk},
+    {"MlokSopran", {379, 235, 176, 98}},
+    {"MlokTenor", {302, 343, 152, 80}},
+    {"MlokBass", {232, 418, 152, 76}},
     {"Lanovka", {1408, 439, 152, kCarHotspotShort}, Cursor::Up, Disabled},
     {"Kruhy", {559, 584, 433, 57}},
 };
@@ -56,6 +64,14 @@ constexpr ReedRow kReeds[] = {
     {"Rakos1", {7, 397}, {682, 595}},       {"Rakosi1c", {3, 89}, {740.9, 614.5}},
     {"Rakosi1b", {1, 173}, {678.4, 612.5}}, {"Rakosi1a", {1, 149}, {628.95, 615.5}},
 };
+
+constexpr Hotspot kOldHeadHotspots[] = {
+    {"VrbakHlavaL", {-90, -200, 60, 200}},
+    {"VrbakHlava", {-30, -200, 60, 200}},
+    {"VrbakHlavaR", {30, -200, 60, 200}},
+};
+constexpr Hotspot kYoungHeadHotspot{"VrbakMladyHlava", {-60, -200, 120, 200}};
+constexpr Hotspot kScreenHotspot{"FG", {0, 0, 1920, 1080}, Cursor::Button, Disabled};
 
 constexpr Point kSmokeVents[] = {{1147, 896}, {1111, 920}, {1151, 918}, {1137, 932},
                                  {1292, 698}, {196, 630},  {20, 744}};
@@ -84,13 +100,17 @@ void PondHalf::build() {
     addImage(back1, "Mloci/MlociMain/Slahoun2", {{1409, 863}});
     addImage(back0, "Mloci/MlociMain/Slahoun1", {{1393, 759}});
     addImage(back0, "Mloci/MlociMain/Slahoun4", {{149, 855}});
+    Container& detail = addLayer();
+    add<DetailView>(detail);
     addScenery(middle);
 
     scene().setAnimSkretLayer(middle);
     scene().frameLayer(middle);
+    feature<Handles>().takeSavedNotches();
     middle.addChild(gnome());
     place();
     addSmoke(middle);
+    addHotspot(middle, kScreenHotspot);
 
     onFrame([this] { swayReeds(); });
     onTap("Kruhy", [this](const Touch& touch) { splash(touch); });
@@ -101,7 +121,15 @@ void PondHalf::build() {
         else
             putGnomeBelow(stump());
     });
-    faceAt("P4", kLeft);
+    onEnter("P4", [] {
+        gnome().requirePoseDirection = kLeft;
+        if (states().Mloci.mladyVrbak)
+            gnome().iKoukaNahoruPrefered = Gaze::Up;
+    });
+    onLeave("P4", [] {
+        gnome().requirePoseDirection = 0;
+        gnome().iKoukaNahoruPrefered = Gaze::Ahead;
+    });
     onLeave("P8", [this](int toward) {
         if (toward == 9)
             putGnomeBelow(stump());
@@ -115,19 +143,25 @@ void PondHalf::build() {
 void PondHalf::addScenery(Container& middle) {
     addImage(middle, "Mloci/MlociMain/MainStage", {{0, 264}});
     addImage(middle, "Mloci/MlociMain/KrytkaBrdek", {{569, 302}});
-    addImage(middle, "Mloci/MlociMain/StinVrbak", {{1140.4, 445.95}, {}, 0, 0});
+    const Ref<Image> shadow = addImage(middle, "Mloci/MlociMain/StinVrbak", {{1140.4, 445.95}, {}, 0, 0});
     addHotspots(middle, kUpperHotspots);
-    mOldWillowPlace = make<Container>();
-    middle.addChild(mOldWillowPlace);
+    add<Newts>(middle);
+    OldWillow& old = add<OldWillow>(middle, shadow);
+    addHotspots(old.headSprite(), kOldHeadHotspots);
     addImage(middle, "Mloci/MlociMain/VrbakKrytka", {{1294, 443}});
     addImage(middle, "Mloci/MlociMain/BMP14054237", {{1414.95, 421.7}});
     add<PondCar>(middle);
     mRipples = make<Container>();
     middle.addChild(mRipples);
     addDragonHead({Head::A, 2}, middle, {"Mloci/MlociMain/DrakHlavaA", {{794, 439}}});
+    Handles& handles = add<Handles>(middle);
+    for (int handle = 0; handle < 3; ++handle)
+        addHotspot(handles.grip(handle), Handles::hotspot(handle));
     addReeds(middle);
+    YoungWillow& young = add<YoungWillow>(middle);
+    addHotspot(young.headSprite(), kYoungHeadHotspot);
     scene().addAnimation(middle, "Mlha", {568.25, 546.3});
-    addImage(middle, "Mloci/MlociMain/TravaPredni", {{438, 536}});
+    old.setFrontGrass(*addImage(middle, "Mloci/MlociMain/TravaPredni", {{438, 536}}));
     addHotspots(middle, kLowerHotspots);
     mStump1 = addImage(middle, "Mloci/MlociMain/Pahyl1", {{989, 568}});
     mStump2 = addImage(middle, "Mloci/MlociMain/Pahyl2", {{1078, 656}});
@@ -165,6 +199,10 @@ void PondHalf::place() {
         putGnomeBelow(oldWillowPlace());
     else
         putGnomeAbove(secondStump());
+}
+
+const DisplayObject& PondHalf::oldWillowPlace() const {
+    return feature<OldWillow>().body();
 }
 
 void PondHalf::putGnomeAt(int index) {

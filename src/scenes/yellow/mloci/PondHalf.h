@@ -27,7 +27,7 @@ public:
     [[nodiscard]] const DisplayObject& stump() const { return *mStump1; }
     [[nodiscard]] const DisplayObject& secondStump() const { return *mStump2; }
     /// Where the old willow stands in the drawing order.
-    [[nodiscard]] const DisplayObject& oldWillowPlace() const { return *mOldWillowPlace; }
+    [[nodiscard]] const DisplayObject& oldWillowPlace() const;
 
 private:
     void build() override;
@@ -48,7 +48,6 @@ private:
     Ref<Container> mRipples;
     Ref<DisplayObject> mStump1;
     Ref<DisplayObject> mStump2;
-    Ref<DisplayObject> mOldWillowPlace;
     std::vector<Reed> mReeds;
 };
 

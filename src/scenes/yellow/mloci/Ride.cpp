@@ -3,8 +3,11 @@
 #include "engine/input/TouchEvent.h"
 #include "game/core/Screen.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/yellow/mloci/DetailView.h"
 #include "scenes/yellow/mloci/Layout.h"
+#include "scenes/yellow/mloci/Newts.h"
 #include "scenes/yellow/mloci/PondHalf.h"
+#include "scenes/yellow/mloci/Song.h"
 #include "scenes/yellow/mloci/StationHalf.h"
 #include "state/States.h"
 
@@ -123,6 +126,7 @@ void Ride::getOutAtPond() {
 }
 
 void Ride::leavePond() {
+    feature<PondHalf>().feature<Newts>().updateMlokStates();
     // Cut without its end, so that its strokes stay counted.
     mPush.cancel();
     global().setLastScenePosition(kCarUp);
@@ -135,6 +139,7 @@ void Ride::leavePond() {
     scene().addBoky();
     atmoLoops().stopAtmoLoop(kPondLoop, 15);
     music().stopMusic(15);
+    feature<Song>().fadeOut(10);
 }
 
 void Ride::rideOnAtStation(TimelineMovie& clip) {
@@ -155,6 +160,7 @@ void Ride::standAtStation(TimelineMovie& clip) {
 }
 
 void Ride::getOutAtTop() {
+    feature<Song>().dispose();
     if (mRideClip)
         states().Mloci.jizdaFrame = mRideClip->totalFrames();
     mRideHolder->removeFromParent();
