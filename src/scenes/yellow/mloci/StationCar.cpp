@@ -15,7 +15,7 @@ constexpr double kSongFade = 15;
 
 } // namespace
 
-StationCar::StationCar(ScriptedScene& scene, Container& middle, Container& /*front*/) : Feature(scene) {
+StationCar::StationCar(ScriptedScene& scene, Container& middle) : Feature(scene) {
     mRope = scene.addAnimation(middle, "Lano", {701.15, 411.3});
     mCar = make<ClipSlot>(Placement{{1464.6, 334.3}});
     middle.addChild(mCar);

@@ -13,7 +13,7 @@ namespace q3::mloci {
 /// the top, and the way out on foot to the psycho beetle.
 class StationCar final : public Feature {
 public:
-    StationCar(ScriptedScene& scene, Container& middle, Container& front);
+    StationCar(ScriptedScene& scene, Container& middle);
 
     /// Built with the gnome in the car on its way up.
     void arriveRiding();

@@ -1,6 +1,7 @@
 #include "scenes/yellow/mloci/StationHalf.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/yellow/mloci/Bird.h"
 #include "scenes/yellow/mloci/Layout.h"
 #include "scenes/yellow/mloci/PondHalf.h"
 #include "scenes/yellow/mloci/StationCar.h"
@@ -35,6 +36,12 @@ constexpr Hotspot kMiddleHotspots[] = {
     {"LanovkaNastup", {1486, 335, 170, 162}, Cursor::Up, Disabled},
 };
 
+constexpr Hotspot kFrontHotspots[] = {
+    {"PtakNahore", {525, 492, 170, 162}, Cursor::Button, Disabled},
+    {"PidalkaVDire", {410, 632, 126, 105}, Cursor::Button, Disabled},
+};
+constexpr Hotspot kCrawlerHotspot{"Pidalka", {-40, -40, 80, 80}};
+
 bool savedInPond() {
     const States& state = states();
     return state.skretFromId < kStationCar || (state.skretToId >= 0 && state.skretToId < kStationCar);
@@ -68,8 +75,11 @@ void StationHalf::build() {
     addImage(front2, "Mloci/Lanovka/PredniPlan2", {{869, 905}});
     addImages(front, "Mloci/Lanovka/", kFront);
 
-    add<StationCar>(middle, front);
+    add<StationCar>(middle);
     addHotspots(middle, kMiddleHotspots);
+    Bird& bird = add<Bird>(front, middle);
+    addHotspots(front, kFrontHotspots);
+    bird.takeCrawlerHotspot(addHotspot(front, kCrawlerHotspot));
 
     scene().setAnimSkretLayer(middle);
     scene().frameLayer(middle);
