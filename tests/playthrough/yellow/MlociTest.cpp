@@ -1,5 +1,6 @@
 #include "MlociSteps.h"
 #include "game/gnome/Skritek.h"
+#include "state/Items.h"
 #include "state/States.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
@@ -10,12 +11,28 @@ namespace {
 
 class Newts : public GameTest {};
 
-/// Plays on from a save of this level to the way out.
+/// Plays on from a save of this level to the way out, whatever is left to do.
 void finish(Player& player) {
+    const StatesMloci& record = states().Mloci;
     if (leverInReach(player))
         pumpToTheTop(player);
-    else if (states().Mloci.sceneMloci)
+    if (!record.sceneMloci && !record.vzalLepidlo)
+        rideDown(player);
+    if (record.sceneMloci) {
+        if (!record.slyselDucha)
+            callWillowSpirit(player);
+        if (!record.cepickaPryc) {
+            wakeNewts(player);
+            setChord(player);
+            waitForTheDanceToEnd(player);
+        }
+        if (!record.mladyVrbak)
+            dropSeed(player);
+        if (!record.vzalLepidlo)
+            takeGlue(player);
         rideUp(player);
+    }
+    // The bird is left out: it comes up for the gnome only now and then.
     leaveForBeetle(player);
 }
 
@@ -41,17 +58,44 @@ TEST_F(Newts, TheCableCarJoinsTheStationAndThePondBothWays) {
     rideBothWays(player);
 }
 
-TEST(NewtsSaves, EachSaveOfTheRidesResumes) {
+/// From the beetle: down, the spirit, the chord, the seed and the glue, up again, the bird, and back.
+void solvePond(Player& player) {
+    player.goTo("Mloci", "Psychobrouk");
+    player.waitForArrival(17);
+    rideDown(player);
+    callWillowSpirit(player);
+    wakeNewts(player);
+    setChord(player);
+    waitForTheDanceToEnd(player);
+    dropSeed(player);
+    takeGlue(player);
+    rideUp(player);
+    callBird(player);
+    leaveForBeetle(player);
+}
+
+TEST_F(Newts, TheChordTheSeedAndTheGlueAreWonByTouches) {
+    solvePond(player);
+    const StatesMloci& record = states().Mloci;
+    EXPECT_TRUE(record.cepickaPryc);
+    EXPECT_TRUE(record.vzalLepidlo);
+    EXPECT_FALSE(record.seminkoPada);
+    EXPECT_EQ(record.mlok1 + record.mlok2 + record.mlok3, 0);
+    EXPECT_TRUE(player.hasItem(Items::lepidlo));
+}
+
+TEST(NewtsSaves, TheLevelCanBeFinishedFromEachOfItsSaves) {
     std::vector<CollectedSave> saves;
     {
         Player player;
         player.start();
         const SaveCollector collector(player, 600);
-        rideBothWays(player);
+        solvePond(player);
         saves = collector.saves();
     }
     for (const CollectedSave& save : saves)
         checkResume(save, finish, inControl);
+    fmt::print("{} saves in all\n", saves.size());
 }
 
 } // namespace q3::mloci

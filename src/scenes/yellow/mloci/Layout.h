@@ -10,6 +10,7 @@ namespace q3::mloci {
 // Waypoints of the pond.
 inline constexpr int kOldWillowSpot = 2;
 inline constexpr int kYoungWillowSpot = 4;
+inline constexpr int kNearCar = 14;
 inline constexpr int kBesideCar = 15;
 inline constexpr int kInCar = 16;
 inline constexpr int kLedgeLeft = 19;

@@ -86,6 +86,7 @@ OldWillow::OldWillow(ScriptedScene& scene, Container& middle, const Ref<Image>& 
     mHair->setPosition(kHairAt);
     mHead->addChild(mHair);
     onPlaced("ChlupyStary", [this](Container& place) {
+        place.setTouchable(true);
         mHead->removeFromParent();
         place.addChild(mHead);
     });

@@ -191,6 +191,9 @@ void PondHalf::place() {
         gnome().moveToWaypoint(state.skretFromId, state.skretToId);
     });
     const int from = state.skretFromId;
+    // He is placed, not walked, there: the car's walk labels have not offered it.
+    if (gnome().visible() && (from == kBesideCar || from == kNearCar))
+        sensors().enableSensor("Lanovka");
     if (from == kLedgeLeft || from == kLedgeRight)
         putGnomeAt(kLedgeIndex);
     else if (from > kLowerBank)

@@ -59,6 +59,7 @@ YoungWillow::YoungWillow(ScriptedScene& scene, Container& middle)
     mHead->addChild(mHair);
 
     onPlaced("ChlupyMlady", [this](Container& place) {
+        place.setTouchable(true);
         mHead->removeFromParent();
         place.addChild(mHead);
     });
