@@ -65,11 +65,15 @@ Newts::Newts(ScriptedScene& scene, Container& middle)
     });
 }
 
-TimelineObject& Newts::replaceMlokAnim(std::string_view newt, std::string_view clip) {
+TimelineMovie* Newts::replaceMlokAnim(std::string_view newt, std::string_view clip) {
     ClipSlot& holder = *byName(newt).holder;
-    if (holder.shows(clip))
-        return *holder.childAt(0).cast<TimelineObject>();
-    return holder.showAny(clip);
+    if (!holder.shows(clip))
+        holder.showAny(clip);
+    return holder.childAt(0).as<TimelineMovie>().get();
+}
+
+void Newts::songLabel(std::string_view label) {
+    scene().onAnimLabel(nullptr, label);
 }
 
 void Newts::show(Newt& newt, std::string_view suffix) {
@@ -147,6 +151,7 @@ void Newts::startSong(const Newt& completing) {
     SoundMloci& mixer = feature<Song>().makeMixer(*this);
     // Only the soprano's waking gives the song the newts' place on the left.
     mixer.play(completing.name == "MlokSopran" ? kNewtsPan : SoundTransform{});
+    disableAll();
 }
 
 void Newts::onAsleep(Newt& newt) {

@@ -19,8 +19,9 @@ class Newts final : public Feature, public NewtClips {
 public:
     Newts(ScriptedScene& scene, Container& middle);
 
-    TimelineObject& replaceMlokAnim(std::string_view newt, std::string_view clip) override;
+    TimelineMovie* replaceMlokAnim(std::string_view newt, std::string_view clip) override;
     [[nodiscard]] TimelineMovie* sopranoHead() const override { return mSopranoHead.get(); }
+    void songLabel(std::string_view label) override;
 
     /// Brings each newt toward what the player wants of it.
     void updateMlokStates();

@@ -1,8 +1,6 @@
 #include "scenes/yellow/mloci/SoundMloci.h"
 
 #include "assets/timeline/TimelineMovie.h"
-#include "game/core/Global.h"
-#include "game/core/Sensors.h"
 #include "scenes/yellow/mloci/NewtClips.h"
 #include "state/States.h"
 
@@ -23,10 +21,6 @@ constexpr int kHeadFrameOffset = 2;
 
 std::string stemKey(int voice, int id) {
     return fmt::format("{}{}", kStems.at(voice), id);
-}
-
-Ref<TimelineMovie> movieOf(TimelineObject& clip) {
-    return Ref<TimelineObject>(clip).as<TimelineMovie>();
 }
 
 /// The tenor's and the bass's clip for a notch.
@@ -61,9 +55,7 @@ const Ref<SoundChannel>& SoundMloci::play(const SoundTransform& transform) {
     if (mMixer.playing())
         return mMixer.channel();
     setVoicesFromRecord();
-    const Ref<SoundChannel>& channel = mMixer.play(transform);
-    global().sensors().disableSensors({"MlokBass", "MlokTenor", "MlokSopran"});
-    return channel;
+    return mMixer.play(transform);
 }
 
 Ref<SoundChannel> SoundMloci::channel() const {
@@ -115,14 +107,14 @@ void SoundMloci::barEnd() {
 }
 
 void SoundMloci::startFinale() {
-    label("MlociSong");
+    if (mNewts)
+        mNewts->songLabel("MlociSong");
     setVoice(0, kFinale);
     // The other two go on silently from where they are.
     for (int voice = 1; voice < kVoices; ++voice) {
         mIds.at(voice) = kFinale;
         if (mNewts)
-            mAnims.at(voice) =
-                movieOf(mNewts->replaceMlokAnim(kNewts.at(voice), singingClip(voice, kFinale)));
+            mAnims.at(voice) = mNewts->replaceMlokAnim(kNewts.at(voice), singingClip(voice, kFinale));
         enabled.at(voice) = false;
         mMixer.gain(voice).volume = 0;
     }
@@ -140,7 +132,7 @@ void SoundMloci::setVoice(int voice, int id) {
             head->jumpToFrame(id + kHeadFrameOffset, TimelineMovie::Jump::Forced);
         updateSopranAnim();
     } else {
-        mAnims.at(voice) = movieOf(mNewts->replaceMlokAnim(kNewts.at(voice), singingClip(voice, id)));
+        mAnims.at(voice) = mNewts->replaceMlokAnim(kNewts.at(voice), singingClip(voice, id));
     }
 }
 

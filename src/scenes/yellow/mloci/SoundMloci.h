@@ -31,7 +31,8 @@ public:
     /// `play`; the sound ends when `owner` closes.
     SoundMloci(Scope& owner, NewtClips& newts);
 
-    /// Starts from the saved notches unless it plays; the kept channel either way.
+    /// Starts from the saved notches unless it plays; the kept channel either way. The newts that sing
+    /// it cannot be touched meanwhile: the scene sees to that.
     const Ref<SoundChannel>& play(const SoundTransform& transform = {});
     /// While it plays; empty after the finale has ended.
     [[nodiscard]] Ref<SoundChannel> channel() const;
