@@ -1,4 +1,7 @@
 #include "MlociSteps.h"
+#include "assets/Assets.h"
+#include "assets/blocks/MatrixTrack.h"
+#include "assets/blocks/Strands.h"
 #include "game/gnome/Skritek.h"
 #include "state/Items.h"
 #include "state/States.h"
@@ -82,6 +85,27 @@ TEST_F(Newts, TheChordTheSeedAndTheGlueAreWonByTouches) {
     EXPECT_FALSE(record.seminkoPada);
     EXPECT_EQ(record.mlok1 + record.mlok2 + record.mlok3, 0);
     EXPECT_TRUE(player.hasItem(Items::lepidlo));
+}
+
+TEST_F(Newts, TheLevelsDataHoldsWholeRequestsOfSongAndTheWillowsRecordings) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    int stems = 0;
+    for (const auto& [voice, ids] :
+         {std::pair{"WolfgangZpev", 13}, {"LeonardoZpev", 12}, {"BaltazarZpev", 12}})
+        for (int id = 0; id < ids; ++id) {
+            const std::string key = fmt::format("Mloci/{}{}", voice, id);
+            const Ref<TimelineMemoryBlock> block = assets().getSoundRAWMemory(key);
+            ASSERT_TRUE(block) << key;
+            // Mono 16-bit samples, a whole number of requests.
+            EXPECT_EQ(block->bytes().size() % (2 * 2646), 0U) << key;
+            ++stems;
+        }
+    EXPECT_EQ(stems, 37);
+    EXPECT_EQ(Strands::load("Mloci/Vrbak", 10).strands().size(), 10U);
+    EXPECT_EQ(Strands::load("Mloci/VrbakMlady", 8).strands().size(), 8U);
+    EXPECT_EQ(MatrixTrack::load("Mloci/VrbakKyvani", 4).frameCount(), 500);
+    EXPECT_EQ(MatrixTrack::load("Mloci/VrbakMladyKyvani", 12).frameCount(), 730);
 }
 
 TEST(NewtsSaves, TheLevelCanBeFinishedFromEachOfItsSaves) {

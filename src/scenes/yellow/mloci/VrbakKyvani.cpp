@@ -24,6 +24,7 @@ constexpr int kYoungHairPlace = 5;
 /// The shadow is darkest with the body bent this far to the left.
 constexpr double kShadowReach = 196;
 constexpr double kShadowDeepest = 195.9;
+constexpr double kShadowLast = 195;
 
 constexpr Point kCapPivot{1.85, 18.9};
 constexpr double kFirstHingeX = -8.3;
@@ -33,6 +34,7 @@ constexpr int kHingeFrame = 360;
 constexpr int kCapTurns = 129;
 constexpr int kCapTurnsRight = 600;
 constexpr double kCapMostTurn = 80;
+constexpr int kLastYoungFrame = VrbakMladyKyvani::kLastFrame;
 
 Ref<MatrixTrackPlayer> makeBody(std::string_view track, int parts, std::string_view head,
                                 std::initializer_list<std::string_view> images, double start,
@@ -84,8 +86,7 @@ Container& VrbakKyvani::head() const {
 }
 
 void VrbakKyvani::setCurrentFrame(double frame) {
-    const double bent = std::min(frame, kShadowDeepest);
-    mShadow->setAlpha(std::clamp(1 - bent / kShadowReach, 0.0, 1.0));
+    mShadow->setAlpha(shadowAlpha(frame));
     mBody->setCurrentFrame(frame);
 }
 
@@ -128,30 +129,32 @@ void VrbakMladyKyvani::addChlupyBack(const Ref<DisplayObject>& chlupy) const {
     putBack(head(), chlupy, kYoungDrawnHair, kYoungHairPlace);
 }
 
-double VrbakMladyKyvani::capAngle() const {
-    const int frame = realFrame();
-    if (frame > kCapTurnsRight)
-        return degrees(-kCapMostTurn * (1 - (kLastFrame - frame) / double(kCapTurns)));
-    if (frame < kCapTurns)
-        return degrees(kCapMostTurn * (1 - frame / double(kCapTurns)));
-    return 0;
-}
-
 void VrbakMladyKyvani::onShown(int previous) {
     if (!mCap)
         return;
-    const int frame = realFrame();
-    Point pivot = mCap->pivot();
-    if (mSecondHinge && frame > kHingeFrame && frame > previous) {
-        mSecondHinge = false;
-        mCap->setPivot({kCapPivot.x, pivot.y});
-        mCap->setX(kFirstHingeX);
-    } else if (!mSecondHinge && frame < kHingeFrame && frame < previous) {
-        mSecondHinge = true;
-        mCap->setPivot({kSecondHingePivot, pivot.y});
-        mCap->setX(kSecondHingeX);
-    }
-    mCap->setRotation(capAngle());
+    const CapHinge::Pose pose = mHinge.follow(realFrame(), previous);
+    mCap->setPivot({pose.pivotX, mCap->pivot().y});
+    mCap->setX(pose.x);
+    mCap->setRotation(pose.rotation);
+}
+
+double shadowAlpha(double frame) {
+    const double bent = frame > kShadowLast ? kShadowDeepest : frame;
+    return std::clamp(1 - bent / kShadowReach, 0.0, 1.0);
+}
+
+CapHinge::Pose CapHinge::follow(int frame, int previous) {
+    if (mSecond && frame > kHingeFrame && frame > previous)
+        mSecond = false;
+    else if (!mSecond && frame < kHingeFrame && frame < previous)
+        mSecond = true;
+    double turn = 0;
+    if (frame > kCapTurnsRight)
+        turn = -kCapMostTurn * (1 - (kLastYoungFrame - frame) / double(kCapTurns));
+    else if (frame < kCapTurns)
+        turn = kCapMostTurn * (1 - frame / double(kCapTurns));
+    return mSecond ? Pose{kSecondHingePivot, kSecondHingeX, degrees(turn)}
+                   : Pose{kCapPivot.x, kFirstHingeX, degrees(turn)};
 }
 
 } // namespace q3::mloci

@@ -9,6 +9,28 @@ class TimelineMovie;
 
 namespace q3::mloci {
 
+/// The alpha of the old willow's shadow at a frame of its body: 1 bent fully to the left, near 0 from
+/// frame 196 on.
+[[nodiscard]] double shadowAlpha(double frame);
+
+/// The young willow's cap hangs on one of two hinges, changed with some give around frame 360, and turns
+/// by up to 80 degrees as the body bends to either end.
+class CapHinge {
+public:
+    struct Pose {
+        double pivotX;
+        double x;
+        double rotation;
+    };
+
+    /// The pose at `frame`, reached from the frame shown before.
+    Pose follow(int frame, int previous);
+    [[nodiscard]] bool onSecondHinge() const { return mSecond; }
+
+private:
+    bool mSecond = false;
+};
+
 /// The old willow's body (kyvani: swaying): three leg segments and the head, placed by a recorded matrix
 /// track of 500 frames, 250 upright. It darkens its shadow as it bends to the left, and once its cap is off
 /// a bend to the far left shakes the seed loose.
@@ -51,15 +73,13 @@ public:
     /// The frame shown.
     [[nodiscard]] int realFrame() const { return mBody->shownFrame(); }
     void addChlupyBack(const Ref<DisplayObject>& chlupy) const;
-    [[nodiscard]] bool onSecondHinge() const { return mSecondHinge; }
-    [[nodiscard]] double capAngle() const;
 
 private:
     void onShown(int previous);
 
     Ref<MatrixTrackPlayer> mBody;
     Ref<DisplayObject> mCap;
-    bool mSecondHinge = false;
+    CapHinge mHinge;
 };
 
 } // namespace q3::mloci
