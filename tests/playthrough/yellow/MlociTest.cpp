@@ -3,6 +3,7 @@
 #include "assets/blocks/MatrixTrack.h"
 #include "assets/blocks/Strands.h"
 #include "game/gnome/Skritek.h"
+#include "scenes/yellow/mloci/Layout.h"
 #include "state/Items.h"
 #include "state/States.h"
 #include "support/GameTest.h"
@@ -85,6 +86,25 @@ TEST_F(Newts, TheChordTheSeedAndTheGlueAreWonByTouches) {
     EXPECT_FALSE(record.seminkoPada);
     EXPECT_EQ(record.mlok1 + record.mlok2 + record.mlok3, 0);
     EXPECT_TRUE(player.hasItem(Items::lepidlo));
+}
+
+TEST_F(Newts, ARideSavedAtTheTopLetsTheGnomeOutAndOneSavedUnderWayGoesOnByTheLever) {
+    player.goTo("Mloci", "Psychobrouk");
+    const int last = assets().getMovie("LanovkaNahoruPakovani2")->totalFrames();
+    for (const int frame : {last, last * 5, last / 2}) {
+        player.set("Mloci.sceneMloci=false");
+        player.set(fmt::format("Mloci.jizdaFrame={}", frame));
+        saveGnomeAt(kInCar);
+        player.goTo("Mloci");
+        if (frame < last) {
+            player.waitUntil("the lever is in reach", [&] { return leverInReach(player); });
+            pumpToTheTop(player);
+        }
+        player.waitForArrival(17);
+        player.waitForControl();
+        EXPECT_FALSE(leverInReach(player)) << frame;
+        EXPECT_EQ(states().Mloci.jizdaFrame, last) << "the arrival stores the ride's last frame";
+    }
 }
 
 TEST_F(Newts, TheLevelsDataHoldsWholeRequestsOfSongAndTheWillowsRecordings) {

@@ -44,6 +44,12 @@ DetailView::DetailView(ScriptedScene& scene, Container& view) : Feature(scene), 
     view.setY(kTop);
     view.setAlpha(0);
     view.setTouchable(false);
+    // A walk tap closes it.
+    onWalkOrder([this](int) {
+        if (mShown)
+            show(false);
+        return false;
+    });
     onLayout([this](const CameraView& layout) {
         const double middleScale = 1 + layout.scalePercent;
         // Only across: the view keeps its own height and size.

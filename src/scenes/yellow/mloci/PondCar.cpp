@@ -1,6 +1,7 @@
 #include "scenes/yellow/mloci/PondCar.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/yellow/mloci/DetailView.h"
 #include "scenes/yellow/mloci/Layout.h"
 #include "scenes/yellow/mloci/Newts.h"
 #include "scenes/yellow/mloci/PondHalf.h"
@@ -56,6 +57,7 @@ void PondCar::arriveByCar() {
 }
 
 void PondCar::onTapCar() {
+    feature<DetailView>().show(false);
     Ride& ride = feature<Ride>();
     if (ride.hasRideClip()) {
         ride.getOutAtPond();
@@ -69,6 +71,7 @@ void PondCar::onTapCar() {
 }
 
 void PondCar::board() {
+    feature<DetailView>().show(false);
     gnome().hide();
     camera().focusTo(pondCarView());
     camera().setFocusAC2(2, 3);
