@@ -89,7 +89,8 @@ TEST_F(Newts, TheChordTheSeedAndTheGlueAreWonByTouches) {
 }
 
 TEST_F(Newts, ARideSavedAtTheTopLetsTheGnomeOutAndOneSavedUnderWayGoesOnByTheLever) {
-    player.goTo("Mloci", "Psychobrouk");
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
     const int last = assets().getMovie("LanovkaNahoruPakovani2")->totalFrames();
     for (const int frame : {last, last * 5, last / 2}) {
         player.set("Mloci.sceneMloci=false");
