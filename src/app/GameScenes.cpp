@@ -8,7 +8,10 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/yellow/mloci/Mloci.h"
+#include "scenes/yellow/nadoba/Nadoba.h"
+#include "scenes/yellow/zelvak/Zelvak.h"
 
 namespace q3 {
 
@@ -24,6 +27,9 @@ SceneFactory gameScenes() {
     scenes.add<Mloci>("Mloci");
     scenes.add<Robot>("Robot");
     scenes.add<Vesmir>("Vesmir");
+    scenes.add<Zelvak>("Zelvak");
+    scenes.add<Pahyl>("Pahyl");
+    scenes.add<Nadoba>("Nadoba");
     return scenes;
 }
 
