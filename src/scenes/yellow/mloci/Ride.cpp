@@ -114,6 +114,8 @@ void Ride::readyAtPond() {
     mStanding = true;
     mAtTop = false;
     mSwingTarget = kSwingStanding;
+    // Until he is out at the top, a touch on the scene's background does nothing.
+    sensors().disableSensor("BG");
     sensors().enableSensor("Lanovka");
 }
 

@@ -77,6 +77,7 @@ void StationCar::board() {
 }
 
 void StationCar::jumpOut() {
+    sensors().enableSensor("BG");
     gnome().moveToWaypoint(kStationCar, -1, kRight);
     states().skretToId = -1;
     gnome().show();
