@@ -11,6 +11,7 @@
 #include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/yellow/mloci/Mloci.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
+#include "scenes/yellow/spodek2/Spodek2.h"
 #include "scenes/yellow/zelvak/Zelvak.h"
 
 namespace q3 {
@@ -30,6 +31,7 @@ SceneFactory gameScenes() {
     scenes.add<Zelvak>("Zelvak");
     scenes.add<Pahyl>("Pahyl");
     scenes.add<Nadoba>("Nadoba");
+    scenes.add<Spodek2>("Spodek2");
     return scenes;
 }
 
