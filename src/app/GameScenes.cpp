@@ -10,6 +10,7 @@
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
+#include "scenes/yellow/mloci/Mloci.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
 #include "scenes/yellow/psychobrouk/Psychobrouk.h"
 #include "scenes/yellow/spodek2/Spodek2.h"
@@ -26,6 +27,7 @@ SceneFactory gameScenes() {
     scenes.add<Prasivka>("Prasivka");
     scenes.add<Konstrukter>("Konstrukter");
     scenes.add<Mesicek>("Mesicek");
+    scenes.add<Mloci>("Mloci");
     scenes.add<Robot>("Robot");
     scenes.add<Psychobrouk>("Psychobrouk");
     scenes.add<Vesmir>("Vesmir");
