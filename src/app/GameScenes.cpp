@@ -8,6 +8,7 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/yellow/spodek1/Spodek1.h"
 
 namespace q3 {
 
@@ -22,6 +23,7 @@ SceneFactory gameScenes() {
     scenes.add<Mesicek>("Mesicek");
     scenes.add<Robot>("Robot");
     scenes.add<Vesmir>("Vesmir");
+    scenes.add<Spodek1>("Spodek1");
     return scenes;
 }
 
