@@ -96,6 +96,15 @@ inline const std::vector<Visit>& visits() {
          "Domek",
          {"Mustek.uderu=1", "Mustek.vPaka=4", "Mustek.hPaka=3", "Mustek.vosy=5"}},
         {"RavineBridged", "Mustek", "Houbar", {"Mustek.lavka=true", "Konstrukter.mluvil=true"}},
+        {"LianaCaveFromTheTurtle", "Spodek1", "Zelvak"},
+        {"LianaCaveFromThePumpCave",
+         "Spodek1",
+         "Spodek2",
+         {"Spodek1.netopyr1=2", "Spodek1.netopyr2=7", "Spodek1.radostVlevo=true"}},
+        {"LianaCaveOnALiana",
+         "Spodek1",
+         "",
+         {"Spodek1.skretLiana=1", "Spodek1.netopyr1=-1", "Spodek1.netopyr2=7"}},
     };
     return kVisits;
 }

@@ -31,6 +31,12 @@ void crossFromThePipe(Player& player) {
     player.waitForExit("Spodek2", "Spodek1");
 }
 
+/// A game saved while he hung on a liana resumes with him there, reaching for the next ones.
+bool hangsAndCanJump(Player& player) {
+    const int liana = states().Spodek1.skretLiana;
+    return liana > 0 && player.isEnabled(liana == 6 ? "Liana5" : fmt::format("Liana{}", liana + 1));
+}
+
 } // namespace
 
 using LianaCave = GameTest;
@@ -39,6 +45,39 @@ TEST_F(LianaCave, CrossesFromThePipeToTheBenchAndLeavesForThePumpCave) {
     crossFromThePipe(player);
     EXPECT_TRUE(states().Spodek1.radostVlevo);
     EXPECT_EQ(states().Spodek1.skretLiana, -1);
+}
+
+TEST(LianaCaveSaves, EachResumesAndTheFirstOfEachWayInLeadsAcross) {
+    constexpr int kFramesBetweenSaves = 400;
+    std::vector<CollectedSave> saves;
+    std::size_t firstOnTheWayBack = 0;
+    {
+        Player player;
+        player.start();
+        const SaveCollector collector(player, kFramesBetweenSaves);
+        crossFromThePipe(player);
+        firstOnTheWayBack = collector.saves().size();
+        player.goTo("Spodek1", "Spodek2");
+        crossToPlatform(player);
+        climbIntoPipe(player);
+        saves = collector.saves();
+    }
+    ASSERT_GT(firstOnTheWayBack, 1U);
+    ASSERT_GT(saves.size(), firstOnTheWayBack + 1);
+    for (std::size_t i = 0; i < saves.size(); ++i)
+        checkResume(
+            saves[i],
+            [&](Player& player) {
+                if (i == 0) {
+                    crossToBench(player);
+                    player.tapWhenReady("P4");
+                    player.waitForExit("Spodek2", "Spodek1");
+                } else if (i == firstOnTheWayBack) {
+                    crossToPlatform(player);
+                    climbIntoPipe(player);
+                }
+            },
+            hangsAndCanJump);
 }
 
 TEST_F(LianaCave, CrossesBackFromThePumpCaveAndClimbsUpThePipe) {
