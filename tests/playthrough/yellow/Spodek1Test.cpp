@@ -1,5 +1,6 @@
 #include "game/core/Global.h"
 #include "playthrough/yellow/Spodek1Steps.h"
+#include "state/RecordValues.h"
 #include "state/States.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
@@ -88,6 +89,19 @@ TEST_F(LianaCave, CrossesBackFromThePumpCaveAndClimbsUpThePipe) {
     crossToPlatform(player);
     EXPECT_FALSE(states().Spodek1.radostVlevo);
     climbIntoPipe(player);
+}
+
+TEST_F(LianaCave, ASaveWithPlacesThatDoNotExistLoadsTheNewGamesPlaces) {
+    loadRecords(
+        states(),
+        {{RecordValues{"Spodek1",
+                       {{"netopyr1", 8}, {"netopyr2", -2}, {"skretLiana", 7}, {"netopyrM1Pos", 18}}}}});
+    const auto& record = states().Spodek1;
+    EXPECT_EQ(std::tuple(record.netopyr1, record.netopyr2, record.skretLiana, record.netopyrM1Pos),
+              std::tuple(4, 3, 0, 17));
+    player.goTo("Spodek1");
+    player.waitForArrival(1);
+    EXPECT_TRUE(player.isEnabled("Roura"));
 }
 
 TEST_F(LianaCave, SendingAllSixBatsFlyingEarnsTheAchievementOnce) {

@@ -29,7 +29,7 @@ constexpr Hotspot kMiddleHotspots[] = {
 };
 
 /// Only these make a walk here; the pipe's arrow takes a touch however far it has moved.
-constexpr TapRule::Settings kTapRule{.walkCursors = {Cursor::Walk, Cursor::WalkLeft}, .tapPixels = 1e9};
+constexpr TapRule::Settings kTapRule{.walkCursors = {Cursor::Walk, Cursor::WalkLeft}};
 
 // In the middle layer, from the bottom: up to the bench, between it and the lianas, and after them.
 constexpr Picture kBeforeBench[] = {{"LavkaLano", {{121, 0}}}};
