@@ -101,10 +101,10 @@ inline const std::vector<Visit>& visits() {
          "Spodek1",
          "Spodek2",
          {"Spodek1.netopyr1=2", "Spodek1.netopyr2=7", "Spodek1.radostVlevo=true"}},
-        {"LianaCaveOnALiana",
+        {"LianaCaveResumed",
          "Spodek1",
          "",
-         {"Spodek1.skretLiana=1", "Spodek1.netopyr1=-1", "Spodek1.netopyr2=7"}},
+         {"Spodek1.netopyr1=-1", "Spodek1.netopyr2=-1", "Spodek1.netopyrM2Pos=3", "Spodek1.dostalAch=true"}},
     };
     return kVisits;
 }

@@ -1,4 +1,6 @@
 #include "game/core/Global.h"
+#include "game/gnome/Skritek.h"
+#include "game/saves/SaveSlots.h"
 #include "playthrough/yellow/Spodek1Steps.h"
 #include "state/RecordValues.h"
 #include "state/States.h"
@@ -81,7 +83,7 @@ TEST(LianaCaveSaves, EachResumesAndTheFirstOfEachWayInLeadsAcross) {
             hangsAndCanJump);
 }
 
-TEST_F(LianaCave, CrossesBackFromThePumpCaveAndClimbsUpThePipe) {
+TEST_F(LianaCave, CrossesBackFromThePumpCaveAndClimbsUpThePipeAndDownAgain) {
     setBatsAsLeftAtTheBench(player);
     player.set("Spodek1.radostVlevo=true");
     player.goTo("Spodek1", "Spodek2");
@@ -89,6 +91,11 @@ TEST_F(LianaCave, CrossesBackFromThePumpCaveAndClimbsUpThePipe) {
     crossToPlatform(player);
     EXPECT_FALSE(states().Spodek1.radostVlevo);
     climbIntoPipe(player);
+
+    // He left inside the platform's holder, which outlives the scene; he comes down the pipe all the same.
+    player.goTo("Spodek1", "Zelvak");
+    comeOutOfPipe(player);
+    player.walkTo(3);
 }
 
 TEST_F(LianaCave, ASaveWithPlacesThatDoNotExistLoadsTheNewGamesPlaces) {
@@ -102,6 +109,23 @@ TEST_F(LianaCave, ASaveWithPlacesThatDoNotExistLoadsTheNewGamesPlaces) {
     player.goTo("Spodek1");
     player.waitForArrival(1);
     EXPECT_TRUE(player.isEnabled("Roura"));
+}
+
+TEST_F(LianaCave, AGameSavedOnALianaGoesOnThereAndSavesOnlyOnceHeHasGotOff) {
+    player.set("Spodek1.skretLiana=1");
+    player.set("Spodek1.netopyr2=7");
+    player.goTo("Spodek1");
+    player.waitForFade();
+    EXPECT_TRUE(player.isEnabled("Lavka"));
+    EXPECT_TRUE(player.isEnabled("Liana2"));
+    EXPECT_FALSE(player.gnome().visible());
+    EXPECT_FALSE(global().saveSlots().store().resumePoint().has_value());
+
+    player.tap("Lavka");
+    player.waitForArrival(5);
+    EXPECT_EQ(states().Spodek1.skretLianaPrev, 1);
+    player.waitUntil("the game has saved itself",
+                     [] { return global().saveSlots().store().resumePoint().has_value(); });
 }
 
 TEST_F(LianaCave, SendingAllSixBatsFlyingEarnsTheAchievementOnce) {
