@@ -1,4 +1,7 @@
+#include "assets/Assets.h"
 #include "game/core/Global.h"
+#include "game/core/sound/AtmoLoops.h"
+#include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
 #include "game/saves/SaveSlots.h"
 #include "playthrough/yellow/Spodek1Steps.h"
@@ -126,6 +129,20 @@ TEST_F(LianaCave, AGameSavedOnALianaGoesOnThereAndSavesOnlyOnceHeHasGotOff) {
     EXPECT_EQ(states().Spodek1.skretLianaPrev, 1);
     player.waitUntil("the game has saved itself",
                      [] { return global().saveSlots().store().resumePoint().has_value(); });
+}
+
+TEST_F(LianaCave, ATuneGreetsHimFromThePipeAndTheLianaMusicBeginsOnTheFirstLianaAndRepeats) {
+    const auto playing = [] { return global().music().currentMusicName(); };
+    global().music().stopMusic();
+    enterFromThePipe(player);
+    EXPECT_EQ(playing(), "Spodek1/HudbaLianyMikro");
+    EXPECT_TRUE(global().atmoLoops().isAtmoLoop("Spodek1/2ZpLianyAtmo"));
+
+    hangBigBat(player, 2, 6);
+    jumpTo(player, 6);
+    EXPECT_EQ(playing(), "Spodek1/HudbaLiany");
+    player.wait(assets().getSoundByName("Spodek1/HudbaLiany")->length() / 1000 + 1);
+    EXPECT_EQ(playing(), "Spodek1/HudbaLiany");
 }
 
 TEST_F(LianaCave, SendingAllSixBatsFlyingEarnsTheAchievementOnce) {
