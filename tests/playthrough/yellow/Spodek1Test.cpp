@@ -101,6 +101,24 @@ TEST_F(LianaCave, CrossesBackFromThePumpCaveAndClimbsUpThePipeAndDownAgain) {
     player.walkTo(3);
 }
 
+TEST_F(LianaCave, FromThePlatformHeClimbsOnlyOnceLianaSixOutweighsLianaTwo) {
+    enterFromThePipe(player);
+    player.tapWhenReady("Liana6");
+    player.waitForArrival(2);
+    player.wait(2);
+    EXPECT_EQ(states().Spodek1.skretLiana, 0);
+    EXPECT_TRUE(player.gnome().visible());
+
+    hangBigBat(player, 2, 6);
+    player.tapWhenReady("Liana6");
+    player.waitUntil("he hangs on liana 6", [] { return states().Spodek1.skretLiana == 6; });
+    // Liana 5 is still held up by big bat 1 on liana 3, so he cannot go on.
+    player.waitForHotspot("Liana5");
+    player.tap("Liana5");
+    player.wait(2);
+    EXPECT_EQ(states().Spodek1.skretLiana, 6);
+}
+
 TEST_F(LianaCave, ASaveWithPlacesThatDoNotExistLoadsTheNewGamesPlaces) {
     loadRecords(
         states(),
