@@ -45,6 +45,7 @@ constexpr Picture kAfterLianas[] = {
 };
 
 constexpr Shot kPipeView{-1, 0, 0};
+constexpr double kReachBelow = 1.5;
 constexpr Shot kWideBenchView{-1, -2, 0};
 
 } // namespace
@@ -69,6 +70,8 @@ void Spodek1::onInit() {
     mBats->placeBigBats();
     mLianas->settle();
 
+    // The cave goes on below the lianas, so the camera may look half as far again downward.
+    camera().reachBelow = kReachBelow;
     finishInit(middle);
     if (camera().fit.isWide) {
         camera().focusBottom(Motion::AtOnce);
