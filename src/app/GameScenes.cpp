@@ -8,7 +8,11 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/yellow/nadoba/Nadoba.h"
 #include "scenes/yellow/spodek1/Spodek1.h"
+#include "scenes/yellow/spodek2/Spodek2.h"
+#include "scenes/yellow/zelvak/Zelvak.h"
 
 namespace q3 {
 
@@ -23,6 +27,10 @@ SceneFactory gameScenes() {
     scenes.add<Mesicek>("Mesicek");
     scenes.add<Robot>("Robot");
     scenes.add<Vesmir>("Vesmir");
+    scenes.add<Zelvak>("Zelvak");
+    scenes.add<Pahyl>("Pahyl");
+    scenes.add<Nadoba>("Nadoba");
+    scenes.add<Spodek2>("Spodek2");
     scenes.add<Spodek1>("Spodek1");
     return scenes;
 }
