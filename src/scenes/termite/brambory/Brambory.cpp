@@ -80,6 +80,8 @@ ClipSlot& addHolder(Container& layer, Point at, std::string_view name) {
 void Brambory::onInit() {
     ScriptedScene::onInit();
     setTapRule({.walkCursors = {Cursor::Walk, Cursor::WalkRight}});
+    // The pan bounds of the cave do not follow the zoom.
+    keepBoundsFixed();
     add<Soundtrack>();
     addBackLayers();
 
