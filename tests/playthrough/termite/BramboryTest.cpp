@@ -158,13 +158,19 @@ TEST_F(TuberCave, TheGateShutsTheCorridorUntilItIsRaisedAgain) {
 }
 
 TEST_F(TuberCave, TubersCannotBeReachedFromTheCorridor) {
-    arrive();
-    EXPECT_TRUE(player.isEnabled("D2"));
-    player.walkTo(5);
+    player.goTo("Brambory", "Skluzavka");
+    player.walkTo(3);
+    // He sets off for the corridor while D and F are still moving: their ends switch nothing on there.
+    pullDown(player, "D2");
+    player.tap("P5");
+    player.waitUntil("the tubers hang still", tubersStill);
+    player.waitForArrival(5);
     for (const std::string_view hotspot : TuberPuzzle::hotspots())
         EXPECT_FALSE(player.isEnabled(hotspot)) << hotspot;
     player.walkTo(3);
-    EXPECT_TRUE(player.isEnabled("D2"));
+    EXPECT_TRUE(player.isEnabled("F2"));
+    EXPECT_TRUE(player.isEnabled("B2"));
+    EXPECT_FALSE(player.isEnabled("D2"));
 }
 
 TEST_F(TuberCave, LeavingWhileTheBeeCrawlsOutKeepsTheChutesTune) {
@@ -196,6 +202,30 @@ TEST_F(TuberCave, AFreeBeeIsNeitherSeenNorHeard) {
     EXPECT_FALSE(global().atmoLoops().isAtmoLoop("Brambory/CmelLoop"));
     player.waitForArrival(6);
     leaveForChute(player);
+}
+
+} // namespace q3::brambory
+
+namespace q3::brambory {
+
+TEST_F(TuberCave, TheMusicComesBackOnceAPauseAfterItsLastEnd) {
+    Music& music = global().music();
+    const auto playing = [&] {
+        return music.currentMusic() && music.currentMusicName() == "Brambory/HuBrambora";
+    };
+    player.goTo("Brambory", "Skluzavka");
+    player.wait(14);
+    EXPECT_FALSE(playing());
+    player.waitUntil("the cave's music plays", playing, 10);
+    // It ends twice, five seconds apart: only the second end sets the pause.
+    music.stopMusic(0.1);
+    player.wait(5);
+    music.playMusic("Brambory/HuBrambora");
+    player.wait(0.5);
+    music.stopMusic(0.1);
+    player.wait(12);
+    EXPECT_FALSE(music.currentMusic());
+    player.waitUntil("the music is back", playing, 4);
 }
 
 } // namespace q3::brambory
