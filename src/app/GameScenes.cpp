@@ -9,6 +9,7 @@
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
 #include "scenes/yellow/zelvak/Zelvak.h"
 
@@ -27,6 +28,7 @@ SceneFactory gameScenes() {
     scenes.add<Vesmir>("Vesmir");
     scenes.add<Zelvak>("Zelvak");
     scenes.add<Pahyl>("Pahyl");
+    scenes.add<Termiti>("Termiti");
     scenes.add<Nadoba>("Nadoba");
     return scenes;
 }

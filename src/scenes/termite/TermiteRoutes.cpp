@@ -65,16 +65,16 @@ std::vector<Course> courses() {
         outAndBack(9, {-20, 20}, {649.95, 27}, -3.0759, 136, 6.4),
     };
     constexpr std::array<std::array<double, 3>, 11> kRoute7Edge{{{100.4, 20.2, 0.1404},
-                                                                {106.3, 22.4, 0.6342},
-                                                                {109.55, 27.95, 1.3743},
-                                                                {108.55, 34.25, 1.9859},
-                                                                {104.3, 39.05, 2.5133},
-                                                                {98.35, 41.35, 2.9487},
-                                                                {92.05, 42, 3.0586},
-                                                                {85.55, 42.2, 3.1018},
-                                                                {79.15, 42.25, 3.1235},
-                                                                {72.75, 42.2, 3.1365},
-                                                                {66.3, 42.05, -3.1413}}};
+                                                                 {106.3, 22.4, 0.6342},
+                                                                 {109.55, 27.95, 1.3743},
+                                                                 {108.55, 34.25, 1.9859},
+                                                                 {104.3, 39.05, 2.5133},
+                                                                 {98.35, 41.35, 2.9487},
+                                                                 {92.05, 42, 3.0586},
+                                                                 {85.55, 42.2, 3.1018},
+                                                                 {79.15, 42.25, 3.1235},
+                                                                 {72.75, 42.2, 3.1365},
+                                                                 {66.3, 42.05, -3.1413}}};
     Course seven{7, {{{-53.25, 9.9}, 0, 1}}};
     for (std::size_t row = 0; row < kRoute7Edge.size(); ++row) {
         const auto& [x, y, rotation] = kRoute7Edge[row];
@@ -164,14 +164,13 @@ double rotationOf(double heading) {
 
 RouteFrame at(const Sampled& course, double distance) {
     const auto after = std::ranges::lower_bound(course.distance, distance);
-    const auto i = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
-        after - course.distance.begin(), 1, std::ssize(course.distance) - 1));
+    const auto i = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(after - course.distance.begin(), 1, std::ssize(course.distance) - 1));
     const double span = course.distance[i] - course.distance[i - 1];
     const double share = span > 0 ? (distance - course.distance[i - 1]) / span : 0;
     const Point point = course.points[i - 1] + (course.points[i] - course.points[i - 1]) * share;
     const double heading = course.headings[i - 1] + (course.headings[i] - course.headings[i - 1]) * share;
-    return {grain(point.x, kPositionGrain), grain(point.y, kPositionGrain),
-            rotationOf(heading)};
+    return {grain(point.x, kPositionGrain), grain(point.y, kPositionGrain), rotationOf(heading)};
 }
 
 std::vector<RouteFrame> lay(const Course& course) {
@@ -192,8 +191,8 @@ std::vector<RouteFrame> lay(const Course& course) {
         const auto [fromFrame, fromDistance] = *next;
         const auto [toFrame, toDistance] = *std::next(next);
         for (int frame = fromFrame; frame < toFrame; ++frame)
-            result.push_back(
-                at(sampled, fromDistance + (toDistance - fromDistance) * (frame - fromFrame) / (toFrame - fromFrame)));
+            result.push_back(at(sampled, fromDistance + (toDistance - fromDistance) * (frame - fromFrame) /
+                                                            (toFrame - fromFrame)));
     }
     result.push_back(at(sampled, sampled.distance.back()));
     // The ends keep the headings that the design gives them exactly.

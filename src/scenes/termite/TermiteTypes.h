@@ -7,14 +7,14 @@
 namespace q3::termite {
 
 // The termites' animations; each type has its own, named "Termit", the type's digit and the animation.
-inline constexpr std::string_view POSE_CHUZE = "Chuze";       ///< walk
-inline constexpr std::string_view POSE_SALTO = "SaltoStop";   ///< somersault
-inline constexpr std::string_view POSE_KLAPE = "KlapeStop";   ///< clap
-inline constexpr std::string_view POSE_ZIRA = "Zira";         ///< stare
-inline constexpr std::string_view POSE_TANEC = "Tanec";       ///< dance
-inline constexpr std::string_view POSE_DOLU = "Dolu";         ///< down into the mound
-inline constexpr std::string_view POSE_VYSKOK = "Vyskok";     ///< jump
-inline constexpr std::string_view POSE_OTOCKA = "Otocka";     ///< turn
+inline constexpr std::string_view POSE_CHUZE = "Chuze";     ///< walk
+inline constexpr std::string_view POSE_SALTO = "SaltoStop"; ///< somersault
+inline constexpr std::string_view POSE_KLAPE = "KlapeStop"; ///< clap
+inline constexpr std::string_view POSE_ZIRA = "Zira";       ///< stare
+inline constexpr std::string_view POSE_TANEC = "Tanec";     ///< dance
+inline constexpr std::string_view POSE_DOLU = "Dolu";       ///< down into the mound
+inline constexpr std::string_view POSE_VYSKOK = "Vyskok";   ///< jump
+inline constexpr std::string_view POSE_OTOCKA = "Otocka";   ///< turn
 
 inline constexpr int kTypes = 8;
 

@@ -186,7 +186,8 @@ void TermitiCesta::replaceAnimation(std::string_view pose) {
     if (!mAnim)
         fail("The termite's animation {} is not a movie", animationTimeline(mType, pose));
     mAnim->setName(key);
-    mAnim->onFrameLabel.set(mScope, [this](DisplayObject& /*anim*/, std::string_view label) { onAnimLabel(label); });
+    mAnim->onFrameLabel.set(mScope,
+                            [this](DisplayObject& /*anim*/, std::string_view label) { onAnimLabel(label); });
     mTermit->addChildAt(mAnim, 0);
 }
 
