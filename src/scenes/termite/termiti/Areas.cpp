@@ -83,7 +83,8 @@ void Areas::placeGnome() {
     } else {
         mBands.moveGnomeTo(start < kFork ? mMiddle : mBack);
         setHotspots(kLowerEdge, kUpperLast, false);
-        if (gnome().positionId() < kFrontEdge)
+        // Not while he stands on the stump's front track, which he has just come in by.
+        if (start < kFrontEdge)
             sensors().enableSensor(waypointName(kChute));
     }
 }

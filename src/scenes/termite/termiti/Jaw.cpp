@@ -51,6 +51,7 @@ void Jaw::addHotspot(Container& skull) {
 
 Ref<DisplayObject> Jaw::build(Container& skull) {
     mJaw = addImage(skull, "Termiti/Termiti2/KunSpodniCelist", {kJawAt, 1, kClosed});
+    mJaw->setName("KunSpodniCelist");
     mJaw->setPivot(kHinge);
     swing();
     return mJaw;
