@@ -1,13 +1,13 @@
 #pragma once
 
+#include "drive/Hand.h"
 #include "drive/Player.h"
 #include "drive/Sight.h"
 #include "engine/core/Error.h"
 #include "game/core/Scene.h"
 #include "game/core/SensorQuad.h"
-#include "drive/Hand.h"
-#include "scenes/termite/TermitiCesta.h"
 #include "scenes/termite/TermiteTypes.h"
+#include "scenes/termite/TermitiCesta.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,9 +4,9 @@
 #include "game/core/sound/Music.h"
 #include "game/core/sound/Sounds.h"
 #include "game/gnome/Skritek.h"
+#include "state/Directions.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
-#include "state/Directions.h"
 
 namespace q3::termiti {
 
@@ -155,7 +155,8 @@ TEST_F(Mound, TheLadderRisesAgainAndAWalkAcrossThenStopsWithAShrug) {
     player.walkTo(16);
     lowerLadder(player, "P9");
     // It rises by itself while he stands, and the lower path shuts.
-    player.waitUntil("the ladder rises", [&] { return !player.isEnabled("P9"); }, 10);
+    player.waitUntil(
+        "the ladder rises", [&] { return !player.isEnabled("P9"); }, 10);
     player.waitForHotspot("Zebrik", 10);
     player.tap("P17");
     player.waitForArrival(17);
@@ -170,7 +171,8 @@ TEST_F(Mound, TheLadderWaitsWhileHeIsOnHisWayToIt) {
     player.waitForArrival(6, 30);
     // He got down: the ladder waited for him, and now this is his path.
     EXPECT_TRUE(player.isEnabled("P9"));
-    player.waitUntil("the ladder rises", [&] { return !player.isEnabled("P18"); }, 10);
+    player.waitUntil(
+        "the ladder rises", [&] { return !player.isEnabled("P18"); }, 10);
 }
 
 TEST_F(Mound, ASaveOnTheLadderResumesAtItsFootWithThatPathOpen) {
@@ -213,10 +215,12 @@ TEST_F(Mound, TheWholeChoirBringsTheAngelWhoLeavesTheAchievementAndTheSong) {
     player.goTo("Termiti", "PahylPozadiDira");
     player.waitForControl();
     completeChoir(player);
-    player.waitUntil("the angel comes", [] { return findObject("AndelVse") != nullptr; }, 30);
+    player.waitUntil(
+        "the angel comes", [] { return findObject("AndelVse") != nullptr; }, 30);
     EXPECT_FALSE(player.scene().camera().zoomEnabled());
     EXPECT_EQ(player.gnome().requirePoseDirection, Directions::DIRECTION_LEFT);
-    player.waitUntil("the angel has gone", [] { return findObject("AndelVse") == nullptr; }, 30);
+    player.waitUntil(
+        "the angel has gone", [] { return findObject("AndelVse") == nullptr; }, 30);
     EXPECT_TRUE(player.hasAchievement("Termit"));
     EXPECT_TRUE(player.scene().camera().zoomEnabled());
     EXPECT_EQ(player.gnome().requirePoseDirection, 0);
