@@ -19,12 +19,12 @@ struct RouteFrame {
 struct RouteRow {
     int pathId;
     Point origin;
-    std::vector<int> types;
-    int akce1;  ///< the tap area comes on, walking forward
-    int akce2;  ///< it goes off, walking forward
-    int akce3;  ///< it goes off, walking back
-    int akce4;  ///< during the finale a termite stares here, or turns here first on its way back
-    int zirani; ///< the stare frame; -1 for none
+    std::vector<int> termitTypes;
+    int mFrameAkce1;  ///< the tap area comes on, walking forward
+    int mFrameAkce2;  ///< it goes off, walking forward
+    int mFrameAkce3;  ///< it goes off, walking back
+    int mFrameAkce4;  ///< during the finale a termite stares here, or turns here first on its way back
+    int mFrameZirani; ///< the stare frame; -1 for none
     int frames;
 };
 

@@ -29,23 +29,24 @@ constexpr double kStandingLean = 0.1;
 } // namespace
 
 TermitiCesta::TermitiCesta(Scope& owner, int pathId, SoundTermiti& sound)
-    : mScope(owner), mSound(&sound), mPathId(pathId), mRoute(routeRow(pathId)), mFrames(routeFrames(pathId)),
-      mTermit(make<Container>()), mTapArea(make<SensorQuad>("termit", kTapArea)), mTypesPool(typePool()),
+    : mScope(owner), sndTermiti(&sound), mPathId(pathId), mRoute(routeRow(pathId)),
+      mFrames(routeFrames(pathId)), termit(make<Container>()),
+      termitSensor(make<SensorQuad>("termit", kTapArea)), mTermitTypesPool(typePool()),
       mFrameDuration(1.0 / kFps) {
     setPosition(mRoute.origin.x, mRoute.origin.y);
     setTouchable(true);
     changeType();
     replaceAnimation(POSE_CHUZE);
     tapOff();
-    mTapArea->touched.connect(mScope, [this](TouchEvent& event) { onTouch(event); });
-    mTermit->addChild(mTapArea);
-    addChild(mTermit);
-    mTermit->setScaleX(mPoseDirection);
+    termitSensor->touched.connect(mScope, [this](TouchEvent& event) { onTouch(event); });
+    termit->addChild(termitSensor);
+    addChild(termit);
+    termit->setScaleX(mPoseDirection);
     play();
 }
 
 std::string_view TermitiCesta::animation() const {
-    return mAnim ? std::string_view(mAnim->name()) : std::string_view();
+    return termitAnim ? std::string_view(termitAnim->name()) : std::string_view();
 }
 
 void TermitiCesta::play() {
@@ -100,11 +101,11 @@ void TermitiCesta::updateFrame() {
         return;
     mPreviousFrame = mCurrentFrame;
     const RouteFrame& frame = mFrames[static_cast<std::size_t>(mCurrentFrame - 1)];
-    mTermit->setPosition(frame.x, frame.y);
+    termit->setPosition(frame.x, frame.y);
     if (mPlaying)
-        mTermit->setRotation(frame.rotation);
+        termit->setRotation(frame.rotation);
     else
-        mTermit->setRotation(std::clamp(mTermit->rotation(), -kStandingLean, kStandingLean));
+        termit->setRotation(std::clamp(termit->rotation(), -kStandingLean, kStandingLean));
 }
 
 // Only the first trigger that the frame matches acts.
@@ -117,23 +118,23 @@ void TermitiCesta::processFrameEvents() {
             flipPose();
             mPathDirection = 1;
         }
-    } else if (frame == mRoute.zirani) {
+    } else if (frame == mRoute.mFrameZirani) {
         if (!forward)
             tapOn();
         else if (!voiceOn()) {
             replaceAnimation(POSE_ZIRA);
             stop();
         }
-    } else if (frame == mRoute.akce1) {
+    } else if (frame == mRoute.mFrameAkce1) {
         if (forward)
             tapOn();
-    } else if (frame == mRoute.akce2) {
+    } else if (frame == mRoute.mFrameAkce2) {
         if (forward)
             tapOff();
-    } else if (frame == mRoute.akce3) {
+    } else if (frame == mRoute.mFrameAkce3) {
         if (!forward)
             tapOff();
-    } else if (frame == mRoute.akce4 && finale()) {
+    } else if (frame == mRoute.mFrameAkce4 && finale()) {
         if (forward) {
             replaceAnimation(POSE_ZIRA);
             stop();
@@ -146,12 +147,12 @@ void TermitiCesta::processFrameEvents() {
 }
 
 void TermitiCesta::waitForTrip() {
-    mResume.replace(delayCall(mScope, kLeastWait + kWaitSpread * rng().next(), [this] { startWalk(); }));
+    dcResume.replace(delayCall(mScope, kLeastWait + kWaitSpread * rng().next(), [this] { onStartWalk(); }));
     stop();
     setVisible(false);
 }
 
-void TermitiCesta::startWalk() {
+void TermitiCesta::onStartWalk() {
     changeType();
     tapOff();
     replaceAnimation(POSE_CHUZE);
@@ -162,19 +163,20 @@ void TermitiCesta::startWalk() {
 // The pool keeps its first weights: a walker that lives long does not drift towards the types it drew.
 void TermitiCesta::changeType() {
     do
-        mType = mTypesPool[static_cast<std::size_t>(rng().below(static_cast<int>(mTypesPool.size())))];
-    while (std::ranges::find(mRoute.types, mType) == mRoute.types.end());
-    mTricks = tricksOf(mType);
+        termitType = mTermitTypesPool[static_cast<std::size_t>(
+            rng().below(static_cast<int>(mTermitTypesPool.size())))];
+    while (std::ranges::find(mRoute.termitTypes, termitType) == mRoute.termitTypes.end());
+    klikAkce = tricksOf(termitType);
 }
 
 void TermitiCesta::replaceAnimation(std::string_view pose) {
-    const std::string key = fmt::format("{}{}", mType, pose);
-    if (mAnim && mAnim->name() == key)
+    const std::string key = fmt::format("{}{}", termitType, pose);
+    if (termitAnim && termitAnim->name() == key)
         return;
-    if (mAnim) {
-        mAnim->stopAll();
+    if (termitAnim) {
+        termitAnim->stopAll();
         // Disposed, so that its next user gets neither its label callback nor a label still pending.
-        discard(mAnim);
+        discard(termitAnim);
     }
     if (pose == POSE_OTOCKA) {
         stop();
@@ -182,13 +184,13 @@ void TermitiCesta::replaceAnimation(std::string_view pose) {
     } else if (pose == POSE_SALTO) {
         stop();
     }
-    mAnim = assets().getTimelineObject(animationTimeline(mType, pose)).as<TimelineMovie>();
-    if (!mAnim)
-        fail("The termite's animation {} is not a movie", animationTimeline(mType, pose));
-    mAnim->setName(key);
-    mAnim->onFrameLabel.set(mScope,
-                            [this](DisplayObject& /*anim*/, std::string_view label) { onAnimLabel(label); });
-    mTermit->addChildAt(mAnim, 0);
+    termitAnim = assets().getTimelineObject(animationTimeline(termitType, pose)).as<TimelineMovie>();
+    if (!termitAnim)
+        fail("The termite's animation {} is not a movie", animationTimeline(termitType, pose));
+    termitAnim->setName(key);
+    termitAnim->onFrameLabel.set(
+        mScope, [this](DisplayObject& /*anim*/, std::string_view label) { onAnimLabel(label); });
+    termit->addChildAt(termitAnim, 0);
 }
 
 void TermitiCesta::onAnimLabel(std::string_view label) {
@@ -209,7 +211,7 @@ void TermitiCesta::onAnimLabel(std::string_view label) {
         mZira = true;
     } else if (label == "ZiraniEnd") {
         if (finale()) {
-            mAnim->gotoAndPlay("ZiraniStart");
+            termitAnim->gotoAndPlay("ZiraniStart");
             tapOff();
         } else {
             mZira = false;
@@ -223,68 +225,68 @@ void TermitiCesta::onAnimLabel(std::string_view label) {
 }
 
 void TermitiCesta::onTouch(const TouchEvent& event) {
-    if (event.count(*this, TouchPhase::Began) != 1 || !mSound)
+    if (event.count(*this, TouchPhase::Began) != 1 || !sndTermiti)
         return;
     if (mZira) {
         replaceAnimation(POSE_TANEC);
         if (const Ref<Scene>& scene = global().currentScene())
             scene->onAnimLabel(this, "ZpevStart");
-        mSound->enableSound(voiceOf(mType));
+        sndTermiti->enableSound(voiceOf(termitType));
         mZira = false;
         bZpiva = true;
     } else if (bZpiva) {
         tapHide();
         bZpiva = false;
         replaceAnimation(POSE_DOLU);
-        mSound->disableSound(voiceOf(mType));
+        sndTermiti->disableSound(voiceOf(termitType));
     } else {
-        replaceAnimation(mTricks[static_cast<std::size_t>(rng().below(static_cast<int>(mTricks.size())))]);
+        replaceAnimation(klikAkce[static_cast<std::size_t>(rng().below(static_cast<int>(klikAkce.size())))]);
         tapHide();
     }
 }
 
 void TermitiCesta::flipPose() {
     mPoseDirection = -mPoseDirection;
-    mTermit->setScaleX(mPoseDirection);
+    termit->setScaleX(mPoseDirection);
 }
 
 bool TermitiCesta::voiceOn() const {
-    return mSound && mSound->enabled(voiceOf(mType));
+    return sndTermiti && sndTermiti->enabled(voiceOf(termitType));
 }
 
 bool TermitiCesta::finale() const {
-    return mSound && mSound->finale();
+    return sndTermiti && sndTermiti->finale();
 }
 
 void TermitiCesta::tapOn() {
-    mTapArea->setEnabled(true);
+    termitSensor->setEnabled(true);
 }
 
 void TermitiCesta::tapOff() {
-    mTapArea->setEnabled(false);
+    termitSensor->setEnabled(false);
 }
 
 void TermitiCesta::tapHide() {
-    mTapArea->setVisible(false);
+    termitSensor->setVisible(false);
 }
 
 void TermitiCesta::tapRestore() {
-    mTapArea->setVisible(mTapArea->enabled());
+    termitSensor->setVisible(termitSensor->enabled());
 }
 
 void TermitiCesta::dispose() {
     const Ref<TermitiCesta> keepAlive(this);
-    mSound = nullptr;
+    sndTermiti = nullptr;
     mScope.cancelAll();
-    if (mAnim) {
-        mAnim->stopAll();
-        discard(mAnim);
+    if (termitAnim) {
+        termitAnim->stopAll();
+        discard(termitAnim);
     }
-    if (mTermit)
-        mTermit->removeAndDispose();
-    mResume.cancel();
+    if (termit)
+        termit->removeAndDispose();
+    dcResume.cancel();
     stop();
-    mTricks.clear();
+    klikAkce.clear();
     mFrames.clear();
     Container::dispose();
 }

@@ -46,16 +46,16 @@ public:
     [[nodiscard]] int pathDirection() const { return mPathDirection; }
     [[nodiscard]] int poseDirection() const { return mPoseDirection; }
     [[nodiscard]] bool playing() const { return mPlaying; }
-    [[nodiscard]] int type() const { return mType; }
+    [[nodiscard]] int type() const { return termitType; }
     [[nodiscard]] bool staring() const { return mZira; }
     /// The key of the animation shown, "5Chuze"; empty once disposed.
     [[nodiscard]] std::string_view animation() const;
     /// What a finger touches; on and visible only while it can be tapped.
-    [[nodiscard]] SensorQuad& tapArea() const { return *mTapArea; }
-    [[nodiscard]] Container& termite() const { return *mTermit; }
+    [[nodiscard]] SensorQuad& tapArea() const { return *termitSensor; }
+    [[nodiscard]] Container& termite() const { return *termit; }
 
 private:
-    void startWalk();
+    void onStartWalk();
     void changeType();
     void updateFrame();
     void processFrameEvents();
@@ -74,16 +74,16 @@ private:
     void tapRestore();
 
     Scope mScope;
-    SoundTermiti* mSound;
+    SoundTermiti* sndTermiti;
     int mPathId;
     RouteRow mRoute;
     std::vector<RouteFrame> mFrames;
-    Ref<Container> mTermit;
-    Ref<SensorQuad> mTapArea;
-    Ref<TimelineMovie> mAnim;
-    std::vector<int> mTypesPool;
-    std::vector<std::string_view> mTricks;
-    TaskHandle mResume;
+    Ref<Container> termit;
+    Ref<SensorQuad> termitSensor;
+    Ref<TimelineMovie> termitAnim;
+    std::vector<int> mTermitTypesPool;
+    std::vector<std::string_view> klikAkce;
+    TaskHandle dcResume;
     Ticker mTicker{*this, [this](double seconds) { advanceTime(seconds); }};
     double mFrameDuration;
     double mCurrentTime = 0;
@@ -91,7 +91,7 @@ private:
     int mPreviousFrame = 0;
     int mPathDirection = 1;
     int mPoseDirection = DIRECTION_LEFT;
-    int mType = 0;
+    int termitType = 0;
     bool mPlaying = false;
     bool mNoAdvance = false;
     bool mZira = false;

@@ -95,7 +95,7 @@ TEST_F(Walker, TheClockStepsEveryFrameItPassesAndAfterAStopSwallowsOneTick) {
 TEST_F(Walker, ItStaresAtItsFrameOnlyWhileItsVoiceIsSilent) {
     TermitiCesta& walker = startTrip(4);
     runUntilItStops(30);
-    EXPECT_EQ(walker.currentFrame(), routeRow(4).zirani);
+    EXPECT_EQ(walker.currentFrame(), routeRow(4).mFrameZirani);
     EXPECT_EQ(walker.animation(), fmt::format("{}Zira", walker.type()));
 
     const Ref<TermitiCesta> first = mWalker;
@@ -104,7 +104,7 @@ TEST_F(Walker, ItStaresAtItsFrameOnlyWhileItsVoiceIsSilent) {
         startTrip(4);
     while (voiceOf(mWalker->type()) != voiceOf(first->type()));
     runUntilItStops(12);
-    EXPECT_NE(mWalker->currentFrame(), routeRow(4).zirani) << "it walked past its stare";
+    EXPECT_NE(mWalker->currentFrame(), routeRow(4).mFrameZirani) << "it walked past its stare";
 }
 
 TEST_F(Walker, DuringTheFinaleTheShortCrossingStopsToStare) {
@@ -112,7 +112,7 @@ TEST_F(Walker, DuringTheFinaleTheShortCrossingStopsToStare) {
         mChoir->enableSound(voice);
     TermitiCesta& walker = startTrip(2);
     runUntilItStops(10);
-    EXPECT_EQ(walker.currentFrame(), routeRow(2).akce4);
+    EXPECT_EQ(walker.currentFrame(), routeRow(2).mFrameAkce4);
     EXPECT_EQ(walker.animation(), fmt::format("{}Zira", walker.type()));
 }
 

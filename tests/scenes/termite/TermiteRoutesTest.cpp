@@ -98,8 +98,8 @@ TEST(TermiteRoutes, TheSeventhRoundsItsEdgeThroughTheKnownFrames) {
 
 TEST(TermiteRoutes, RowsComeFromTheTableAndUnknownPathsAreRefused) {
     EXPECT_EQ(routeRows().size(), 9U);
-    EXPECT_EQ(routeRow(6).akce4, 109);
-    EXPECT_EQ(routeRow(2).zirani, -1);
+    EXPECT_EQ(routeRow(6).mFrameAkce4, 109);
+    EXPECT_EQ(routeRow(2).mFrameZirani, -1);
     EXPECT_THROW((void)routeRow(11), std::exception);
     EXPECT_THROW((void)routeFrames(1), std::exception);
 }

@@ -19,24 +19,24 @@ constexpr std::string_view kSong = "PlanetaTermiti/HuPisnicka";
 
 } // namespace
 
-Choir::Choir(ScriptedScene& scene) : Feature(scene), mSound(scope()) {
+Choir::Choir(ScriptedScene& scene) : Feature(scene), sndTermiti(scope()) {
     sends({"AndelStart", "TermitiZpevEnd", "ZpevStart"});
     onLabel("AndelStart", [this] { angelComes(); });
     onLabel("AndelPryc", [this](DisplayObject& angel) { angelGoes(angel); });
 }
 
-termite::TermitiCesta& Choir::addTermite(Container& layer, int pathId) {
+termite::TermitiCesta& Choir::initTermitCesta(Container& layer, int pathId) {
     if (!mAngelLayer)
         mAngelLayer = layer;
-    auto walker = make<termite::TermitiCesta>(scope(), pathId, mSound);
+    auto walker = make<termite::TermitiCesta>(scope(), pathId, sndTermiti);
     layer.addChild(walker);
-    mTermites.push_back(walker);
+    mTermitiCesty.push_back(walker);
     return *walker;
 }
 
 void Choir::fadeOut() const {
-    if (mSound.channel())
-        sounds().stopChannel(mSound.channel(), kLeavingSeconds);
+    if (sndTermiti.channel())
+        sounds().stopChannel(sndTermiti.channel(), kLeavingSeconds);
 }
 
 void Choir::angelComes() {
@@ -54,9 +54,9 @@ void Choir::angelGoes(DisplayObject& angel) {
     gnome().iKoukaNahoruPrefered = Gaze::Ahead;
     global().addAchievement("Termit", *mAngelLayer, kBadgeAt, kBadgeAt);
     angel.removeAndDispose();
-    for (const Ref<termite::TermitiCesta>& termite : mTermites)
+    for (const Ref<termite::TermitiCesta>& termite : mTermitiCesty)
         termite->bZpiva = false;
-    mSong.replace(after(kSongDelaySeconds, [] { music().playMusic(kSong); }));
+    dcDelay.replace(after(kSongDelaySeconds, [] { music().playMusic(kSong); }));
 }
 
 } // namespace q3::termiti

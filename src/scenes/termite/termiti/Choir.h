@@ -16,7 +16,7 @@ public:
     explicit Choir(ScriptedScene& scene);
 
     /// A termite on that route, on top of `layer`; the angel comes to the layer of the first.
-    termite::TermitiCesta& addTermite(Container& layer, int pathId);
+    termite::TermitiCesta& initTermitCesta(Container& layer, int pathId);
     /// He leaves: the choir fades out with the scene.
     void fadeOut() const;
 
@@ -24,10 +24,10 @@ private:
     void angelComes();
     void angelGoes(DisplayObject& angel);
 
-    termite::SoundTermiti mSound;
-    std::vector<Ref<termite::TermitiCesta>> mTermites;
+    termite::SoundTermiti sndTermiti;
+    std::vector<Ref<termite::TermitiCesta>> mTermitiCesty;
     Ref<Container> mAngelLayer;
-    TaskHandle mSong;
+    TaskHandle dcDelay;
 };
 
 } // namespace q3::termiti

@@ -50,57 +50,62 @@ void Jaw::addHotspot(Container& skull) {
 }
 
 Ref<DisplayObject> Jaw::build(Container& skull) {
-    mJaw = addImage(skull, "Termiti/Termiti2/KunSpodniCelist", {kJawAt, 1, kClosed});
-    mJaw->setName("KunSpodniCelist");
-    mJaw->setPivot(kHinge);
-    swing();
-    return mJaw;
+    imgSpodniCelist = addImage(skull, "Termiti/Termiti2/KunSpodniCelist", {kJawAt, 1, kClosed});
+    imgSpodniCelist->setName("KunSpodniCelist");
+    imgSpodniCelist->setPivot(kHinge);
+    startCelist();
+    return imgSpodniCelist;
 }
 
-void Jaw::swing() {
+void Jaw::startCelist() {
     sensors().enableSensor(kHotspot.name);
-    animate(*mJaw, kSwingSeconds).rotation(kSwingOpen).ease(Ease::InOut).reverse().repeat(Tween::kForever);
+    animate(*imgSpodniCelist, kSwingSeconds)
+        .rotation(kSwingOpen)
+        .ease(Ease::InOut)
+        .reverse()
+        .repeat(Tween::kForever);
 }
 
 void Jaw::grab(const Touch& touch) {
     sounds().playSound(kGrabSound);
-    mJaw->removeTweens();
+    imgSpodniCelist->removeTweens();
     mGrabOffset = touch.locationIn(hotspot(kHotspot.name));
-    mTarget = mTracked = mJaw->rotation();
+    mCelistRot = mCelistRotReal = imgSpodniCelist->rotation();
 }
 
 void Jaw::drag(const Touch& touch) {
-    const Point to = touch.locationIn(*mLayer) - mJaw->position() - mGrabOffset;
-    mTarget = std::clamp(kDragTurn + std::atan2(to.y, to.x), 0.0, kMostOpen);
+    const Point to = touch.locationIn(*mLayer) - imgSpodniCelist->position() - mGrabOffset;
+    mCelistRot = std::clamp(kDragTurn + std::atan2(to.y, to.x), 0.0, kMostOpen);
 }
 
 void Jaw::spring() {
-    const double step = std::clamp(kSpringShare * (mTarget - mTracked), -kMostShutting, kMostOpening);
-    mTracked += step;
+    const double step =
+        std::clamp(kSpringShare * (mCelistRot - mCelistRotReal), -kMostShutting, kMostOpening);
+    mCelistRotReal += step;
     // The creaks hear the tracked rotation move before the jaw takes its step.
-    const double rotation = mJaw->rotation();
-    if (!std::isnan(mTrackedBefore)) {
-        if (rotation > kCreakAt && mTracked > mTrackedBefore && !mCreakedOpen) {
+    const double rotation = imgSpodniCelist->rotation();
+    if (!std::isnan(mCelistRotPrev)) {
+        if (rotation > kCreakAt && mCelistRotReal > mCelistRotPrev && !bVrzNahoru) {
             sounds().playSound(kCreakOpen);
-            mCreakedOpen = true;
-        } else if (rotation < kCreakAt && mTracked < mTrackedBefore && mCreakedOpen) {
+            bVrzNahoru = true;
+        } else if (rotation < kCreakAt && mCelistRotReal < mCelistRotPrev && bVrzNahoru) {
             sounds().playSound(kCreakShut);
-            mCreakedOpen = false;
+            bVrzNahoru = false;
         }
     }
-    mTrackedBefore = mTracked;
-    mJaw->setRotation(rotation + step);
+    mCelistRotPrev = mCelistRotReal;
+    imgSpodniCelist->setRotation(rotation + step);
 }
 
 void Jaw::letGo() {
-    if (mJaw->rotation() > kCreakAt)
+    if (imgSpodniCelist->rotation() > kCreakAt)
         creakShut();
-    animate(*mJaw, kShutSeconds).rotation(kClosed).ease(Ease::Out).then([this] { swing(); });
+    animate(*imgSpodniCelist, kShutSeconds).rotation(kClosed).ease(Ease::Out).then([this] { startCelist(); });
 }
 
 void Jaw::creakShut() {
     sounds().playSound(kCreakShut);
-    mCreakedOpen = false;
+    bVrzNahoru = false;
 }
 
 } // namespace q3::termiti

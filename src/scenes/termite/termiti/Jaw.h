@@ -16,29 +16,29 @@ public:
 
     /// Its hotspot, on top of the skull's layer, off until the jaw swings.
     void addHotspot(Container& skull);
-    /// The jaw on top of the skull's layer; it starts to swing.
+    /// The jaw on top of the skull's layer; it starts to startCelist.
     Ref<DisplayObject> build(Container& skull);
 
     [[nodiscard]] bool held() const { return mHold->held(); }
 
 private:
-    void swing();
+    void startCelist();
     void grab(const Touch& touch);
     void drag(const Touch& touch);
     void spring();
     void letGo();
     void creakShut();
 
-    Ref<DisplayObject> mJaw;
+    Ref<DisplayObject> imgSpodniCelist;
     Ref<Container> mLayer;
     std::optional<Hold> mHold;
     Point mGrabOffset;
-    double mTarget = 0;
-    double mTracked = 0;
+    double mCelistRot = 0;
+    double mCelistRotReal = 0;
     /// Unset until the first drag.
-    double mTrackedBefore = NAN;
+    double mCelistRotPrev = NAN;
     /// It has creaked open and not yet shut.
-    bool mCreakedOpen = false;
+    bool bVrzNahoru = false;
 };
 
 } // namespace q3::termiti

@@ -21,7 +21,7 @@ constexpr std::string_view kGrabSound = "Termiti/TlamaMalaUchop02";
 
 Ladder::Ladder(ScriptedScene& scene) : Feature(scene) {
     onPlaced("ZebrikKlap", [this](DisplayObject& flap) {
-        mFlap = Ref<TimelineMovie>(dynamic_cast<TimelineMovie*>(&flap));
+        animZebrikKlap = Ref<TimelineMovie>(dynamic_cast<TimelineMovie*>(&flap));
         sensors().enableSensor(kHandle.name);
     });
     onLabel("ZebrikDown", [this](DisplayObject& clip) { down(clip); });
@@ -39,8 +39,8 @@ Ladder::Ladder(ScriptedScene& scene) : Feature(scene) {
 }
 
 void Ladder::build(Container& mound) {
-    mClip = scene().addAnimation(mound, "Zebrik", kClipAt).as<TimelineMovie>();
-    mClip->gotoAndStop(kUp);
+    animZebrik = scene().addAnimation(mound, "Zebrik", kClipAt).as<TimelineMovie>();
+    animZebrik->gotoAndStop(kUp);
     scene().addHotspot(mound, kHandle);
 }
 
@@ -51,14 +51,14 @@ void Ladder::pull(const Touch& touch) {
     mLastY = y;
     if (!down)
         return;
-    mFlap = nullptr;
-    mClip->gotoAndStop(kLowering);
+    animZebrikKlap = nullptr;
+    animZebrik->gotoAndStop(kLowering);
     mHold->release();
 }
 
 void Ladder::letGo() {
     mLastY.reset();
-    if (mClip->currentFrame() > kUp)
+    if (animZebrik->currentFrame() > kUp)
         sensors().disableSensor(kHandle.name);
     else
         sensors().enableSensor(kHandle.name);
@@ -67,30 +67,30 @@ void Ladder::letGo() {
 void Ladder::down(DisplayObject& clip) {
     if (auto* movie = dynamic_cast<TimelineMovie*>(&clip))
         movie->stop();
-    mRise.replace(after(kStaysDownSeconds, [this] { rise(); }));
+    dcZebrik.replace(after(kStaysDownSeconds, [this] { onZebrikUp(); }));
     setOtherPath(true);
 }
 
 // Not while he is on it or on his way to it.
-void Ladder::rise() {
+void Ladder::onZebrikUp() {
     const int goal = gnome().WPToId();
     if ((goal == kLadderHead || goal == kLadderFoot) && gnome().positionId() < 0) {
-        mRise.replace(after(kRetrySeconds, [this] { rise(); }));
+        dcZebrik.replace(after(kRetrySeconds, [this] { onZebrikUp(); }));
         return;
     }
-    mClip->gotoAndStop(kRising);
-    mRise.cancel();
+    animZebrik->gotoAndStop(kRising);
+    dcZebrik.cancel();
     setOtherPath(false);
 }
 
 void Ladder::up() {
-    mClip->gotoAndStop(kUp);
+    animZebrik->gotoAndStop(kUp);
     sensors().enableSensor(kHandle.name);
 }
 
 void Ladder::playFlap() const {
-    if (mFlap)
-        mFlap->play();
+    if (animZebrikKlap)
+        animZebrikKlap->play();
 }
 
 void Ladder::setOtherPath(bool enabled) {

@@ -24,17 +24,17 @@ private:
     void pull(const Touch& touch);
     void letGo();
     void down(DisplayObject& clip);
-    void rise();
+    void onZebrikUp();
     void up();
     void playFlap() const;
     /// Switches the path that he does not stand on.
     static void setOtherPath(bool enabled);
 
-    Ref<TimelineMovie> mClip;
-    Ref<TimelineMovie> mFlap;
+    Ref<TimelineMovie> animZebrik;
+    Ref<TimelineMovie> animZebrikKlap;
     std::optional<Hold> mHold;
     std::optional<double> mLastY;
-    TaskHandle mRise;
+    TaskHandle dcZebrik;
 };
 
 } // namespace q3::termiti
