@@ -10,7 +10,10 @@
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/termite/termiti/Termiti.h"
+#include "scenes/yellow/klicnice/Klicnice.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
+#include "scenes/yellow/psychobrouk/Psychobrouk.h"
+#include "scenes/yellow/spodek2/Spodek2.h"
 #include "scenes/yellow/zelvak/Zelvak.h"
 
 namespace q3 {
@@ -25,11 +28,14 @@ SceneFactory gameScenes() {
     scenes.add<Konstrukter>("Konstrukter");
     scenes.add<Mesicek>("Mesicek");
     scenes.add<Robot>("Robot");
+    scenes.add<Psychobrouk>("Psychobrouk");
     scenes.add<Vesmir>("Vesmir");
     scenes.add<Zelvak>("Zelvak");
     scenes.add<Pahyl>("Pahyl");
     scenes.add<Termiti>("Termiti");
     scenes.add<Nadoba>("Nadoba");
+    scenes.add<Spodek2>("Spodek2");
+    scenes.add<Klicnice>("Klicnice");
     return scenes;
 }
 
