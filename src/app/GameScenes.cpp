@@ -10,6 +10,7 @@
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
 #include "scenes/yellow/mloci/Mloci.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
@@ -36,6 +37,7 @@ SceneFactory gameScenes() {
     scenes.add<Zelvak>("Zelvak");
     scenes.add<Pahyl>("Pahyl");
     scenes.add<Brambory>("Brambory");
+    scenes.add<Termiti>("Termiti");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");
