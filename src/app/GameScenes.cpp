@@ -8,11 +8,14 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
 #include "scenes/yellow/mloci/Mloci.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
 #include "scenes/yellow/psychobrouk/Psychobrouk.h"
+#include "scenes/yellow/spodek1/Spodek1.h"
 #include "scenes/yellow/spodek2/Spodek2.h"
 #include "scenes/yellow/zelvak/Zelvak.h"
 
@@ -33,9 +36,12 @@ SceneFactory gameScenes() {
     scenes.add<Vesmir>("Vesmir");
     scenes.add<Zelvak>("Zelvak");
     scenes.add<Pahyl>("Pahyl");
+    scenes.add<Brambory>("Brambory");
+    scenes.add<Termiti>("Termiti");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");
+    scenes.add<Spodek1>("Spodek1");
     return scenes;
 }
 
