@@ -136,6 +136,21 @@ TEST_F(KeyChamber, AnExitTouchThatEndsAPinchCountsOnlyWithTheKey) {
     }
 }
 
+TEST_F(KeyChamber, AWrongPsychoNoteSilencesThatAntennaUntilItHasShaken) {
+    player.set("Klicnice.isPsychoMode=true");
+    player.set("Klicnice.dole=true");
+    player.goTo("Klicnice", "Klicnice");
+    waitUntilHanging(player);
+    pluck(player, {3, 4});
+    pluck(player, {4}, 0);
+    EXPECT_FALSE(player.isEnabled("Tykadlo4"));
+    EXPECT_TRUE(player.isEnabled("Tykadlo3"));
+    // The tune starts over once the antenna is back.
+    pluck(player, kPsychoTune, 0.3);
+    player.waitUntil(
+        "the pedestal stands", [] { return shows("HolePsycho"); }, 5);
+}
+
 TEST_F(KeyChamber, OnceTheKeyIsTakenThePsychoTuneRaisesAnEmptyPedestal) {
     player.set("Klicnice.vzalKlic=true");
     player.set("Klicnice.isPsychoMode=true");
