@@ -109,6 +109,48 @@ TEST_F(KeyChamber, TwoFingersThatComeDownTogetherPlayTheLaterOneFirst) {
     EXPECT_TRUE(states().Klicnice.isPsychoMode);
 }
 
+/// A finger lifted from the way out while another is still zooming: a climb only once the key is taken.
+TEST_F(KeyChamber, AnExitTouchThatEndsAPinchCountsOnlyWithTheKey) {
+    for (const bool keyTaken : {false, true}) {
+        SCOPED_TRACE(keyTaken ? "with the key" : "without the key");
+        player.set(keyTaken ? "Klicnice.vzalKlic=true" : "Klicnice.vzalKlic=false");
+        player.set("Klicnice.dole=true");
+        player.goTo("Klicnice", "Klicnice");
+        waitUntilHanging(player);
+        const Point exit = player.reach("Vychod");
+        const Point other{exit.x + 300, exit.y + 400};
+        HeadlessWindow& window = player.game().window();
+        window.post(PointerEvent{PointerAction::Press, other.x, other.y, 1});
+        window.post(PointerEvent{PointerAction::Press, exit.x, exit.y, 2});
+        player.waitFrames(1);
+        for (int step = 1; step <= 10; ++step) {
+            window.post(PointerEvent{PointerAction::Move, other.x + 20 * step, other.y + 20 * step, 1});
+            window.post(PointerEvent{PointerAction::Move, exit.x, exit.y, 2});
+            player.waitFrames(1);
+        }
+        window.post(PointerEvent{PointerAction::Release, exit.x, exit.y, 2});
+        player.waitFrames(1);
+        window.post(PointerEvent{PointerAction::Release, other.x + 200, other.y + 200, 1});
+        player.wait(0.5);
+        EXPECT_EQ(player.isEnabled("Vychod"), !keyTaken) << "the touch started the climb";
+    }
+}
+
+TEST_F(KeyChamber, AWrongPsychoNoteSilencesThatAntennaUntilItHasShaken) {
+    player.set("Klicnice.isPsychoMode=true");
+    player.set("Klicnice.dole=true");
+    player.goTo("Klicnice", "Klicnice");
+    waitUntilHanging(player);
+    pluck(player, {3, 4});
+    pluck(player, {4}, 0);
+    EXPECT_FALSE(player.isEnabled("Tykadlo4"));
+    EXPECT_TRUE(player.isEnabled("Tykadlo3"));
+    // The tune starts over once the antenna is back.
+    pluck(player, kPsychoTune, 0.3);
+    player.waitUntil(
+        "the pedestal stands", [] { return shows("HolePsycho"); }, 5);
+}
+
 TEST_F(KeyChamber, OnceTheKeyIsTakenThePsychoTuneRaisesAnEmptyPedestal) {
     player.set("Klicnice.vzalKlic=true");
     player.set("Klicnice.isPsychoMode=true");
