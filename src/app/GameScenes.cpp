@@ -8,6 +8,7 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/termite/jungle/Jungle.h"
 #include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
 #include "scenes/yellow/zelvak/Zelvak.h"
@@ -27,6 +28,7 @@ SceneFactory gameScenes() {
     scenes.add<Vesmir>("Vesmir");
     scenes.add<Zelvak>("Zelvak");
     scenes.add<Pahyl>("Pahyl");
+    scenes.add<Jungle>("Jungle");
     scenes.add<Nadoba>("Nadoba");
     return scenes;
 }
