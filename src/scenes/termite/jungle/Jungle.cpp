@@ -108,6 +108,9 @@ constexpr Picture kHiveCover{"KrytkaUl", {{431, 589}}};
 
 /// The worm's clip turns about its foot, and the fogs about their middles.
 constexpr Point kWormPivot{33.45, 30};
+/// The worm rocks back and forth by so many radians.
+constexpr double kWormRock = 0.2;
+constexpr double kWormRockSeconds = 2.5;
 struct TurningFog {
     std::string_view name;
     Point pivot;
@@ -123,6 +126,8 @@ constexpr Hotspot kFarHotspots[] = {
     {"P2", {379, 94, 138, 197}}, {"P3", {517, 90, 149, 189}},
     {"P4", {665, 98, 149, 202}}, {"P5", {814, 94, 78, 173}},
 };
+// The hotspots of the animals, the flowers, the hive and the tapir wait, switched off, for the gnome to come
+// near.
 constexpr Hotspot kNearHotspots[] = {
     {"P6", {998, 94, 182, 155}},    {"P7", {731, 268, 159, 139}},
     {"P8", {889, 260, 150, 117}},   {"P10", {1180, 98, 205, 214}},
@@ -287,6 +292,7 @@ void Jungle::addNearChildren(Container& near) {
 
     DisplayObject& worm = *near.childByName("Cervik");
     worm.setPivot(kWormPivot.x, kWormPivot.y);
+    animate(worm, kWormRockSeconds).rotation(kWormRock).ease(Ease::InOut).repeat(Tween::kForever).reverse();
     near.childByName("Hryzec1")->setRotation(degrees(kGnawerTurn));
     turnFogs(near);
 }
