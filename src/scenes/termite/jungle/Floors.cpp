@@ -7,8 +7,6 @@
 #include "scenes/termite/jungle/Soundtrack.h"
 #include "state/States.h"
 
-#include <charconv>
-
 namespace q3::jungle {
 
 namespace {
@@ -20,30 +18,13 @@ constexpr double kExitFadeSeconds = 2;
 /// In the near layer, a gnome drawn above this place is up among the grey parrot's branches.
 constexpr int kAmongTheBranches = 10;
 
-constexpr int kBeforeHole = 9;
-constexpr int kBetweenFloors = 8;
-constexpr int kUpperMiddle = 7;
+// The middle of the upper floor: 9 lies below the mouth he climbs down through from 6, and 7 above the climb
+// down to the middle floor.
+constexpr int kBelowMouth = 9;
+constexpr int kTowardClimb = 8;
+constexpr int kAboveClimb = 7;
 
 } // namespace
-
-int labelNumber(std::string_view label) {
-    if (label.size() < 2)
-        return 0;
-    const std::string_view digits = label.substr(1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
-}
-
-std::optional<Area> areaAt(int waypoint) {
-    if (waypoint < kFirstHeard)
-        return Area::UpperPath;
-    if ((waypoint >= 9 && waypoint <= 12) || waypoint == 18 || waypoint > 22)
-        return Area::Animals;
-    if (waypoint > kSuckerTop)
-        return Area::Flowers;
-    return std::nullopt;
-}
 
 Floors::Floors(ScriptedScene& scene, const Anchors& anchors)
     : Feature(scene), mNear(*anchors.fog->parent()), mBands(scene.add<DepthBands>()),
@@ -57,37 +38,23 @@ Floors::Floors(ScriptedScene& scene, const Anchors& anchors)
                              .trigger = ExitSite::Trigger::InsideLeft,
                              .fadeSeconds = kExitFadeSeconds},
                     Soundtrack::leave);
-    followArea();
+    freeWaypointNine();
     followDepth();
 }
 
-void Floors::followArea() {
-    onAnyEnter([this](std::string_view label) {
-        if (const std::optional<Area> area = areaAt(labelNumber(label)))
-            mArea = *area;
-    });
-    // On the way between the upper path and the animals' side the area changes as he sets off.
-    onLeave("P8", [this](int toward) {
-        if (toward == kBeforeHole)
-            mArea = Area::Animals;
-    });
-    onLeave("P9", [this](int toward) {
-        if (toward == kFirstNear || toward == kBetweenFloors)
-            mArea = Area::UpperPath;
-    });
-    onLeave({"P18", "P23"}, [this] { mArea = Area::UpperPath; });
-    // He would stand on his own hotspot.
+/// He would stand on his own hotspot.
+void Floors::freeWaypointNine() {
     onEnter("P9", [] { sensors().disableSensor("P9"); });
     onLeave("P9", [] { sensors().enableSensor("P9"); });
 }
 
 void Floors::followDepth() {
     onLeave("At5to6", [this] { mBands.moveGnomeTo(gnome().poseDirection() == kLeft ? mFar : mFog); });
-    onLeave(waypointName(kUpperMiddle), [this](int toward) {
-        if (toward == kBetweenFloors)
+    onLeave(waypointName(kAboveClimb), [this](int toward) {
+        if (toward == kTowardClimb)
             mBands.moveGnomeTo(mParrot);
     });
-    onLeave(waypointName(kBeforeHole), [this](int toward) {
+    onLeave(waypointName(kBelowMouth), [this](int toward) {
         if (toward != kFirstNear)
             mBands.moveGnomeTo(mParrot);
         else if (standsAbove(kAmongTheBranches))

@@ -11,17 +11,8 @@ class DisplayObject;
 
 namespace q3::jungle {
 
-/// Which group of hotspots lies within the gnome's reach.
-enum class Area {
-    UpperPath,
-    /// The right-hand side, where the animals of the repeat game live.
-    Animals,
-    /// The left-hand floors with the little parrot, the hive, the flowers and the tapir.
-    Flowers,
-};
-
 /// The three floors of branches and roots: where the gnome is drawn as he climbs between the far branches
-/// and the near ones, which area he is in, the way in and the way out.
+/// and the near ones, the way in and the way out.
 class Floors final : public Feature {
 public:
     struct Anchors {
@@ -38,10 +29,9 @@ public:
     /// Places him by the entry tag, or where the save has him.
     void placeGnome();
     void moveToFog();
-    [[nodiscard]] Area area() const { return mArea; }
 
 private:
-    void followArea();
+    void freeWaypointNine();
     void followDepth();
     void resume();
     [[nodiscard]] bool standsAbove(int index) const;
@@ -51,13 +41,6 @@ private:
     int mFar;
     int mFog;
     int mParrot;
-    Area mArea = Area::UpperPath;
 };
-
-/// The number in a walk label after its first character, or 0 for a label such as "At5to6".
-[[nodiscard]] int labelNumber(std::string_view label);
-
-/// The area that reaching a waypoint puts him in, or none for the waypoints between areas.
-[[nodiscard]] std::optional<Area> areaAt(int waypoint);
 
 } // namespace q3::jungle
