@@ -10,7 +10,12 @@
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/jungle/Jungle.h"
 #include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/yellow/klicnice/Klicnice.h"
+#include "scenes/yellow/mloci/Mloci.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
+#include "scenes/yellow/psychobrouk/Psychobrouk.h"
+#include "scenes/yellow/spodek1/Spodek1.h"
+#include "scenes/yellow/spodek2/Spodek2.h"
 #include "scenes/yellow/zelvak/Zelvak.h"
 
 namespace q3 {
@@ -24,12 +29,17 @@ SceneFactory gameScenes() {
     scenes.add<Prasivka>("Prasivka");
     scenes.add<Konstrukter>("Konstrukter");
     scenes.add<Mesicek>("Mesicek");
+    scenes.add<Mloci>("Mloci");
     scenes.add<Robot>("Robot");
+    scenes.add<Psychobrouk>("Psychobrouk");
     scenes.add<Vesmir>("Vesmir");
     scenes.add<Zelvak>("Zelvak");
     scenes.add<Pahyl>("Pahyl");
     scenes.add<Jungle>("Jungle");
     scenes.add<Nadoba>("Nadoba");
+    scenes.add<Spodek2>("Spodek2");
+    scenes.add<Klicnice>("Klicnice");
+    scenes.add<Spodek1>("Spodek1");
     return scenes;
 }
 

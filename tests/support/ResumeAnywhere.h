@@ -52,8 +52,10 @@ private:
 };
 
 /// Loads the save in a fresh application as a player would, who must find his items and regain control.
-/// `then` plays on from there.
-inline void checkResume(const CollectedSave& save, const std::function<void(Player&)>& then) {
+/// `then` plays on from there. A scene where the player may act through something else than the gnome
+/// while he is hidden says what control is there (`inControl`).
+inline void checkResume(const CollectedSave& save, const std::function<void(Player&)>& then,
+                        const std::function<bool(Player&)>& inControl = {}) {
     constexpr double kLongestCutScene = 120;
     SCOPED_TRACE(fmt::format("slot {} in {} at frame {}", save.slot, save.game.level, save.frame));
     Player player;
@@ -64,7 +66,9 @@ inline void checkResume(const CollectedSave& save, const std::function<void(Play
         for (const std::string& item : save.game.items)
             EXPECT_TRUE(player.hasItem(item)) << item;
         player.waitUntil(
-            "the player is in control", [&] { return player.hasControlOrNoGnome(); }, kLongestCutScene);
+            "the player is in control",
+            [&] { return player.hasControlOrNoGnome() || (inControl && inControl(player)); },
+            kLongestCutScene);
         then(player);
     };
     EXPECT_NO_THROW(resume());

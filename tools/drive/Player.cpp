@@ -355,8 +355,12 @@ bool Player::hasAchievement(std::string_view name) const {
 bool Player::hasControl() const {
     const Ref<Scene>& scene = global().currentScene();
     const Skritek* gnome = scene ? scene->animSkret() : nullptr;
-    return gnome && !gnome->cannotWalk() && gnome->walkType() == WalkType::Idle && !gnome->firstWaypoint() &&
-           !global().qZatmivacka().darkening();
+    if (!gnome || global().qZatmivacka().darkening())
+        return false;
+    // Where he never stands on a waypoint, his being enabled is all there is to it.
+    if (rulesOf(global().currentLevel()).offTheWalkGraph)
+        return gnome->enabled();
+    return !gnome->cannotWalk() && gnome->walkType() == WalkType::Idle && !gnome->firstWaypoint();
 }
 
 bool Player::hasControlOrNoGnome() const {

@@ -122,6 +122,7 @@ public:
     [[nodiscard]] bool isEnabled(std::string_view hotspot) const;
     [[nodiscard]] bool hasItem(std::string_view id) const;
     [[nodiscard]] bool hasAchievement(std::string_view name) const;
+    /// He stands and takes orders; in a level off the walk graph, he is enabled.
     [[nodiscard]] bool hasControl() const;
     /// Or the scene is one without the gnome, such as the space map.
     [[nodiscard]] bool hasControlOrNoGnome() const;

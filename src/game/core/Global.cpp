@@ -162,16 +162,26 @@ double Global::getCurrentGameTime() const {
 }
 
 bool Global::addAchievement(std::string_view name, Container& target, Point from, Point to) {
+    if (!grantAchievement(name))
+        return false;
+    showAchievementBadge(name, target, from, to);
+    return true;
+}
+
+bool Global::grantAchievement(std::string_view name) {
     if (states().hasAchievement(name))
         return false;
     achievements().add(name);
     mGuiMenu->enableMenuByName(Menu::MENU_ACHIEVEMENT);
     states().achievements.emplace_back(name);
+    autosave(Autosave::Forced);
+    return true;
+}
+
+void Global::showAchievementBadge(std::string_view name, Container& target, Point from, Point to) {
     make<Achievement>(mCurrentScene ? mCurrentScene->scope() : mScope, name, to - from)
         ->addToTarget(target, from);
     assets().getSoundByName("Univerzal/AchievementPrilet")->play();
-    autosave(Autosave::Forced);
-    return true;
 }
 
 bool Global::achSounds() const {

@@ -114,6 +114,10 @@ public:
     /// Grants an achievement, whose badge flies from one point of `target` to another.
     /// False when it was earned before.
     bool addAchievement(std::string_view name, Container& target, Point from, Point to);
+    /// The same in two steps, for a scene that shows the badge a while after the grant, which is saved at
+    /// once: false when it was earned before.
+    bool grantAchievement(std::string_view name);
+    void showAchievementBadge(std::string_view name, Container& target, Point from, Point to);
 
     /// False on the one device that has too little memory for the achievements' music loops.
     [[nodiscard]] bool achSounds() const;

@@ -1,0 +1,146 @@
+#include "MlociSteps.h"
+#include "assets/Assets.h"
+#include "assets/blocks/MatrixTrack.h"
+#include "assets/blocks/Strands.h"
+#include "game/gnome/Skritek.h"
+#include "scenes/yellow/mloci/Layout.h"
+#include "state/Items.h"
+#include "state/States.h"
+#include "support/GameTest.h"
+#include "support/ResumeAnywhere.h"
+
+namespace q3::mloci {
+
+namespace {
+
+class Newts : public GameTest {};
+
+/// Plays on from a save of this level to the way out, whatever is left to do.
+void finish(Player& player) {
+    const StatesMloci& record = states().Mloci;
+    if (leverInReach(player))
+        pumpToTheTop(player);
+    if (!record.sceneMloci && !record.vzalLepidlo)
+        rideDown(player);
+    if (record.sceneMloci) {
+        if (!record.slyselDucha)
+            callWillowSpirit(player);
+        if (!record.cepickaPryc) {
+            wakeNewts(player);
+            setChord(player);
+            waitForTheDanceToEnd(player);
+        }
+        if (!record.mladyVrbak)
+            dropSeed(player);
+        if (!record.vzalLepidlo)
+            takeGlue(player);
+        rideUp(player);
+    }
+    // The bird is left out: it comes up for the gnome only now and then.
+    leaveForBeetle(player);
+}
+
+bool inControl(Player& player) {
+    return player.hasControl() || leverInReach(player);
+}
+
+} // namespace
+
+/// Down by car, up again by the lever, and off to the beetle.
+void rideBothWays(Player& player) {
+    player.goTo("Mloci", "Psychobrouk");
+    player.waitForArrival(17);
+    rideDown(player);
+    EXPECT_TRUE(states().Mloci.sceneMloci);
+    rideUp(player);
+    EXPECT_FALSE(states().Mloci.sceneMloci);
+    EXPECT_EQ(states().skretToId, -1);
+    leaveForBeetle(player);
+}
+
+TEST_F(Newts, TheCableCarJoinsTheStationAndThePondBothWays) {
+    rideBothWays(player);
+}
+
+/// From the beetle: down, the spirit, the chord, the seed and the glue, up again, the bird, and back.
+void solvePond(Player& player) {
+    player.goTo("Mloci", "Psychobrouk");
+    player.waitForArrival(17);
+    rideDown(player);
+    callWillowSpirit(player);
+    wakeNewts(player);
+    setChord(player);
+    waitForTheDanceToEnd(player);
+    dropSeed(player);
+    takeGlue(player);
+    rideUp(player);
+    callBird(player);
+    leaveForBeetle(player);
+}
+
+TEST_F(Newts, TheChordTheSeedAndTheGlueAreWonByTouches) {
+    solvePond(player);
+    const StatesMloci& record = states().Mloci;
+    EXPECT_TRUE(record.cepickaPryc);
+    EXPECT_TRUE(record.vzalLepidlo);
+    EXPECT_FALSE(record.seminkoPada);
+    EXPECT_EQ(record.mlok1 + record.mlok2 + record.mlok3, 0);
+    EXPECT_TRUE(player.hasItem(Items::lepidlo));
+}
+
+TEST_F(Newts, ARideSavedAtTheTopLetsTheGnomeOutAndOneSavedUnderWayGoesOnByTheLever) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    const int last = assets().getMovie("LanovkaNahoruPakovani2")->totalFrames();
+    for (const int frame : {last, last * 5, last / 2}) {
+        player.set("Mloci.sceneMloci=false");
+        player.set(fmt::format("Mloci.jizdaFrame={}", frame));
+        saveGnomeAt(kInCar);
+        player.goTo("Mloci");
+        if (frame < last) {
+            player.waitUntil("the lever is in reach", [&] { return leverInReach(player); });
+            pumpToTheTop(player);
+        }
+        player.waitForArrival(17);
+        player.waitForControl();
+        EXPECT_FALSE(leverInReach(player)) << frame;
+        EXPECT_EQ(states().Mloci.jizdaFrame, last) << "the arrival stores the ride's last frame";
+    }
+}
+
+TEST_F(Newts, TheLevelsDataHoldsWholeRequestsOfSongAndTheWillowsRecordings) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    int stems = 0;
+    for (const auto& [voice, ids] :
+         {std::pair{"WolfgangZpev", 13}, {"LeonardoZpev", 12}, {"BaltazarZpev", 12}})
+        for (int id = 0; id < ids; ++id) {
+            const std::string key = fmt::format("Mloci/{}{}", voice, id);
+            const Ref<TimelineMemoryBlock> block = assets().getSoundRAWMemory(key);
+            ASSERT_TRUE(block) << key;
+            // Mono 16-bit samples, a whole number of requests.
+            EXPECT_EQ(block->bytes().size() % (2 * 2646), 0U) << key;
+            ++stems;
+        }
+    EXPECT_EQ(stems, 37);
+    EXPECT_EQ(Strands::load("Mloci/Vrbak", 10).strands().size(), 10U);
+    EXPECT_EQ(Strands::load("Mloci/VrbakMlady", 8).strands().size(), 8U);
+    EXPECT_EQ(MatrixTrack::load("Mloci/VrbakKyvani", 4).frameCount(), 500);
+    EXPECT_EQ(MatrixTrack::load("Mloci/VrbakMladyKyvani", 12).frameCount(), 730);
+}
+
+TEST(NewtsSaves, TheLevelCanBeFinishedFromEachOfItsSaves) {
+    std::vector<CollectedSave> saves;
+    {
+        Player player;
+        player.start();
+        const SaveCollector collector(player, 600);
+        solvePond(player);
+        saves = collector.saves();
+    }
+    for (const CollectedSave& save : saves)
+        checkResume(save, finish, inControl);
+    fmt::print("{} saves in all\n", saves.size());
+}
+
+} // namespace q3::mloci
