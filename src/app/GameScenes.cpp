@@ -9,6 +9,7 @@
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/brambory/Brambory.h"
+#include "scenes/termite/jungle/Jungle.h"
 #include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
@@ -38,6 +39,7 @@ SceneFactory gameScenes() {
     scenes.add<Pahyl>("Pahyl");
     scenes.add<Brambory>("Brambory");
     scenes.add<Termiti>("Termiti");
+    scenes.add<Jungle>("Jungle");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");

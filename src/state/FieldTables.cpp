@@ -288,11 +288,11 @@ Fields fieldsOf(StatesCajovnik& record) {
 
 Fields fieldsOf(StatesJungle& record) {
     return {
-        {FIELD(kytka1)},
-        {FIELD(kytka2)},
+        {FIELD(kytka1), between(1, 11)},
+        {FIELD(kytka2), between(1, 8)},
         {FIELD(vosa)},
         {FIELD(jidlo)},
-        {FIELD(pap2akci)},
+        {FIELD(pap2akci), between(2, 5)},
         {FIELD(tapirPrisaty)},
         {FIELD(papSpi)},
     };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/kit/Feature.h"
+
+namespace q3::jungle {
+
+/// The jungle's atmosphere, and its own music after a while of quiet.
+class Soundtrack final : public Feature {
+public:
+    explicit Soundtrack(ScriptedScene& scene);
+
+    /// On the way out.
+    static void leave();
+
+private:
+    /// The jungle's music comes after that pause, in place of a start still pending.
+    void startIn(double seconds);
+
+    TaskHandle mStart;
+};
+
+} // namespace q3::jungle

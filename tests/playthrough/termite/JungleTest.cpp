@@ -1,0 +1,207 @@
+#include "JungleSteps.h"
+#include "assets/Assets.h"
+#include "drive/Sight.h"
+#include "game/core/sound/Music.h"
+#include "game/gnome/Skritek.h"
+#include "state/Directions.h"
+#include "state/States.h"
+#include "support/GameTest.h"
+#include "support/ResumeAnywhere.h"
+
+namespace q3::jungle {
+
+namespace {
+
+constexpr int kFramesBetweenSaves = 300;
+constexpr Color kShade = 0xB2B2B2;
+constexpr Color kUnshaded = 0xFFFFFF;
+constexpr std::string_view kMusic = "Jungle/HuJungle";
+/// A stop that fades reports the music's end.
+constexpr double kEndSeconds = 0.1;
+
+class JungleVisit : public GameTest {
+protected:
+    /// How many places above that object of his layer he is drawn; 1 is directly above it.
+    [[nodiscard]] int placesAbove(std::string_view name) const {
+        const DisplayObject& anchor = player.object(name);
+        EXPECT_EQ(player.gnome().parent(), anchor.parent());
+        return anchor.parent()->childIndex(player.gnome()) - anchor.parent()->childIndex(anchor);
+    }
+
+    void expectOnTheFarBranches() const {
+        const Container* far = player.gnome().parent();
+        ASSERT_NE(far, nullptr);
+        EXPECT_NE(far, player.object("KrytkaCervik").parent());
+        EXPECT_EQ(far->childIndex(player.gnome()), far->numChildren() - 1);
+        EXPECT_EQ(player.gnome().color(), kShade);
+    }
+
+    [[nodiscard]] static bool plays(std::string_view name) {
+        return global().music().currentMusic() && global().music().currentMusicName() == name;
+    }
+};
+
+/// Down from the tea maker's ladder, along the upper floor to the big sucker, and back up from the bottom.
+void crossTheJungle(Player& player) {
+    player.goTo("Jungle", "Cajovnik");
+    player.waitForArrival(1);
+    player.walkTo(8);
+    rideTheBigSucker(player);
+    leaveForTeaMaker(player);
+}
+
+std::vector<CollectedSave> savesOfTheCrossing() {
+    Player player;
+    player.start();
+    const SaveCollector collector(player, kFramesBetweenSaves);
+    crossTheJungle(player);
+    return collector.saves();
+}
+
+/// Whatever a save has him doing, he goes on up to the tea maker.
+void finishTheVisit(Player& player) {
+    player.waitUntil("he is in the jungle", [&] { return player.gnome().parent() != nullptr; });
+    player.waitForControl();
+    leaveForTeaMaker(player);
+}
+
+} // namespace
+
+TEST_F(JungleVisit, FromTheTeaMakerHeClimbsDownIntoTheNearBranches) {
+    player.goTo("Jungle", "Cajovnik");
+    player.waitForArrival(1);
+    // On the far branches he is on top of their layer, in their shade.
+    expectOnTheFarBranches();
+
+    player.walkTo(6);
+    EXPECT_EQ(placesAbove("KrytkaCervik"), 1);
+    EXPECT_EQ(player.gnome().color(), kUnshaded);
+    // Toward the middle of the upper floor he passes in front of the fog, just below the grey parrot.
+    player.walkTo(8);
+    EXPECT_EQ(placesAbove("Papouch2"), -1);
+    player.walkTo(5);
+    expectOnTheFarBranches();
+    leaveForTeaMaker(player);
+}
+
+TEST_F(JungleVisit, FromTheChuteHeIsNowhereUntilTheBigSuckerLetsHimOut) {
+    player.goTo("Jungle", "Skluzavka");
+    EXPECT_EQ(player.gnome().parent(), nullptr);
+    EXPECT_FALSE(player.gnome().visible());
+    player.waitForArrival(25);
+    EXPECT_TRUE(player.gnome().visible());
+    EXPECT_EQ(player.gnome().poseDirection(), Directions::DIRECTION_LEFT);
+    EXPECT_EQ(placesAbove("KrytkaCervik"), 1);
+    player.waitForControl();
+    leaveForTeaMaker(player);
+}
+
+TEST_F(JungleVisit, TheBigSuckerRidesAgainAndAgain) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.waitForControl();
+    for (int ride = 0; ride < 2; ++ride) {
+        SCOPED_TRACE(ride);
+        player.walkTo(12);
+        rideTheBigSucker(player);
+        EXPECT_TRUE(player.gnome().visible());
+    }
+}
+
+TEST_F(JungleVisit, ASaveOnTheBigSuckerResumesItsRide) {
+    states().skretFromId = 13;
+    states().skretToId = 13;
+    player.goTo("Jungle");
+    EXPECT_FALSE(player.gnome().visible());
+    // No order reaches him while he is inside.
+    EXPECT_FALSE(player.hasControl());
+    player.waitForArrival(25);
+    player.waitForControl();
+    leaveForTeaMaker(player);
+}
+
+TEST_F(JungleVisit, HisOwnHotspotIsOffWhileHeStandsOnWaypointNine) {
+    player.goTo("Jungle", "Cajovnik");
+    player.walkTo(9);
+    EXPECT_FALSE(player.isEnabled("P9"));
+    player.walkTo(10);
+    EXPECT_TRUE(player.isEnabled("P9"));
+}
+
+TEST_F(JungleVisit, TheGroupsSoundFromWhereHeIs) {
+    struct Case {
+        int waypoint;
+        double flowers;
+        double animals;
+        double bird;
+    };
+    // Up on the upper path the bird keeps the loudness of the last waypoint before it.
+    const Case cases[] = {{19, 1, 0.2, 0.9}, {24, 0.4, 1, 0.3}, {16, 0.9, 0.4, 1}, {3, 0.1, 0.7, 0.6}};
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    for (const Case& place : cases) {
+        SCOPED_TRACE(place.waypoint);
+        player.walkTo(place.waypoint);
+        EXPECT_DOUBLE_EQ(assets().getSoundGroupVolumeByName("Kytky"), place.flowers);
+        EXPECT_DOUBLE_EQ(assets().getSoundGroupVolumeByName("Opak"), place.animals);
+        EXPECT_DOUBLE_EQ(assets().getSoundGroupVolumeByName("Ptacek"), place.bird);
+    }
+}
+
+TEST_F(JungleVisit, FarUpEveryGroupStartsHalfHeard) {
+    player.goTo("Jungle", "Cajovnik");
+    for (const std::string_view group : {"Kytky", "Opak", "Ptacek"})
+        EXPECT_DOUBLE_EQ(assets().getSoundGroupVolumeByName(group), 0.4) << group;
+}
+
+TEST_F(JungleVisit, ItsMusicComesAfterAQuietAndAnEndPutsItOff) {
+    global().music().stopMusic();
+    player.goTo("Jungle", "Cajovnik");
+    player.wait(29);
+    EXPECT_FALSE(global().music().currentMusic());
+    player.wait(2);
+    EXPECT_TRUE(plays(kMusic));
+
+    // Each end starts the wait anew, in place of the one pending.
+    global().music().stopMusic(kEndSeconds);
+    player.wait(30);
+    global().music().playMusic("PlanetaTermiti/HuOutro");
+    global().music().stopMusic(kEndSeconds);
+    player.wait(35);
+    EXPECT_FALSE(global().music().currentMusic());
+    player.wait(30);
+    EXPECT_TRUE(plays(kMusic));
+}
+
+TEST_F(JungleVisit, OtherMusicFadesAwayAndTheCalmOnesGoOn) {
+    for (const std::string_view name : {"PlanetaTermiti/HuOutro", "PlanetaTermiti/HuDarkAmbient"}) {
+        SCOPED_TRACE(name);
+        global().music().playMusic(name);
+        player.goTo("Jungle", "Cajovnik");
+        const bool welcome = name == "PlanetaTermiti/HuDarkAmbient";
+        player.wait(30);
+        EXPECT_EQ(plays(name), welcome);
+        // A minute after the scene began, while the calm one has ended and the wait for the jungle's own
+        // has begun anew.
+        player.wait(40);
+        EXPECT_EQ(plays(kMusic), !welcome);
+    }
+}
+
+TEST_F(JungleVisit, WithTheSuckerOnTheTapirNoSuckerHangsBesideIt) {
+    for (const bool stuck : {false, true}) {
+        SCOPED_TRACE(stuck);
+        states().Jungle.tapirPrisaty = stuck;
+        player.goTo("Jungle", "Cajovnik");
+        EXPECT_EQ(findObject("PrisavkaTapir") != nullptr, !stuck);
+    }
+}
+
+TEST(JungleSaves, EachResumesAndTheCrossingGoesOn) {
+    const std::vector<CollectedSave> saves = savesOfTheCrossing();
+    ASSERT_FALSE(saves.empty());
+    for (const CollectedSave& save : saves)
+        checkResume(save, finishTheVisit);
+}
+
+} // namespace q3::jungle
