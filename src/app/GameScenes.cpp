@@ -13,6 +13,7 @@
 #include "scenes/yellow/mloci/Mloci.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
 #include "scenes/yellow/psychobrouk/Psychobrouk.h"
+#include "scenes/yellow/spodek1/Spodek1.h"
 #include "scenes/yellow/spodek2/Spodek2.h"
 #include "scenes/yellow/zelvak/Zelvak.h"
 
@@ -36,6 +37,7 @@ SceneFactory gameScenes() {
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");
+    scenes.add<Spodek1>("Spodek1");
     return scenes;
 }
 

@@ -18,6 +18,7 @@ public:
         onPress("Bell", [this] { events.emplace_back("press"); });
         onRelease("Bell", [this] { events.emplace_back("release"); });
         onTap("Bell", [this] { events.emplace_back("tap"); });
+        onAnyPress([this](std::string_view hotspot, const Touch&) { pressed.emplace_back(hotspot); });
         onWalkOrder([this](int waypoint) {
             events.push_back(fmt::format("walk to {}", waypoint));
             return true;
@@ -30,6 +31,7 @@ public:
 
     Ref<Container> ground;
     std::vector<std::string> events;
+    std::vector<std::string> pressed;
 
 private:
     static constexpr Hotspot kHotspots[] = {
@@ -97,6 +99,14 @@ TEST_F(SceneKit, ASecondFingerCancelsTheWalkOfBoth) {
 
     hand.tap(kPath);
     EXPECT_THAT(takeEvents(), ElementsAre("walk to 12"));
+}
+
+TEST_F(SceneKit, EveryHotspotThatAFingerComesDownOnIsHeardByOneHandler) {
+    hand.tap(kBell);
+    hand.tap(kPath);
+    player.hotspot("Bell").setEnabled(false);
+    hand.tap(kBell);
+    EXPECT_THAT(lawn().pressed, ElementsAre("Bell", "P12", "BG"));
 }
 
 TEST_F(SceneKit, AHotspotDisabledUnderTheFingerDoesNotAct) {

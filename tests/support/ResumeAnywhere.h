@@ -53,7 +53,7 @@ private:
 
 /// Loads the save in a fresh application as a player would, who must find his items and regain control.
 /// `then` plays on from there. A scene where the player may act through something else than the gnome
-/// says so with `inControl`.
+/// while he is hidden says what control is there (`inControl`).
 inline void checkResume(const CollectedSave& save, const std::function<void(Player&)>& then,
                         const std::function<bool(Player&)>& inControl = {}) {
     constexpr double kLongestCutScene = 120;
@@ -67,7 +67,8 @@ inline void checkResume(const CollectedSave& save, const std::function<void(Play
             EXPECT_TRUE(player.hasItem(item)) << item;
         player.waitUntil(
             "the player is in control",
-            [&] { return inControl ? inControl(player) : player.hasControlOrNoGnome(); }, kLongestCutScene);
+            [&] { return player.hasControlOrNoGnome() || (inControl && inControl(player)); },
+            kLongestCutScene);
         then(player);
     };
     EXPECT_NO_THROW(resume());

@@ -199,6 +199,15 @@ inline const std::vector<Visit>& visits() {
          "",
          {"Mloci.sceneMloci=true", "Mloci.cepickaPryc=true", "Mloci.seminkoVypadlo=true",
           "Mloci.mladyVrbak=true", "Mloci.vzalLepidlo=true"}},
+        {"LianaCaveFromTheTurtle", "Spodek1", "Zelvak"},
+        {"LianaCaveFromThePumpCave",
+         "Spodek1",
+         "Spodek2",
+         {"Spodek1.netopyr1=2", "Spodek1.netopyr2=7", "Spodek1.radostVlevo=true"}},
+        {"LianaCaveResumed",
+         "Spodek1",
+         "",
+         {"Spodek1.netopyr1=-1", "Spodek1.netopyr2=-1", "Spodek1.netopyrM2Pos=3", "Spodek1.dostalAch=true"}},
     };
     return kVisits;
 }

@@ -62,6 +62,10 @@ void Feature::onPress(const Names& hotspots, const Handler<const Touch&>& handle
     listen(cues().press, mScope, hotspots, handler.call);
 }
 
+void Feature::onAnyPress(std::function<void(std::string_view, const Touch&)> handler) {
+    cues().press.any.connect(mScope, std::move(handler));
+}
+
 void Feature::onRelease(const Names& hotspots, const Handler<const Touch&>& handler) {
     note(NameKind::Hotspot, hotspots);
     listen(cues().release, mScope, hotspots, handler.call);

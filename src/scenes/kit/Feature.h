@@ -62,6 +62,8 @@ protected:
     /// pressed it, after it has been switched off.
     void onTouch(const Names& hotspots, const std::function<void(TouchEvent&)>& handler);
     void onPress(const Names& hotspots, const Handler<const Touch&>& handler);
+    /// A touch has begun on any enabled hotspot, the backdrop's included.
+    void onAnyPress(std::function<void(std::string_view hotspot, const Touch&)> handler);
     /// A touch that began on the hotspot has ended, however far away.
     void onRelease(const Names& hotspots, const Handler<const Touch&>& handler);
     /// The same, less than 20 pixels from where it began.

@@ -131,6 +131,22 @@ TEST_F(CameraTest, AShotThatZoomsInSlowlyStillReachesItsAim) {
     EXPECT_NEAR(mSpring.positionY, 540 / 1.3125 + 83 * 0.5, 1);
 }
 
+TEST_F(CameraTest, AReachBelowLetsThePanGoFartherDownOnly) {
+    // Only where the bounds follow the zoom, as on this stage.
+    mCamera.resize({2520, 1080});
+    mCamera.reachBelow = 1.5;
+    mCamera.focusTo({0, 1, 0.5}, Motion::AtOnce);
+    mCamera.updateBounds();
+    const double bound = mCamera.fit.focusYMax;
+    EXPECT_NEAR(mSpring.focusY, bound, 1e-9);
+
+    mSpring.focusY = -10 * bound;
+    mCamera.updateBounds();
+    EXPECT_NEAR(mSpring.focusY, -1.5 * bound, 1e-9);
+    mCamera.focusBottom(Motion::AtOnce);
+    EXPECT_NEAR(mSpring.positionY, -1.5 * bound, 1e-9);
+}
+
 TEST_F(CameraTest, LayersAtFullPanShowTheEdgeOfTheDesignArea) {
     mCamera.focusTo({1, -1, 0.5}, Motion::AtOnce);
     Quad layer(1920, 1080);

@@ -68,7 +68,7 @@ void Camera::updateBounds() {
     fit.focusYMax = bounds.y;
     fit.focusXMaxOver = bounds.x + kDragMargin / fit.minScale;
     const Point aimed = aimedBounds();
-    spring.focusY = within(spring.focusY, aimed.y);
+    spring.focusY = withinHeight(spring.focusY, aimed.y);
     if (!dragging())
         spring.focusX = within(spring.focusX, aimed.x);
 }
@@ -267,7 +267,7 @@ double Camera::within(double value, double bound) {
 void Camera::clampFocus() {
     const Point aimed = aimedBounds();
     spring.focusX = within(spring.focusX, aimed.x);
-    spring.focusY = within(spring.focusY, aimed.y);
+    spring.focusY = withinHeight(spring.focusY, aimed.y);
 }
 
 } // namespace q3

@@ -6,6 +6,7 @@
 #include "game/core/camera/CameraSpring.h"
 #include "game/core/camera/Parallax.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     double zoomFactor = 0.5;          ///< the largest zoom
     double focusOnPointStrange = 1.5; ///< how far ahead of a walk's goal the camera looks
     bool enabledVFocus = true;        ///< whether it follows walk goals vertically
+    /// How much farther down than up the pan may reach where the bounds follow the zoom, for a scene whose
+    /// pictures go on below the design area.
+    double reachBelow = 1;
 
     // Every frame.
     void updateFocus();
@@ -59,7 +63,9 @@ public:
     void focusLeft(Motion motion = Motion::Animated) { focusOnEdge(edgeX(), spring.focusY, motion); }
     void focusRight(Motion motion = Motion::Animated) { focusOnEdge(-edgeX(), spring.focusY, motion); }
     void focusCenter(Motion motion = Motion::Animated);
-    void focusBottom(Motion motion = Motion::Animated) { focusOnEdge(spring.focusX, -fit.focusYMax, motion); }
+    void focusBottom(Motion motion = Motion::Animated) {
+        focusOnEdge(spring.focusX, lowest(fit.focusYMax), motion);
+    }
     /// Lets a scripted move run out near where the camera is now.
     void stopCamera(double seconds = 1);
     /// How slowly the camera pans and zooms from now on (the spring's `focusAC`); larger is slower.
@@ -120,6 +126,13 @@ private:
     void endScript();
     void forgetGestures();
     static double within(double value, double bound);
+    /// The lowest that the focus may go with this bound.
+    [[nodiscard]] double lowest(double bound) const {
+        return -bound * (fit.dependsOnZoom() ? reachBelow : 1);
+    }
+    [[nodiscard]] double withinHeight(double value, double bound) const {
+        return std::max(lowest(bound), std::min(value, bound));
+    }
     void clampFocus();
 
     Scope mScope;
