@@ -10,6 +10,7 @@
 #include "game/core/sound/StemMixer.h"
 #include "game/core/sound/StemPolicy.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "scenes/termite/SoundTermiti.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,18 @@ Ref<TimelineMemoryBlock> noise(int seed) {
     return make<TimelineMemoryBlock>(bytes.data());
 }
 
+/// Plays the mixer a second at a time; the counter is the share of one core that it takes.
+void measureShareOfCore(benchmark::State& state, Engine& engine) {
+    const auto playOneSecond = [&] {
+        for (int frame = 0; frame < kFramesPerSecond; ++frame)
+            engine.mixer().advance(1.0 / kFramesPerSecond);
+    };
+    const std::clock_t start = std::clock();
+    measureSecondsOfPlay(state, playOneSecond);
+    const double cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["corePercent"] = 100 * cpuSeconds / double(state.iterations() + kWarmUpSeconds);
+}
+
 void stemMix(benchmark::State& state) {
     HeadlessPlatform headless;
     Engine engine(headless.platform(), 1);
@@ -50,16 +63,29 @@ void stemMix(benchmark::State& state) {
             mixer.gain(stem).rampBy(1e-9);
     }
     mixer.play();
-    const auto playOneSecond = [&] {
-        for (int frame = 0; frame < kFramesPerSecond; ++frame)
-            engine.mixer().advance(1.0 / kFramesPerSecond);
-    };
-    const std::clock_t start = std::clock();
-    measureSecondsOfPlay(state, playOneSecond);
-    const double cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-    state.counters["corePercent"] = 100 * cpuSeconds / double(state.iterations() + kWarmUpSeconds);
+    measureShareOfCore(state, engine);
 }
 BENCHMARK(stemMix)->Arg(37)->Unit(benchmark::kMillisecond);
+
+/// The termites' song with two voices singing and the third on its way: no finale, so it mixes on.
+void termiteSong(benchmark::State& state) {
+    HeadlessPlatform headless;
+    Engine engine(headless.platform(), 1);
+    Assets assets;
+    Scope scope;
+    int seed = 0;
+    for (const char* stem :
+         {"Termiti/TmMalyZpev", "Termiti/TmStredniZpev", "Termiti/TmVelkyZpev", "Termiti/TmFinale"})
+        assets.registries().blocks[stem] = noise(seed++);
+    termite::SoundTermiti song(scope);
+    StemMixer& mixer = song.mixer();
+    mixer.gain(0).volume = 1;
+    mixer.gain(1).volume = 1;
+    mixer.gain(2).volume = 0.5;
+    mixer.play();
+    measureShareOfCore(state, engine);
+}
+BENCHMARK(termiteSong)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace q3

@@ -8,7 +8,9 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
 #include "scenes/yellow/mloci/Mloci.h"
 #include "scenes/yellow/nadoba/Nadoba.h"
@@ -34,6 +36,8 @@ SceneFactory gameScenes() {
     scenes.add<Vesmir>("Vesmir");
     scenes.add<Zelvak>("Zelvak");
     scenes.add<Pahyl>("Pahyl");
+    scenes.add<Brambory>("Brambory");
+    scenes.add<Termiti>("Termiti");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");

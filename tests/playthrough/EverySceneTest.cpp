@@ -38,11 +38,12 @@ std::vector<std::string> takeUnexcusedErrors(Player& player) {
 }
 
 /// Half a minute of nonsense, a lost context, and then the game must still be playable.
-void monkeyAround(Player& player, Monkey& monkey) {
+void monkeyAround(Player& player, Monkey& monkey, const Visit& visit) {
     monkey.play(kFramesPerMinute / 2);
     player.resize({1920, 1080});
     player.loseContext();
-    if (!monkey.regainControl(kLongestWaitForControl) && !hasLeftTheBuiltWorlds(player))
+    const auto inControl = [&] { return visit.inControlBy(player); };
+    if (!monkey.regainControl(kLongestWaitForControl, inControl) && !hasLeftTheBuiltWorlds(player))
         player.waitForControl(0);
 }
 
@@ -64,7 +65,7 @@ TEST_P(EveryScene, SurvivesAMonkey) {
                 player.restart();
                 mVisit.begin(player);
             }
-            EXPECT_NO_THROW(monkeyAround(player, monkey)) << "round " << round;
+            EXPECT_NO_THROW(monkeyAround(player, monkey, mVisit)) << "round " << round;
         }
         EXPECT_EQ(takeUnexcusedErrors(player), std::vector<std::string>{});
         EXPECT_EQ(player.game().fallbacks(), std::vector<std::string>{});

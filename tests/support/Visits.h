@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "state/Items.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,13 @@ struct Visit {
     std::string_view tag;
     std::vector<std::string_view> state;
     std::vector<std::string_view> items;
+    /// Hotspots through which the player acts while the gnome is hidden, such as a lever in a close-up:
+    /// while one is enabled, the player is in control.
+    std::vector<std::string_view> controls;
+
+    [[nodiscard]] bool inControlBy(const Player& player) const {
+        return std::ranges::any_of(controls, [&](std::string_view name) { return player.isEnabled(name); });
+    }
 };
 
 inline const std::vector<Visit>& visits() {
@@ -111,6 +119,16 @@ inline const std::vector<Visit>& visits() {
          "Pahyl",
          "TermitiPozadi",
          {"Robot.robot=2", "Chram.hvezdy=true", "Pahyl.navrat=true", "Chram.hlavaB=3"}},
+        {"TuberCaveFromChute", "Brambory", "Skluzavka"},
+        {"TuberCaveBeeFree", "Brambory", "Skluzavka", {"Brambory.cmelak=6", "Brambory.H=1"}},
+        {"TuberCaveGateShut", "Brambory", "Saved", {"Brambory.A=2", "Brambory.C=2"}},
+        {"TuberCaveResumedCrawlingOut", "Brambory", "Saved", {"Brambory.H=1", "Brambory.cmelak=5"}},
+        {"TuberCaveResumedInFlightWithHUp", "Brambory", "Saved", {"Brambory.H=1", "Brambory.cmelak=3"}},
+        {"MoundFromStumpFront", "Termiti", "PahylPopredi"},
+        {"MoundFromStumpBack", "Termiti", "PahylPozadi", {"Chram.hlavaA=4"}},
+        {"MoundFromStumpHole", "Termiti", "PahylPozadiDira", {"Chram.hvezdy=true"}},
+        {"MoundFromChute", "Termiti", "Skluzavka"},
+        {"MoundResumed", "Termiti", "Saved", {"Chram.hlavyVsude=true"}},
         {"NadobaLanding", "Nadoba", "Vesmir", {"Nadoba.lepidloCount=6"}, {Items::lepidlo}},
         {"NadobaFromTurtle",
          "Nadoba",
@@ -178,7 +196,7 @@ inline const std::vector<Visit>& visits() {
          {Items::klic}},
         {"MlociStation", "Mloci", "Psychobrouk"},
         {"MlociPond", "Mloci", "", {"Mloci.sceneMloci=true"}},
-        {"MlociRideUp", "Mloci", "", {"Mloci.sceneMloci=false", "Mloci.jizdaFrame=300"}},
+        {"MlociRideUp", "Mloci", "", {"Mloci.sceneMloci=false", "Mloci.jizdaFrame=300"}, {}, {"Pidalka"}},
         {"MlociTuned",
          "Mloci",
          "",

@@ -41,14 +41,15 @@ void Monkey::play(int frames) {
     }
 }
 
-bool Monkey::regainControl(double seconds) {
+bool Monkey::regainControl(double seconds, const std::function<bool()>& inControl) {
+    const auto regained = [&] { return mPlayer.hasControlOrNoGnome() || (inControl && inControl()); };
     const int frames = framesIn(seconds);
-    for (int frame = 1; frame <= frames && !mPlayer.hasControlOrNoGnome(); ++frame) {
+    for (int frame = 1; frame <= frames && !regained(); ++frame) {
         mPlayer.waitFrames(1);
         if (frame % kFramesBetweenPokes == 0)
             poke();
     }
-    return mPlayer.hasControlOrNoGnome();
+    return regained();
 }
 
 /// A close-up or a bed is left only by a touch.

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Random.h"
 
+#include <functional>
 #include <iterator>
 
 namespace q3 {
@@ -18,8 +19,9 @@ public:
     /// For at least that many frames: the last action is finished.
     void play(int frames);
     /// Closes the menu and, without loading anything, waits and pokes at the scene until the gnome takes
-    /// orders or a scene without him is reached. False when that many seconds did not do it.
-    [[nodiscard]] bool regainControl(double seconds);
+    /// orders, a scene without him is reached, or `inControl` holds. False when that many seconds did not
+    /// do it.
+    [[nodiscard]] bool regainControl(double seconds, const std::function<bool()>& inControl = {});
 
 private:
     void act();

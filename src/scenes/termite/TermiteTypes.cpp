@@ -1,0 +1,58 @@
+#include "scenes/termite/TermiteTypes.h"
+
+#include "engine/core/Error.h"
+
+#include <fmt/format.h>
+
+namespace q3::termite {
+
+namespace {
+
+bool isSmall(int type) {
+    return type == 5 || type == 6;
+}
+
+} // namespace
+
+const std::vector<int>& typePool() {
+    static const std::vector<int> kPool{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5, 5, 5,
+                                        5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 8, 8};
+    return kPool;
+}
+
+int voiceOf(int type) {
+    switch (type) {
+    case 5:
+    case 6: return 1;
+    case 3:
+    case 7:
+    case 8: return 2;
+    case 1:
+    case 2:
+    case 4: return 3;
+    default: fail("No termite of type {}", type);
+    }
+}
+
+std::vector<std::string_view> tricksOf(int type) {
+    std::vector<std::string_view> tricks{POSE_SALTO, POSE_VYSKOK, POSE_OTOCKA, POSE_OTOCKA};
+    if (!isSmall(type))
+        tricks.push_back(POSE_KLAPE);
+    return tricks;
+}
+
+std::string animationTimeline(int type, std::string_view pose) {
+    return fmt::format("Termit{}{}", type, pose);
+}
+
+std::vector<std::string> allAnimationTimelines() {
+    std::vector<std::string> all;
+    for (int type = 1; type <= kTypes; ++type)
+        for (const std::string_view pose :
+             {POSE_CHUZE, POSE_SALTO, POSE_KLAPE, POSE_ZIRA, POSE_TANEC, POSE_DOLU, POSE_VYSKOK, POSE_OTOCKA})
+            if (pose != POSE_KLAPE || !isSmall(type))
+                all.push_back(animationTimeline(type, pose));
+    return all;
+}
+
+} // namespace q3::termite

@@ -1,0 +1,231 @@
+#include "BramborySteps.h"
+#include "game/core/Scene.h"
+#include "game/core/camera/Camera.h"
+#include "game/core/sound/AtmoLoops.h"
+#include "game/core/sound/Music.h"
+#include "game/gnome/Skritek.h"
+#include "scenes/termite/brambory/TuberPuzzle.h"
+#include "support/GameTest.h"
+#include "support/ResumeAnywhere.h"
+
+#include <deque>
+#include <map>
+
+namespace q3::brambory {
+
+namespace {
+
+constexpr int kFramesBetweenSaves = 300;
+
+class TuberCave : public GameTest {
+protected:
+    /// From the chute into the cave.
+    void arrive() {
+        player.goTo("Brambory", "Skluzavka");
+        player.waitForArrival(6);
+        enterCave(player);
+    }
+
+    [[nodiscard]] bool anyWalkHotspot(int from, int to) const {
+        for (int waypoint = from; waypoint <= to; ++waypoint)
+            if (player.isEnabled(fmt::format("P{}", waypoint)))
+                return true;
+        return false;
+    }
+};
+
+/// The heights of the eight tubers, as digits.
+std::string heightsOf(StatesBrambory record) {
+    const TuberPuzzle puzzle(record);
+    std::string heights;
+    for (const char tuber : kTubers)
+        heights += static_cast<char>('0' + puzzle.height(tuber));
+    return heights;
+}
+
+/// The shortest pulls from the heights of the record to H at the top, leaving the gate A alone.
+std::vector<std::string_view> pullsToFreeTheBee() {
+    struct Reached {
+        StatesBrambory record;
+        std::vector<std::string_view> pulls;
+    };
+    std::map<std::string, bool> seen{{heightsOf(states().Brambory), true}};
+    std::deque<Reached> next{{states().Brambory, {}}};
+    while (!next.empty()) {
+        const Reached at = next.front();
+        next.pop_front();
+        if (at.record.H == 1)
+            return at.pulls;
+        for (const std::string_view hotspot : TuberPuzzle::hotspots()) {
+            Reached after = at;
+            TuberPuzzle puzzle(after.record);
+            if (hotspot == "A1" || puzzle.height(hotspot[0]) != hotspot[1] - '0' ||
+                puzzle.pull(hotspot, [](char) { return false; }).empty() ||
+                !seen.emplace(heightsOf(after.record), true).second)
+                continue;
+            after.pulls.push_back(hotspot);
+            next.push_back(after);
+        }
+    }
+    return {};
+}
+
+/// Whatever a save has him doing, he frees the bee and goes back to the chute.
+void finishTheVisit(Player& player) {
+    if (!global().destination().empty())
+        return player.waitForLevel("Skluzavka");
+    if (!inCaveNow(player))
+        enterCave(player);
+    if (states().Brambory.cmelak < 6 && states().Brambory.H != 1)
+        for (const std::string_view pull : pullsToFreeTheBee())
+            pullDown(player, pull);
+    player.waitUntil("the bee is out", [] { return states().Brambory.cmelak == 6 && !beeShows(); });
+    leaveForChute(player);
+}
+
+std::vector<CollectedSave> savesOfTheVisit() {
+    Player player;
+    player.start();
+    const SaveCollector collector(player, kFramesBetweenSaves);
+    player.goTo("Brambory", "Skluzavka");
+    enterCave(player);
+    freeTheBee(player);
+    leaveForChute(player);
+    return collector.saves();
+}
+
+} // namespace
+
+TEST_F(TuberCave, SevenPullsFreeTheBeeAndTheChuteHearsOfIt) {
+    arrive();
+    EXPECT_TRUE(beeShows());
+    freeTheBee(player);
+    EXPECT_TRUE(states().Skluzavka.hudba);
+    EXPECT_EQ(global().music().currentMusicName(), "Brambory/HuFreeCmelak");
+    EXPECT_TRUE(player.scene().camera().zoomEnabled());
+    // H has gone back down by itself; raising it again only cheers him.
+    player.waitUntil("H is down again", [] { return states().Brambory.H == 3 && tubersStill(); });
+    EXPECT_FALSE(player.isEnabled("Cm1") || player.isEnabled("Cm2") || player.isEnabled("Cm3") ||
+                 player.isEnabled("Cm4"));
+    leaveForChute(player);
+}
+
+TEST(TuberCaveSaves, EachResumesAndTheBeeIsFreed) {
+    const std::vector<CollectedSave> saves = savesOfTheVisit();
+    ASSERT_FALSE(saves.empty());
+    for (const CollectedSave& save : saves)
+        checkResume(save, finishTheVisit);
+}
+
+TEST_F(TuberCave, ThePullsFromTheFirstHeightsAreTheShortest) {
+    const std::vector<std::string_view> shortest = pullsToFreeTheBee();
+    EXPECT_EQ(shortest.size(), std::size(kFreeingPulls));
+}
+
+TEST_F(TuberCave, ThePerchedBeeFliesWhenTouchedAndLandsAgain) {
+    arrive();
+    const auto perched = [&] {
+        for (const std::string_view perch : {"Cm1", "Cm2", "Cm3", "Cm4"})
+            if (player.isEnabled(perch))
+                return std::string(perch);
+        return std::string();
+    };
+    player.waitUntil("the bee sits on a perch", [&] { return !perched().empty(); });
+    const std::string perch = perched();
+    const Point at = player.reach(perch);
+    player.hand().press(at);
+    player.waitFrames(1);
+    EXPECT_FALSE(player.isEnabled(perch));
+    player.hand().release(at);
+    EXPECT_TRUE(perched().empty());
+    player.waitUntil("it lands again", [&] { return !perched().empty(); });
+}
+
+TEST_F(TuberCave, TheGateShutsTheCorridorUntilItIsRaisedAgain) {
+    player.goTo("Brambory", "Skluzavka");
+    player.walkTo(3);
+    // A goes down and pushes C up to its middle height; he steps back into the cave.
+    pullDown(player, "A1");
+    player.waitForArrival(2);
+    EXPECT_EQ(states().Brambory.A, 2);
+    EXPECT_FALSE(anyWalkHotspot(3, 7));
+    EXPECT_TRUE(player.isEnabled("P0"));
+    pullDown(player, "C2");
+    EXPECT_EQ(states().Brambory.A, 1);
+    for (int waypoint = 0; waypoint <= 7; ++waypoint)
+        EXPECT_TRUE(player.isEnabled(fmt::format("P{}", waypoint))) << waypoint;
+    leaveForChute(player);
+}
+
+TEST_F(TuberCave, TubersCannotBeReachedFromTheCorridor) {
+    player.goTo("Brambory", "Skluzavka");
+    player.walkTo(3);
+    // He sets off for the corridor while D and F are still moving: their ends switch nothing on there.
+    pullDown(player, "D2");
+    player.tap("P5");
+    player.waitUntil("the tubers hang still", tubersStill);
+    player.waitForArrival(5);
+    for (const std::string_view hotspot : TuberPuzzle::hotspots())
+        EXPECT_FALSE(player.isEnabled(hotspot)) << hotspot;
+    player.walkTo(3);
+    EXPECT_TRUE(player.isEnabled("F2"));
+    EXPECT_TRUE(player.isEnabled("B2"));
+    EXPECT_FALSE(player.isEnabled("D2"));
+}
+
+TEST_F(TuberCave, LeavingWhileTheBeeCrawlsOutKeepsTheChutesTune) {
+    player.set("Brambory.H=1");
+    player.set("Brambory.cmelak=5");
+    player.goTo("Brambory", "Saved");
+    EXPECT_EQ(states().Brambory.cmelak, 6);
+    EXPECT_TRUE(states().Skluzavka.hudba);
+    EXPECT_TRUE(beeShows());
+    player.waitUntil("the bee is out", [] { return !beeShows(); });
+    EXPECT_EQ(states().Brambory.H, 3);
+}
+
+TEST_F(TuberCave, ASaveInFlightWithHUpSendsTheBeeOut) {
+    player.set("Brambory.H=1");
+    player.set("Brambory.cmelak=2");
+    player.goTo("Brambory", "Saved");
+    // H stays up until the bee has used it.
+    player.wait(2);
+    EXPECT_EQ(states().Brambory.H, 1);
+    player.waitUntil("the bee is out", [] { return states().Brambory.cmelak == 6 && !beeShows(); });
+    EXPECT_EQ(states().Brambory.H, 3);
+}
+
+TEST_F(TuberCave, AFreeBeeIsNeitherSeenNorHeard) {
+    player.set("Brambory.cmelak=6");
+    player.goTo("Brambory", "Skluzavka");
+    EXPECT_FALSE(beeShows());
+    EXPECT_FALSE(global().atmoLoops().isAtmoLoop("Brambory/CmelLoop"));
+    player.waitForArrival(6);
+    leaveForChute(player);
+}
+
+} // namespace q3::brambory
+
+namespace q3::brambory {
+
+TEST_F(TuberCave, TheMusicComesBackOnceAPauseAfterItsLastEnd) {
+    Music& music = global().music();
+    const auto playing = [&] {
+        return music.currentMusic() && music.currentMusicName() == "Brambory/HuBrambora";
+    };
+    player.goTo("Brambory", "Skluzavka");
+    player.wait(14);
+    EXPECT_FALSE(playing());
+    player.waitUntil("the cave's music plays", playing, 10);
+    // It ends twice, five seconds apart: only the second end sets the pause.
+    music.stopMusic(0.1);
+    player.wait(5);
+    music.playMusic("Brambory/HuBrambora");
+    player.wait(0.5);
+    music.stopMusic(0.1);
+    player.wait(12);
+    EXPECT_FALSE(music.currentMusic());
+    player.waitUntil("the music is back", playing, 4);
+}
+
+} // namespace q3::brambory
