@@ -212,3 +212,29 @@ TEST_F(PumpCave, TheVesselsPipeTakesTheElbowOnlyWhileTheTrunkIsDownAndThenHoldsT
 }
 
 } // namespace q3::spodek2
+
+namespace q3::spodek2 {
+
+// The reservoir's place and the vessel's pipe show the same image; each must still show its own.
+TEST_F(PumpCave, TheElbowShowsAtThePlaceThatHoldsIt) {
+    struct Place {
+        int trubka;
+        std::string_view picture;
+        Point at;
+    };
+    const Place places[] = {
+        {1, "Koleno1", {530, 316}}, {2, "Koleno2", {530, 267}}, {3, "Koleno3", {1320, 425}}};
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.picture);
+        player.set(fmt::format("Spodek2.trubka={}", place.trubka));
+        player.set("Spodek2.chobot=true");
+        resumeAt("Spodek2", kPlatform);
+        for (const Place& other : places) {
+            const DisplayObject& picture = player.object(other.picture);
+            EXPECT_EQ(picture.visible(), other.trubka == place.trubka) << other.picture;
+            EXPECT_EQ(picture.position(), other.at) << other.picture;
+        }
+    }
+}
+
+} // namespace q3::spodek2

@@ -20,12 +20,13 @@ struct PlaceRow {
     std::string_view hotspot;
     std::string_view image;
     Point at;
+    std::string_view name;
 };
 
 constexpr PlaceRow kPlaces[] = {
-    {"Trubka1", "Spodek2/Spodek2Main/Koleno1", {530, 316}},
-    {"Trubka2", "Spodek2/Spodek2Main/Koleno2", {530, 267}},
-    {"Trubka3", "Spodek2/Spodek2Main/Koleno2", {1320, 425}},
+    {"Trubka1", "Spodek2/Spodek2Main/Koleno1", {530, 316}, "Koleno1"},
+    {"Trubka2", "Spodek2/Spodek2Main/Koleno2", {530, 267}, "Koleno2"},
+    {"Trubka3", "Spodek2/Spodek2Main/Koleno2", {1320, 425}, "Koleno3"},
 };
 
 constexpr std::string_view kPicked = "Spodek2/TrubkaVzani01";
@@ -50,8 +51,10 @@ Elbow::Elbow(ScriptedScene& scene, SteamLeaks& leaks, Reservoir& reservoir, List
              TubMonkey& monkey)
     : Feature(scene), mLeaks(leaks), mReservoir(reservoir), mListening(listening), mMonkey(monkey) {
     for (const ElbowPlace place : {AtTub, AtDrain, AtVessel}) {
-        Ref<Image>& picture = mPictures.at(place - 1);
-        picture = assets().getImage(row(place).image);
+        Ref<Container>& picture = mPictures.at(place - 1);
+        picture = make<Container>();
+        picture->addChild(assets().getImage(row(place).image));
+        picture->setName(row(place).name);
         picture->setPosition(row(place).at);
         picture->setVisible(false);
         onTouch(row(place).hotspot, [this, place](TouchEvent& event) {
@@ -71,7 +74,7 @@ Elbow::Elbow(ScriptedScene& scene, SteamLeaks& leaks, Reservoir& reservoir, List
 
 Elbow::~Elbow() = default;
 
-Image& Elbow::picture(ElbowPlace place) const {
+Container& Elbow::picture(ElbowPlace place) const {
     return *mPictures.at(place - 1);
 }
 

@@ -6,7 +6,6 @@
 #include <array>
 
 namespace q3 {
-class Image;
 class IItem;
 class Touch;
 } // namespace q3
@@ -28,7 +27,7 @@ public:
     ~Elbow() override;
 
     /// The elbow's picture at that place, for the middle layer.
-    [[nodiscard]] Image& picture(ElbowPlace place) const;
+    [[nodiscard]] Container& picture(ElbowPlace place) const;
     /// Once the gnome is placed.
     void resume(bool onPlatform);
     /// He has come onto the platform: the places that can take the elbow or give it up open.
@@ -49,7 +48,9 @@ private:
     Reservoir& mReservoir;
     ListeningSpots& mListening;
     TubMonkey& mMonkey;
-    std::array<Ref<Image>, 3> mPictures;
+    /// Each in a holder of its own: two places show the same image, and a pooled image without a parent
+    /// would be handed out again.
+    std::array<Ref<Container>, 3> mPictures;
     /// The entry in the player's finger while it comes straight out of a place.
     Ref<IItem> mDragged;
     /// Whether a filling sound was started during this visit.
