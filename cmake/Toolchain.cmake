@@ -10,11 +10,12 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
                     -Wno-missing-field-initializers)
 
 # Relative paths let every checkout share one cache; the sloppiness lets it cache what a precompiled header
-# builds.
+# builds. The header itself is not cached (`cache-compile` says why).
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-                                    CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+                                    CCACHE_SLOPPINESS=pch_defines,time_macros
+                                    ${PROJECT_SOURCE_DIR}/cmake/cache-compile ${CCACHE})
 endif()
 
 find_program(MOLD mold)
