@@ -2,7 +2,10 @@
 #include "assets/Assets.h"
 #include "assets/blocks/MatrixTrack.h"
 #include "assets/blocks/Strands.h"
+#include "assets/timeline/TimelineMovie.h"
 #include "game/gnome/Skritek.h"
+#include "scenes/kit/ClipSlot.h"
+#include "scenes/kit/ScriptedScene.h"
 #include "scenes/yellow/mloci/Layout.h"
 #include "state/Items.h"
 #include "state/States.h"
@@ -86,6 +89,30 @@ TEST_F(Newts, TheChordTheSeedAndTheGlueAreWonByTouches) {
     EXPECT_FALSE(record.seminkoPada);
     EXPECT_EQ(record.mlok1 + record.mlok2 + record.mlok3, 0);
     EXPECT_TRUE(player.hasItem(Items::lepidlo));
+}
+
+TEST_F(Newts, AClipThatSendsTheGnomeOutOfTheCarTakesTheLeverAwayAndLetsHimBoardAgain) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    for (const bool ready : {false, true}) {
+        player.walkTo(kBesideCar);
+        player.tapWhenReady("Lanovka");
+        player.waitUntil("he sits in the car", [&] { return !player.gnome().visible(); });
+        player.waitUntil("the lever is in reach", [&] { return leverInReach(player); });
+        if (ready)
+            player.waitForHotspot("Lanovka");
+
+        auto& scene = dynamic_cast<ScriptedScene&>(player.scene());
+        const Ref<TimelineMovie> sender(&addMovie(*scene.animSkretLayer(), "VystupZLanovky"));
+        player.waitUntil("he is out of the car", [&] { return player.gnome().visible(); });
+        EXPECT_FALSE(sender->parent()) << "the clip that sent him out is gone";
+        player.waitForArrival(kBesideCar);
+        player.waitForControl();
+        EXPECT_FALSE(player.object("DetailPaka").parent()->visible()) << ready;
+    }
+    // Nothing is left of those rides: he boards and rides up as ever.
+    rideUp(player);
+    EXPECT_FALSE(states().Mloci.sceneMloci);
 }
 
 TEST_F(Newts, ARideSavedAtTheTopLetsTheGnomeOutAndOneSavedUnderWayGoesOnByTheLever) {

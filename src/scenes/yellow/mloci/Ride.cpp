@@ -124,7 +124,6 @@ void Ride::getOutAtPond() {
     showCar("MlociVystup");
     fadeLever(0, 0.5, "PakaPryc");
     mWorking = false;
-    touchFeedback().displayTouchCursor(Cursor::Down);
 }
 
 void Ride::leavePond() {
