@@ -109,7 +109,7 @@ void waitForTheDanceToEnd(Player& player) {
     player.waitForControl();
 }
 
-void dropSeed(Player& player) {
+void bendOldWillowDown(Player& player) {
     player.walkTo(2);
     const DisplayObject& body = bodyOf(player, "VrbakHlava");
     // Low at the left: the grip lies half a head above the foot.
@@ -119,6 +119,10 @@ void dropSeed(Player& player) {
             return besideFoot(body, {-400, 200});
         },
         3);
+}
+
+void dropSeed(Player& player) {
+    bendOldWillowDown(player);
     player.waitUntil(
         "the young willow has grown",
         [&] { return states().Mloci.mladyVrbak && bodyOf(player, "VrbakMladyHlava").visible(); }, 20);

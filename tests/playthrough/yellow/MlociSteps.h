@@ -14,7 +14,9 @@ void wakeNewts(Player& player);
 void setChord(Player& player);
 /// Waits for the dance song to end and the newts to fall asleep.
 void waitForTheDanceToEnd(Player& player);
-/// Bends the old willow to the far left, until the young one has grown.
+/// Bends the old willow to the far left and lets go.
+void bendOldWillowDown(Player& player);
+/// The same, until the young one has grown.
 void dropSeed(Player& player);
 /// Squeezes glue out of the young willow and takes it.
 void takeGlue(Player& player);

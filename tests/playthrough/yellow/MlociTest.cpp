@@ -3,6 +3,7 @@
 #include "assets/blocks/MatrixTrack.h"
 #include "assets/blocks/Strands.h"
 #include "assets/timeline/TimelineMovie.h"
+#include "drive/Sight.h"
 #include "game/gnome/Skritek.h"
 #include "scenes/kit/ClipSlot.h"
 #include "scenes/kit/ScriptedScene.h"
@@ -113,6 +114,20 @@ TEST_F(Newts, AClipThatSendsTheGnomeOutOfTheCarTakesTheLeverAwayAndLetsHimBoardA
     // Nothing is left of those rides: he boards and rides up as ever.
     rideUp(player);
     EXPECT_FALSE(states().Mloci.sceneMloci);
+}
+
+TEST_F(Newts, TheSeedFallsAndTheYoungWillowGrowsBehindTheMist) {
+    player.set("Mloci.sceneMloci=true");
+    player.set("Mloci.cepickaPryc=true");
+    player.goTo("Mloci");
+    bendOldWillowDown(player);
+    for (const std::string_view clip : {"SeminkoDoVody", "VrbakMladyRust"}) {
+        player.waitUntil(
+            clip, [&] { return findObject(clip) != nullptr; }, 20);
+        const DisplayObject& placed = *findObject(clip);
+        const Container& middle = *placed.parent();
+        EXPECT_LT(middle.childIndex(placed), middle.childIndex(player.object("Mlha"))) << clip;
+    }
 }
 
 TEST_F(Newts, ARideSavedAtTheTopLetsTheGnomeOutAndOneSavedUnderWayGoesOnByTheLever) {
