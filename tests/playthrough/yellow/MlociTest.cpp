@@ -130,6 +130,14 @@ TEST_F(Newts, TheSeedFallsAndTheYoungWillowGrowsBehindTheMist) {
     }
 }
 
+TEST_F(Newts, OutAtTheTopTheLeverTakesNoTouch) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    rideUp(player);
+    const DisplayObject& lever = player.object("DetailPaka");
+    EXPECT_FALSE(touches(pointAt(lever, {0.5, 0.5}), lever)) << "a lever gone from sight still takes touches";
+}
+
 TEST_F(Newts, ARideSavedAtTheTopLetsTheGnomeOutAndOneSavedUnderWayGoesOnByTheLever) {
     player.set("Mloci.sceneMloci=true");
     player.goTo("Mloci");

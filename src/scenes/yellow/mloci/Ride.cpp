@@ -161,6 +161,8 @@ void Ride::standAtStation(TimelineMovie& clip) {
 }
 
 void Ride::getOutAtTop() {
+    // Faded out, it would still take the touches meant for the station.
+    hideLever();
     feature<Song>().dispose();
     if (mRideClip)
         states().Mloci.jizdaFrame = mRideClip->totalFrames();
