@@ -49,20 +49,19 @@ void pullFrom(Player& player, std::string_view hotspot, const std::function<Poin
     player.hand().release(end);
 }
 
-/// The willow's body, of which the hotspot is a part of the head.
-const DisplayObject& bodyOf(Player& player, std::string_view head) {
-    const DisplayObject* object = &player.object(head);
-    for (int up = 0; up < 4; ++up)
-        object = object->parent();
-    return *object;
-}
-
 /// A point beside a willow's foot, in the stage's units.
 Point besideFoot(const DisplayObject& body, Point offset) {
     return body.parent()->localToGlobal(body.position() + offset);
 }
 
 } // namespace
+
+const DisplayObject& bodyOf(Player& player, std::string_view head) {
+    const DisplayObject* object = &player.object(head);
+    for (int up = 0; up < 4; ++up)
+        object = object->parent();
+    return *object;
+}
 
 void callWillowSpirit(Player& player) {
     player.walkTo(2);

@@ -6,6 +6,8 @@
 namespace q3::mloci {
 
 // The pond.
+/// The willow's body, of which the hotspot is a part of the head.
+[[nodiscard]] const DisplayObject& bodyOf(Player& player, std::string_view head);
 /// Listens to the old willow with the flute, calls its spirit and lets it show the chord.
 void callWillowSpirit(Player& player);
 /// Wakes the three newts, until they sing.

@@ -6,8 +6,10 @@
 #include "drive/Sight.h"
 #include "game/gnome/Skritek.h"
 #include "scenes/kit/ClipSlot.h"
+#include "scenes/kit/MatrixTrackPlayer.h"
 #include "scenes/kit/ScriptedScene.h"
 #include "scenes/yellow/mloci/Layout.h"
+#include "scenes/yellow/mloci/VrbakKyvani.h"
 #include "state/Items.h"
 #include "state/States.h"
 #include "support/GameTest.h"
@@ -128,6 +130,19 @@ TEST_F(Newts, TheSeedFallsAndTheYoungWillowGrowsBehindTheMist) {
         const Container& middle = *placed.parent();
         EXPECT_LT(middle.childIndex(placed), middle.childIndex(player.object("Mlha"))) << clip;
     }
+}
+
+TEST_F(Newts, ASeedSavedFallingHasLandedAndTheOldWillowSpringsBackUpright) {
+    for (const std::string_view field :
+         {"sceneMloci", "cepickaPryc", "seminkoVypadlo", "mladyVrbak", "seminkoPada"})
+        player.set(fmt::format("Mloci.{}=true", field));
+    player.goTo("Mloci");
+    EXPECT_FALSE(states().Mloci.seminkoPada);
+    bendOldWillowDown(player);
+    const auto& body = dynamic_cast<const MatrixTrackPlayer&>(bodyOf(player, "VrbakHlava"));
+    player.waitUntil(
+        "the old willow stands upright",
+        [&] { return std::abs(body.shownFrame() - VrbakKyvani::kUpright) < 3; }, 10);
 }
 
 TEST_F(Newts, OutAtTheTopTheLeverTakesNoTouch) {
