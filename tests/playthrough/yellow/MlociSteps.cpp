@@ -22,16 +22,6 @@ constexpr double kNotch = 29;
 /// The push after the last stroke that brought the station's ride to its last stretch.
 constexpr int kLastStretch = 840;
 
-void stroke(Player& player, Point middle) {
-    player.hand().glide(middle, middle + Point{-kStroke, 0}, 12);
-    player.wait(0.2);
-    player.hand().glide(middle + Point{-kStroke, 0}, middle + Point{kStroke, 0}, 24);
-    player.wait(0.2);
-    player.hand().glide(middle + Point{kStroke, 0}, middle, 12);
-    // A push takes 1.5 s; strokes made meanwhile wait for it.
-    player.wait(1.2);
-}
-
 bool nearTheTop() {
     return !states().Mloci.sceneMloci && states().Mloci.jizdaFrame >= kLastStretch;
 }
@@ -55,6 +45,16 @@ Point besideFoot(const DisplayObject& body, Point offset) {
 }
 
 } // namespace
+
+void strokeLever(Player& player, Point middle) {
+    player.hand().glide(middle, middle + Point{-kStroke, 0}, 12);
+    player.wait(0.2);
+    player.hand().glide(middle + Point{-kStroke, 0}, middle + Point{kStroke, 0}, 24);
+    player.wait(0.2);
+    player.hand().glide(middle + Point{kStroke, 0}, middle, 12);
+    // A push takes 1.5 s; strokes made meanwhile wait for it.
+    player.wait(1.2);
+}
 
 const DisplayObject& bodyOf(Player& player, std::string_view head) {
     const DisplayObject* object = &player.object(head);
@@ -174,8 +174,8 @@ void pumpToTheTop(Player& player) {
     const Point middle = player.reach(player.object("DetailPaka"));
     player.hand().press(middle);
     while (!nearTheTop())
-        stroke(player, middle);
-    stroke(player, middle);
+        strokeLever(player, middle);
+    strokeLever(player, middle);
     player.wait(1);
     player.hand().release(middle);
     player.waitForArrival(17);

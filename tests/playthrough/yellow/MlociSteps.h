@@ -31,6 +31,8 @@ void callBird(Player& player);
 void rideDown(Player& player);
 /// From anywhere in the pond up to the station, with the gnome out of the car.
 void rideUp(Player& player);
+/// With the finger on the lever at `middle`: to the low end, the high end and back, and a wait for the push.
+void strokeLever(Player& player, Point middle);
 /// Works the lever from end to end until the car stands at the top, and lets go.
 void pumpToTheTop(Player& player);
 /// The lever is shown and ready to be worked.

@@ -153,6 +153,24 @@ TEST_F(Newts, OutAtTheTopTheLeverTakesNoTouch) {
     EXPECT_FALSE(touches(pointAt(lever, {0.5, 0.5}), lever)) << "a lever gone from sight still takes touches";
 }
 
+TEST_F(Newts, ACarThatAPushBringsToTheTopShortOfTheRidesEndIsLetGoAsTheFingerLifts) {
+    player.set("Mloci.sceneMloci=false");
+    // A push forwards the clip to the frame 88 on, which shows the one before it: one push from here ends on
+    // the first frame that counts as the top, and the finger is lifted after it.
+    player.set(fmt::format("Mloci.jizdaFrame={}", 919 - 87));
+    saveGnomeAt(kInCar);
+    player.goTo("Mloci");
+    player.waitUntil("the lever is in reach", [&] { return leverInReach(player); });
+    player.wait(1.5);
+    const Point middle = player.reach(player.object("DetailPaka"));
+    player.hand().press(middle);
+    strokeLever(player, middle);
+    player.wait(2);
+    player.hand().release(middle);
+    player.waitForArrival(kStationCar);
+    player.waitForControl();
+}
+
 TEST_F(Newts, ARideSavedAtTheTopLetsTheGnomeOutAndOneSavedUnderWayGoesOnByTheLever) {
     player.set("Mloci.sceneMloci=true");
     player.goTo("Mloci");
