@@ -1,5 +1,6 @@
 #include "JungleSteps.h"
 #include "assets/Assets.h"
+#include "assets/timeline/TimelineMovie.h"
 #include "drive/Sight.h"
 #include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
@@ -34,6 +35,16 @@ protected:
         EXPECT_NE(far, player.object("KrytkaCervik").parent());
         EXPECT_EQ(far->childIndex(player.gnome()), far->numChildren() - 1);
         EXPECT_EQ(player.gnome().color(), kShade);
+    }
+
+    /// A clip of the gnome's layer, where hotspots may have the same names; null when there is none.
+    [[nodiscard]] TimelineMovie* clip(std::string_view name) const {
+        const Container& near = *player.object("KrytkaCervik").parent();
+        for (int i = 0; i < near.numChildren(); ++i)
+            if (auto* movie = dynamic_cast<TimelineMovie*>(near.childAt(i).get());
+                movie && movie->name() == name)
+                return movie;
+        return nullptr;
     }
 
     [[nodiscard]] static bool plays(std::string_view name) {
@@ -78,7 +89,7 @@ TEST_F(JungleVisit, FromTheTeaMakerHeClimbsDownIntoTheNearBranches) {
     EXPECT_EQ(player.gnome().color(), kUnshaded);
     // Toward the middle of the upper floor he passes in front of the fog, just below the grey parrot.
     player.walkTo(8);
-    EXPECT_EQ(placesAbove("Papouch2"), -1);
+    EXPECT_EQ(placesAbove("MlhaRotujici1"), 1);
     player.walkTo(5);
     expectOnTheFarBranches();
     leaveForTeaMaker(player);
@@ -193,7 +204,7 @@ TEST_F(JungleVisit, WithTheSuckerOnTheTapirNoSuckerHangsBesideIt) {
         SCOPED_TRACE(stuck);
         states().Jungle.tapirPrisaty = stuck;
         player.goTo("Jungle", "Cajovnik");
-        EXPECT_EQ(findObject("PrisavkaTapir") != nullptr, !stuck);
+        EXPECT_EQ(clip("PrisavkaTapir") != nullptr, !stuck);
     }
 }
 
