@@ -208,6 +208,33 @@ TEST_F(JungleVisit, WithTheSuckerOnTheTapirNoSuckerHangsBesideIt) {
     }
 }
 
+/// With the sucker on the tapir flower 1 blooms; the wasp carries pollen from it to flower 2, whose fruit
+/// he pulls off before the little parrot eats it. Once it has eaten two it sleeps, so a third round serves.
+void pickFruitC(Player& player) {
+    player.walkTo(19);
+    stickTheSuckerOnTheTapir(player);
+    constexpr int kRounds = 4;
+    for (int round = 0; !player.hasItem(Items::plodC); ++round) {
+        ASSERT_LT(round, kRounds) << "fruit C never comes";
+        player.waitUntil("flower 1 blooms", [&] { return jungleClip(player, "Kytka1").currentFrame() == 6; });
+        pollinate(player, 1);
+        player.waitUntil("the fruit is ripe or eaten", [&] {
+            const int frame = jungleClip(player, "Kytka2").currentFrame();
+            return frame == 5 || frame == 8;
+        });
+        if (player.isEnabled("Kytka2"))
+            pullTheFruit(player, 2);
+        player.wait(3);
+    }
+}
+
+TEST_F(JungleVisit, TheWaspCarriesPollenForFruitC) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    pickFruitC(player);
+    EXPECT_TRUE(states().Jungle.tapirPrisaty);
+}
+
 TEST(JungleSaves, EachResumesAndTheCrossingGoesOn) {
     const std::vector<CollectedSave> saves = savesOfTheCrossing();
     ASSERT_FALSE(saves.empty());
