@@ -6,10 +6,13 @@
 #include "scenes/kit/MatrixTrackPlayer.h"
 #include "scenes/kit/SoundGroup.h"
 #include "scenes/kit/StarSky.h"
+#include "scenes/termite/jungle/Animals.h"
 #include "scenes/termite/jungle/Area.h"
 #include "scenes/termite/jungle/BigSucker.h"
+#include "scenes/termite/jungle/Bird.h"
 #include "scenes/termite/jungle/Floors.h"
 #include "scenes/termite/jungle/Flowers.h"
+#include "scenes/termite/jungle/GreyParrot.h"
 #include "scenes/termite/jungle/Layout.h"
 #include "scenes/termite/jungle/SleepyParrot.h"
 #include "scenes/termite/jungle/Soundtrack.h"
@@ -274,10 +277,13 @@ void Jungle::onInit() {
     Area& area = add<Area>();
     add<Soundtrack>();
     addSky();
+    Bird& littleBird = add<Bird>();
     const Layers layers = addLayers();
     Container& near = *layers.near;
     addHotspots(*layers.far, kFarHotspots);
     addHotspots(near, kNearHotspots);
+    littleBird.start(near);
+    add<Animals>(near, area, add<GreyParrot>(near));
 
     Skritek& him = takeGnome(near);
     him.setFps(TimelineMovie::kDefaultFps);
