@@ -23,12 +23,18 @@ inline void leaveForTeaMaker(Player& player) {
     player.waitForExit("Cajovnik", "Jungle");
 }
 
-/// The clip of that name in the gnome's layer, where a hotspot may have the same name.
-inline TimelineMovie& jungleClip(const Player& player, std::string_view name) {
+/// The clip of that name in the gnome's layer, where a hotspot may have the same name; null for none.
+inline TimelineMovie* findJungleClip(const Player& player, std::string_view name) {
     const Container& near = *player.object("KrytkaCervik").parent();
     for (int i = 0; i < near.numChildren(); ++i)
         if (auto* movie = dynamic_cast<TimelineMovie*>(near.childAt(i).get()); movie && movie->name() == name)
-            return *movie;
+            return movie;
+    return nullptr;
+}
+
+inline TimelineMovie& jungleClip(const Player& player, std::string_view name) {
+    if (TimelineMovie* movie = findJungleClip(player, name))
+        return *movie;
     throw Error(fmt::format("the jungle has no clip {}", name));
 }
 
@@ -74,6 +80,38 @@ inline void pullTheFruit(Player& player, int flower) {
     const DisplayObject& spot = player.hotspot(fmt::format("Kytka{}", flower));
     const Point from = player.reach(spot);
     player.drag(spot, {from.x, from.y - 400}, 1);
+}
+
+/// Taps the animal that makes that sound, once it can, and waits for its sound to end.
+inline void soundAnimal(Player& player, int sound) {
+    constexpr std::string_view kAnimals[] = {"Cervik", "Kokon", "Hryzec1", "Skrekal", "Datlik"};
+    constexpr int kFirstSound = 7;
+    constexpr int kWormOut = 3;
+    const std::string_view animal = kAnimals[sound - kFirstSound];
+    player.waitUntil("the animal can sound", [&] {
+        return player.isEnabled(animal) && (animal != "Cervik" || jungleClip(player, animal).currentFrame() == kWormOut);
+    });
+    player.tap(animal);
+    player.wait(2);
+}
+
+/// Watches the grey parrot present its sequence, and repeats it.
+inline void repeatTheGreyParrot(Player& player) {
+    constexpr int kFirstImitation = 7;
+    constexpr int kLastImitation = 11;
+    const TimelineMovie& parrot = jungleClip(player, "Papouch2");
+    std::vector<int> heard;
+    player.waitUntil("the parrot imitates", [&] { return parrot.currentFrame() >= kFirstImitation; });
+    int last = 0;
+    player.waitUntil("the presentation ends", [&] {
+        const int frame = parrot.currentFrame();
+        if (frame >= kFirstImitation && frame <= kLastImitation && frame != last)
+            heard.push_back(frame);
+        last = frame;
+        return frame < kFirstImitation;
+    });
+    for (const int sound : heard)
+        soundAnimal(player, sound);
 }
 
 } // namespace q3::jungle

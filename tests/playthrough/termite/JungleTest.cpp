@@ -204,7 +204,7 @@ TEST_F(JungleVisit, WithTheSuckerOnTheTapirNoSuckerHangsBesideIt) {
         SCOPED_TRACE(stuck);
         states().Jungle.tapirPrisaty = stuck;
         player.goTo("Jungle", "Cajovnik");
-        EXPECT_EQ(clip("PrisavkaTapir") != nullptr, !stuck);
+        EXPECT_EQ(findJungleClip(player, "PrisavkaTapir") != nullptr, !stuck);
     }
 }
 
@@ -233,6 +233,51 @@ TEST_F(JungleVisit, TheWaspCarriesPollenForFruitC) {
     player.waitForArrival(25);
     pickFruitC(player);
     EXPECT_TRUE(states().Jungle.tapirPrisaty);
+}
+
+TEST_F(JungleVisit, RepeatingTheGreyParrotFourTimesOverEarnsTheTalker) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(24);
+    // The first sequence is known: the monkey, then the woodpecker.
+    soundAnimal(player, 10);
+    soundAnimal(player, 11);
+    for (int length = 3; length <= 5; ++length) {
+        SCOPED_TRACE(length);
+        repeatTheGreyParrot(player);
+    }
+    player.waitUntil("the achievement", [&] { return player.hasAchievement("MluviciPapouch"); });
+    EXPECT_EQ(states().Jungle.pap2akci, 2);
+}
+
+TEST_F(JungleVisit, TheLittleParrotEatsASecondFruitAndFallsAsleep) {
+    states().Jungle.jidlo = 1;
+    states().Jungle.kytka2 = 5;
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(20);
+    player.waitUntil("the achievement", [&] { return player.hasAchievement("SpiciPapouch"); });
+    EXPECT_TRUE(states().Jungle.papSpi);
+    EXPECT_EQ(states().Jungle.kytka2, 1);
+    player.waitForHotspot("PapouchSpi");
+}
+
+TEST_F(JungleVisit, AsleepFromAnEarlierVisitTheParrotSnoresAndTwoTapsMayWakeIt) {
+    states().Jungle.papSpi = true;
+    states().Jungle.jidlo = 2;
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(20);
+    const TimelineMovie& parrot = jungleClip(player, "Papouch1");
+    EXPECT_EQ(parrot.currentFrame(), 8);
+    for (int tries = 0; states().Jungle.papSpi; ++tries) {
+        ASSERT_LT(tries, 20) << "it never wakes";
+        player.tapWhenReady("PapouchSpi");
+        player.tapWhenReady("PapouchSpi");
+        player.wait(1);
+    }
+    EXPECT_EQ(states().Jungle.jidlo, 1);
+    EXPECT_FALSE(player.isEnabled("PapouchSpi"));
 }
 
 TEST(JungleSaves, EachResumesAndTheCrossingGoesOn) {

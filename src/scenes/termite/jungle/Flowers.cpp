@@ -96,8 +96,10 @@ Flowers::Flowers(ScriptedScene& scene, Container& near, Area& area, Wasp& wasp)
         mArea.enableIn(Zone::Flowers, "Kytka2");
     });
     onLabel("Kytka2Plod", [this] { ripen2(); });
+    // Bare is saved too, as for flower 1: a fruit that the parrot ate must not be back on the next visit.
     onLabel("Kytka2Urvany", [this] {
         flower(2).jumpToFrame(kBare);
+        saved(2) = kBare;
         mBareCycles = 0;
     });
 
