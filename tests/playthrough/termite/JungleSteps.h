@@ -82,6 +82,35 @@ inline void pullTheFruit(Player& player, int flower) {
     player.drag(spot, {from.x, from.y - 400}, 1);
 }
 
+/// With the sucker on the tapir flower 1 blooms; the wasp carries pollen from it to flower 2, whose fruit
+/// he pulls off before the little parrot eats it. Once it has eaten two it sleeps, so a third round serves.
+inline void pickFruitC(Player& player) {
+    constexpr int kRounds = 5;
+    constexpr int kBloom1 = 6;
+    constexpr int kBloom2 = 3;
+    constexpr int kRipe2 = 5;
+    constexpr int kEaten2 = 8;
+    const TimelineMovie& one = jungleClip(player, "Kytka1");
+    const TimelineMovie& two = jungleClip(player, "Kytka2");
+    player.walkTo(19);
+    stickTheSuckerOnTheTapir(player);
+    for (int round = 0; !player.hasItem(Items::plodC); ++round) {
+        if (round == kRounds)
+            throw Error("fruit C never comes");
+        player.waitUntil("flower 2 blooms or bears",
+                         [&] { return two.currentFrame() == kBloom2 || two.currentFrame() == kRipe2; });
+        if (two.currentFrame() == kBloom2) {
+            player.waitUntil("flower 1 blooms", [&] { return one.currentFrame() == kBloom1; });
+            pollinate(player, 1);
+            player.waitUntil("the fruit is ripe or eaten",
+                             [&] { return two.currentFrame() == kRipe2 || two.currentFrame() == kEaten2; });
+        }
+        if (player.isEnabled("Kytka2"))
+            pullTheFruit(player, 2);
+        player.wait(3);
+    }
+}
+
 /// Taps the animal that makes that sound, once it can, and waits for its sound to end.
 inline void soundAnimal(Player& player, int sound) {
     constexpr std::string_view kAnimals[] = {"Cervik", "Kokon", "Hryzec1", "Skrekal", "Datlik"};
@@ -89,7 +118,8 @@ inline void soundAnimal(Player& player, int sound) {
     constexpr int kWormOut = 3;
     const std::string_view animal = kAnimals[sound - kFirstSound];
     player.waitUntil("the animal can sound", [&] {
-        return player.isEnabled(animal) && (animal != "Cervik" || jungleClip(player, animal).currentFrame() == kWormOut);
+        return player.isEnabled(animal) &&
+               (animal != "Cervik" || jungleClip(player, animal).currentFrame() == kWormOut);
     });
     player.tap(animal);
     player.wait(2);

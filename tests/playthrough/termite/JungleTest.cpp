@@ -76,6 +76,23 @@ void finishTheVisit(Player& player) {
     leaveForTeaMaker(player);
 }
 
+/// In from the chute, fruit C, and up to the tea maker.
+void fruitRoad(Player& player) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    pickFruitC(player);
+    leaveForTeaMaker(player);
+}
+
+/// From any save of that road he gets the fruit, if he has not got it yet, and leaves.
+void finishTheFruitRoad(Player& player) {
+    player.waitUntil("he is in the jungle", [&] { return player.gnome().parent() != nullptr; });
+    player.waitForControl();
+    if (!player.hasItem(Items::plodC))
+        pickFruitC(player);
+    leaveForTeaMaker(player);
+}
+
 } // namespace
 
 TEST_F(JungleVisit, FromTheTeaMakerHeClimbsDownIntoTheNearBranches) {
@@ -208,26 +225,6 @@ TEST_F(JungleVisit, WithTheSuckerOnTheTapirNoSuckerHangsBesideIt) {
     }
 }
 
-/// With the sucker on the tapir flower 1 blooms; the wasp carries pollen from it to flower 2, whose fruit
-/// he pulls off before the little parrot eats it. Once it has eaten two it sleeps, so a third round serves.
-void pickFruitC(Player& player) {
-    player.walkTo(19);
-    stickTheSuckerOnTheTapir(player);
-    constexpr int kRounds = 4;
-    for (int round = 0; !player.hasItem(Items::plodC); ++round) {
-        ASSERT_LT(round, kRounds) << "fruit C never comes";
-        player.waitUntil("flower 1 blooms", [&] { return jungleClip(player, "Kytka1").currentFrame() == 6; });
-        pollinate(player, 1);
-        player.waitUntil("the fruit is ripe or eaten", [&] {
-            const int frame = jungleClip(player, "Kytka2").currentFrame();
-            return frame == 5 || frame == 8;
-        });
-        if (player.isEnabled("Kytka2"))
-            pullTheFruit(player, 2);
-        player.wait(3);
-    }
-}
-
 TEST_F(JungleVisit, TheWaspCarriesPollenForFruitC) {
     player.goTo("Jungle", "Skluzavka");
     player.waitForArrival(25);
@@ -278,6 +275,20 @@ TEST_F(JungleVisit, AsleepFromAnEarlierVisitTheParrotSnoresAndTwoTapsMayWakeIt) 
     }
     EXPECT_EQ(states().Jungle.jidlo, 1);
     EXPECT_FALSE(player.isEnabled("PapouchSpi"));
+}
+
+TEST(JungleSaves, EachSaveOfTheFruitRoadResumesAndTheFruitStillComes) {
+    Player player;
+    player.start();
+    std::vector<CollectedSave> saves;
+    {
+        const SaveCollector collector(player, kFramesBetweenSaves);
+        fruitRoad(player);
+        saves = collector.saves();
+    }
+    ASSERT_FALSE(saves.empty());
+    for (const CollectedSave& save : saves)
+        checkResume(save, finishTheFruitRoad);
 }
 
 TEST(JungleSaves, EachResumesAndTheCrossingGoesOn) {
