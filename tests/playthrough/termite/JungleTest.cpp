@@ -2,6 +2,8 @@
 #include "assets/Assets.h"
 #include "assets/timeline/TimelineMovie.h"
 #include "drive/Sight.h"
+#include "game/core/Scene.h"
+#include "game/core/camera/Camera.h"
 #include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
 #include "state/Directions.h"
@@ -289,6 +291,59 @@ TEST(JungleSaves, EachSaveOfTheFruitRoadResumesAndTheFruitStillComes) {
     ASSERT_FALSE(saves.empty());
     for (const CollectedSave& save : saves)
         checkResume(save, finishTheFruitRoad);
+}
+
+TEST_F(JungleVisit, AFruitLetGoHalfPulledSpringsBackRipeAndAFullPullTakesIt) {
+    // Asleep, the little parrot leaves the ripe fruit alone.
+    states().Jungle.papSpi = true;
+    states().Jungle.jidlo = 2;
+    states().Jungle.kytka2 = 5;
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(20);
+    const TimelineMovie& flower = jungleClip(player, "Kytka2");
+    const Point from = player.reach("Kytka2");
+    player.hand().drag({from, {from.x, from.y - 60}}, 0.5);
+    EXPECT_EQ(flower.currentFrame(), 7);
+    player.waitUntil("it is ripe again", [&] { return flower.currentFrame() == 5; });
+    EXPECT_FALSE(player.hasItem(Items::plodC));
+    EXPECT_TRUE(player.scene().camera().zoomEnabled());
+
+    pullTheFruit(player, 2);
+    EXPECT_TRUE(player.hasItem(Items::plodC));
+    EXPECT_EQ(states().Jungle.kytka2, 1);
+    EXPECT_TRUE(plays("PlanetaTermiti/HuPisnicka"));
+    player.waitUntil("it is bare", [&] { return flower.currentFrame() == 1; });
+}
+
+TEST_F(JungleVisit, WhileFruitCIsAboutABareFlowerStaysBare) {
+    states().Jungle.kytka2 = 1;
+    states().items.emplace_back(Items::plodAC);
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.wait(20);
+    EXPECT_EQ(jungleClip(player, "Kytka2").currentFrame(), 1);
+}
+
+TEST_F(JungleVisit, TheSuckerPulledTooFarRightTearsLooseAndHangsAgain) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(19);
+    player.waitForHotspot("PrisavkaTapir");
+    const DisplayObject& spot = player.hotspot("PrisavkaTapir");
+    const Point from = player.reach(spot);
+    // Level with the stalk's root, far to its right.
+    const Point right = spot.parent()->localToGlobal({620, 722});
+    player.hand().press(from);
+    player.hand().glide(from, right, 20);
+    player.hand().release(right);
+    EXPECT_FALSE(states().Jungle.tapirPrisaty);
+    EXPECT_TRUE(player.object("Prisavka1").visible());
+    player.wait(1.5);
+    EXPECT_FALSE(player.object("Prisavka1").visible());
+    const TimelineMovie& hanging = jungleClip(player, "PrisavkaTapir");
+    EXPECT_TRUE(hanging.visible());
+    EXPECT_EQ(hanging.currentFrame(), 2);
 }
 
 TEST(JungleSaves, EachResumesAndTheCrossingGoesOn) {

@@ -265,7 +265,8 @@ void Flowers::letGo() {
         TimelineMovie& held = flower(pulled);
         const int stretched = mStretch->currentFrame();
         held.jumpToFrame(held.currentFrame() + 1);
-        innerClip(held).gotoAndPlay(kMostStretch - stretched);
+        // At the full stretch it springs back from its own first frame: there is no frame 0 to start from.
+        innerClip(held).gotoAndPlay(std::max(1, kMostStretch - stretched));
         mStretch = nullptr;
     }
     if (const Ref<Item> carried = std::exchange(mCarried, nullptr)) {

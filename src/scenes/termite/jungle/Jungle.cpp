@@ -5,7 +5,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/MatrixTrackPlayer.h"
 #include "scenes/kit/SoundGroup.h"
-#include "scenes/kit/StarSky.h"
+#include "scenes/termite/FallingStars.h"
 #include "scenes/termite/jungle/Animals.h"
 #include "scenes/termite/jungle/Area.h"
 #include "scenes/termite/jungle/BigSucker.h"
@@ -26,12 +26,6 @@ namespace q3 {
 using namespace jungle;
 
 namespace {
-
-// The stars fall across the sky above the branches, a quarter turn from their usual way, and do not wheel.
-constexpr Point kSkyCentre{860, 540};
-constexpr double kSkyRotation = kPi / 2;
-constexpr double kSkyFallBase = 2.5e-7;
-constexpr double kSkyFallScale = 250;
 
 constexpr std::string_view kBack = "Jungle/JungleBack/";
 constexpr std::string_view kMain = "Jungle/JungleMain/";
@@ -276,7 +270,7 @@ void Jungle::onInit() {
     ScriptedScene::onInit();
     Area& area = add<Area>();
     add<Soundtrack>();
-    addSky();
+    termite::addFallingStars(*this);
     Bird& littleBird = add<Bird>();
     const Layers layers = addLayers();
     Container& near = *layers.near;
@@ -315,14 +309,6 @@ void Jungle::addFlowerFloors(Container& near, Area& area, const Ref<TimelineMovi
     Tapir& tapir = add<Tapir>(near, area, flowers);
     add<SpringSucker>(hanging, dynamic_cast<MatrixTrackPlayer&>(*near.childByName("Prisavka1")), tapir);
     add<SleepyParrot>(near, area, flowers, wasp);
-}
-
-void Jungle::addSky() {
-    Hvezdy& stars = add<StarSky>().stars();
-    stars.center(kSkyCentre.x, kSkyCentre.y);
-    stars.setRotation(kSkyRotation);
-    stars.setRotSpeed(0);
-    stars.setSpeed((kSkyFallBase + Hvezdy::defaultSpeed()) * kSkyFallScale);
 }
 
 Jungle::Layers Jungle::addLayers() {

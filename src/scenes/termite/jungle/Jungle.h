@@ -17,7 +17,6 @@ public:
     void onInit() override;
 
 private:
-    void addSky();
     /// The six layers from the back; the gnome walks in the near one and on top of the far one.
     struct Layers {
         Container* far;
