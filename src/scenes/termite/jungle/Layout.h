@@ -23,10 +23,6 @@ inline constexpr std::string_view kFlowerGroup = "Kytky";
 inline constexpr std::string_view kAnimalGroup = "Opak";
 inline constexpr std::string_view kBirdGroup = "Ptacek";
 
-} // namespace q3::jungle
-
-namespace q3::jungle {
-
 // Frames of the little parrot's clip that the flowers read and set: looking at flower 1 or eating its
 // fruit, and the same for flower 2.
 inline constexpr int kParrotEyes1 = 5;
