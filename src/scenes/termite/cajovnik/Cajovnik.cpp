@@ -8,11 +8,11 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
 #include "scenes/termite/cajovnik/Cicadas.h"
-#include "scenes/termite/cajovnik/Mists.h"
 #include "scenes/termite/cajovnik/Frogs.h"
 #include "scenes/termite/cajovnik/Fruit.h"
 #include "scenes/termite/cajovnik/Kettle.h"
 #include "scenes/termite/cajovnik/Layout.h"
+#include "scenes/termite/cajovnik/Mists.h"
 #include "scenes/termite/cajovnik/Parrots.h"
 #include "scenes/termite/cajovnik/Seat.h"
 #include "scenes/termite/cajovnik/TeaMaker.h"
@@ -80,10 +80,8 @@ constexpr StageChild kBehindSmoke[] = {
 };
 // Above the smoke, the ripples and the frogs.
 constexpr StageChild kAboveFrogs[] = {
-    {"BrehKrytka", {1502, 804}, Main},
-    {"RakosiZaSkretemVse", {1345, 598}},
-    {"RakosiPredSkretemVse", {1651, 662}},
-    {"RakosyPredJezirkemVse", {1845, 840}},
+    {"BrehKrytka", {1502, 804}, Main},     {"RakosiZaSkretemVse", {1345, 598}},
+    {"RakosiPredSkretemVse", {1651, 662}}, {"RakosyPredJezirkemVse", {1845, 840}},
     {"KorenBrana", {566, 632}, Main},
 };
 
@@ -222,7 +220,8 @@ void Cajovnik::addContent(Container& back, Container& middle, Container& stage, 
 
     for (const StageChild& child : kBehindSmoke)
         addStageChild(stage, child);
-    auto smoke = stage.emplaceChild<Smoke>(kSmokePuffs, smokeTextures(fmt::format("{}Smoke", kMain)), kStovePlume);
+    auto smoke =
+        stage.emplaceChild<Smoke>(kSmokePuffs, smokeTextures(fmt::format("{}Smoke", kMain)), kStovePlume);
     smoke->setPosition(kSmokeAt.x, kSmokeAt.y);
     smoke->setAlpha(kSmokeAlpha);
     smoke->start();

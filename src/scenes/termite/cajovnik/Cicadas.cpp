@@ -53,8 +53,8 @@ int goal() {
 } // namespace
 
 Cicadas::Cicadas(ScriptedScene& scene, Container& stage)
-    : Feature(scene), mStage(stage),
-      mClips{stageClip(stage, "Cikada1Vse"), stageClip(stage, "Cikada2Vse"), stageClip(stage, "Cikada3Vse")},
+    : Feature(scene), mStage(stage), mClips{stageClip(stage, "Cikada1Vse"), stageClip(stage, "Cikada2Vse"),
+                                            stageClip(stage, "Cikada3Vse")},
       mSound(scope(), {.distance = [](double x, double y) { return gnome().getDistance(x, y); },
                        .danceOver = [] { gnome().isDancePerefered = false; }}) {
     answerTaps();

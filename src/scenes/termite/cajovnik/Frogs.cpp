@@ -18,7 +18,8 @@ struct Spot {
     Point corner;
     Point spread;
 };
-constexpr std::array<Spot, 3> kSpots = {{{{1618, 850}, {53, 20}}, {{1701, 836}, {45, 42}}, {{1773, 839}, {67, 31}}}};
+constexpr std::array<Spot, 3> kSpots = {
+    {{{1618, 850}, {53, 20}}, {{1701, 836}, {45, 42}}, {{1773, 839}, {67, 31}}}};
 
 /// The last frog keeps its place as it dives.
 constexpr int kStayingFrog = 3;

@@ -139,11 +139,11 @@ void Fruit::fall() {
 }
 
 void Fruit::answerGround() {
+    // Where he already stands, but not yet at rest (cheering as the fruit falls), a walk there would be
+    // refused and the touch lost: he picks it up at once.
     onRelease("PlodZem", [this] {
-        if (gnome().atPosition() == kByFruit)
-            scene().onWPAction(kByFruit, kPickUpAction);
-        else if (gnome().visible())
-            gnome().walkToAndDo(kByFruit, kPickUpAction);
+        if (gnome().visible() || gnome().positionId() == kByFruit)
+            actAt(kByFruit, kPickUpAction);
     });
     onAction(kPickUpAction, [this] { pickUp(); });
     onEnter({"P0", "P1", "P2", "P8", "P9"}, [] {

@@ -165,7 +165,8 @@ void Kettle::answerCooking() {
         gnome().setEnabled(true);
         gnome().setVisible(true);
         setHotspotsEnabled(kTentHotspots, true);
-        scene().ripples().addKruh(mStage, kKettleMarkerAt, kKettleMarker, kKettleMarkerScale, kKettleMarkerAlpha);
+        scene().ripples().addKruh(mStage, kKettleMarkerAt, kKettleMarker, kKettleMarkerScale,
+                                  kKettleMarkerAlpha);
     });
     onLabel("sndPoklice", [] {
         if (cooking())
@@ -289,6 +290,7 @@ void Kettle::listenedWithoutPlaying() {
     him.setAlpha(0);
     him.stopAll();
     him.noIdle = true;
+    him.setEnabled(false);
     mMustSleep = false;
 }
 

@@ -158,13 +158,17 @@ void Seat::sitDown() {
     him.setAlpha(0);
     him.stopAll();
     him.noIdle = true;
+    // He is given back once seated. Coming in with a save he was never taken: a walk tap now would send
+    // him off unseen, leaving his clip on the cushion.
+    him.setEnabled(false);
     setHotspotsEnabled(kTentHotspots, false);
     playTentMusic(feature<Cicadas>());
 }
 
 void Seat::backInPlace() {
     const TeaMaker& teaMaker = feature<TeaMaker>();
-    const bool handingBack = teaMaker.request() == CajMandragoraVraci || teaMaker.frame() == CajMandragoraVraci;
+    const bool handingBack =
+        teaMaker.request() == CajMandragoraVraci || teaMaker.frame() == CajMandragoraVraci;
     if (!handingBack && teaMaker.frame() != CajNalevaSkretovi2) {
         gnome().setEnabled(true);
         gnome().setVisible(true);
