@@ -19,6 +19,9 @@
 #include "scenes/termite/cajovnik/Views.h"
 #include "state/States.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace q3 {
 
 using namespace cajovnik;
@@ -145,6 +148,14 @@ constexpr std::string_view kJumpOnWood = "Univerzal/SkritekSkokDrevo02";
 
 constexpr double kExitFadeSeconds = 1.5;
 
+/// The way to the meadow is narrower on a screen of less than 16:10.
+std::vector<Hotspot> hotspotsForScreen() {
+    std::vector<Hotspot> rows(std::begin(kHotspots), std::end(kHotspots));
+    if (!global().screen().fullHD())
+        std::ranges::find(rows, std::string_view("P6"), &Hotspot::name)->area.width = kNarrowMeadowSide;
+    return rows;
+}
+
 void addStageChild(Container& stage, const StageChild& child) {
     Ref<DisplayObject> added;
     switch (child.kind) {
@@ -187,9 +198,7 @@ void Cajovnik::onInit() {
     add<Kettle>(stage);
     addContent(farthest, trees, stage, front);
     assets().setSoundGroupVolume(kMumbling, 1);
-    addHotspots(stage, kHotspots);
-    if (!global().screen().fullHD())
-        addHotspot(stage, {"P6", {1588, 564, kNarrowMeadowSide, 218}});
+    addHotspots(stage, hotspotsForScreen());
 
     add<TeaMaker>(stage);
     add<Seat>(stage);

@@ -111,3 +111,14 @@ double SoundCikady::mixGain(StemMixer& /*mixer*/) {
 }
 
 } // namespace q3::cajovnik
+
+namespace q3::cajovnik {
+
+void SoundCikady::label(std::string_view label) {
+    if (mListener.label)
+        mListener.label(label);
+    else
+        StemPolicy::label(label);
+}
+
+} // namespace q3::cajovnik

@@ -21,6 +21,8 @@ public:
         std::function<double(double x, double y)> distance;
         /// The point in the finale where the dance is to end.
         std::function<void()> danceOver;
+        /// Where the labels go; to the current scene when empty.
+        std::function<void(std::string_view)> label;
     };
 
     SoundCikady(Scope& owner, Listener listener);
@@ -48,6 +50,7 @@ public:
     bool finaleAtLoopEnd(StemMixer& mixer) override;
     void beforeFinaleRequest(StemMixer& mixer) override;
     double mixGain(StemMixer& mixer) override;
+    void label(std::string_view label) override;
 
 private:
     [[nodiscard]] static bool valid(int cicada) { return cicada >= 1 && cicada <= kCicadas; }
