@@ -133,6 +133,25 @@ TEST_F(TeaMakersTent, ThePipeIsHisOnlyWhileTheTeaMakerWipesTheTent) {
     leaveForJungle(player);
 }
 
+TEST_F(TeaMakersTent, TeaAndATalkGiveTheSeatedGnomeBack) {
+    player.goTo("Cajovnik", "Louka");
+    sitDown(player);
+    player.tap("Konvice");
+    EXPECT_FALSE(player.gnome().enabled());
+    player.waitUntil(
+        "he drinks", [&] { return frameOf(player, "Q3CajVse") == 11; }, 20);
+    player.waitForHotspot("Konvice", 30);
+    player.waitForControl();
+    EXPECT_EQ(global().music().currentMusicName(), "PlanetaTermiti/HuOutro");
+
+    player.tap("Cajovnik");
+    player.waitUntil(
+        "he talks", [&] { return frameOf(player, "CajovnikVse") == 9; }, 20);
+    player.waitForHotspot("Cajovnik", 30);
+    player.waitForControl();
+    EXPECT_TRUE(seated(player));
+}
+
 TEST_F(TeaMakersTent, ASeatedGnomeStandsUpBeforeHeWalks) {
     player.goTo("Cajovnik", "Louka");
     sitDown(player);
@@ -151,7 +170,7 @@ TEST_F(TeaMakersTent, ASeatedGnomeStandsUpBeforeHeWalks) {
 TEST_F(TeaMakersTent, AGameSavedOnTheSeatGivesTheCupBackOnlyUntilItFreedTheVessel) {
     for (const bool freed : {false, true}) {
         SCOPED_TRACE(freed);
-        states().items.clear();
+        global().guiInventory()->removeAll();
         player.set("Cajovnik.vari=true");
         player.set("Cajovnik.salekVzal=true");
         player.set(freed ? "Louka.volnyUfo=true" : "Louka.volnyUfo=false");
@@ -176,7 +195,7 @@ TEST_F(TeaMakersTent, TheFruitGrowsAgainOnlyWhenNoneIsLeft) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.meadow);
-        states().items.clear();
+        global().guiInventory()->removeAll();
         player.set("Cajovnik.utrzeny=true");
         player.set(row.meadow);
         if (!row.item.empty())

@@ -16,7 +16,6 @@
 #include "scenes/termite/cajovnik/Parrots.h"
 #include "scenes/termite/cajovnik/Seat.h"
 #include "scenes/termite/cajovnik/TeaMaker.h"
-#include "scenes/termite/cajovnik/Views.h"
 #include "state/States.h"
 
 #include <algorithm>
@@ -170,7 +169,7 @@ void addStageChild(Container& stage, const StageChild& child) {
     added->setName(child.name);
 }
 
-/// The stove's smoke, the fogs and the cicadas' song fade out with him.
+/// The tent's sounds fade out with him.
 void leaving() {
     atmoLoops().stopAtmoLoop(kAtmosphere, kExitFadeSeconds);
 }

@@ -11,7 +11,6 @@ namespace q3::cajovnik {
 // Waypoints.
 inline constexpr int kCicadaSpot = 0; ///< below the cicadas, where he listens looking ahead
 inline constexpr int kByFruit = 1;    ///< where the fallen fruit is picked up
-inline constexpr int kTentStep = 2;   ///< the cushion's edge, from which he jumps onto the seat
 inline constexpr int kMeadowSide = 6; ///< the last waypoint before the way to the meadow
 inline constexpr int kMeadowEdge = 7;
 inline constexpr int kLowCicadaSpot = 8; ///< the other listening spot, where he looks up at them
