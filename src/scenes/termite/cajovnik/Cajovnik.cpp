@@ -146,6 +146,8 @@ constexpr std::string_view kJumpOffCushion = "Cajovnik/SkretSkokPolstarDrevo";
 constexpr std::string_view kJumpOnWood = "Univerzal/SkritekSkokDrevo02";
 
 constexpr double kExitFadeSeconds = 1.5;
+/// The bottom cover moves with the front layer, just below the design area.
+constexpr BottomPlacement kBottomCover{.y = kGameHeight};
 
 /// The way to the meadow is narrower on a screen of less than 16:10.
 std::vector<Hotspot> hotspotsForScreen() {
@@ -209,7 +211,8 @@ void Cajovnik::onInit() {
     placeGnome(stage);
     feature<TeaMaker>().start();
     placeCamera();
-    finishInit(stage, {.top = TopCover::Removed, .bottom = BottomCover{front, {.y = kGameHeight}}});
+    finishInit(stage, {.top = TopCover::Removed, .bottom = BottomCover{front, kBottomCover}});
+    onResized([this, layer = Ref<Container>(front)] { covers().putBottomInto(*layer, kBottomCover); });
 }
 
 void Cajovnik::addSky() {
