@@ -24,6 +24,14 @@ protected:
         for (const std::string_view cicada : {"Cikada1", "Cikada2", "Cikada3"})
             player.tapWhenReady(cicada);
     }
+
+    /// From below the cicadas, all three singing, he listens until their finale begins.
+    void listenToTheFinale() {
+        player.drop(Items::fletna, "Cikady");
+        player.waitUntil("he listens", [&] { return player.gnome().isListeningOnFlute(); });
+        player.waitUntil(
+            "the finale begins", [&] { return player.gnome().isDancePerefered; }, 30);
+    }
 };
 
 /// The tent's main road: from the meadow with the mandragora, back to it with the cup and fruit B.
@@ -101,10 +109,7 @@ TEST_F(TeaMakersTent, TheCicadasListenedToTogetherPlayTheirFinale) {
     EXPECT_FALSE(player.scene().ripples().getKruh("Cikady"));
     setAllCicadasSinging();
     player.waitUntil("the flute spot is offered", [&] { return player.scene().ripples().getKruh("Cikady"); });
-    player.drop(Items::fletna, "Cikady");
-    player.waitUntil("he listens", [&] { return player.gnome().isListeningOnFlute(); });
-    player.waitUntil(
-        "the finale begins", [&] { return player.gnome().isDancePerefered; }, 30);
+    listenToTheFinale();
     EXPECT_FALSE(player.isEnabled("Cikada1"));
     player.waitUntil(
         "they have sung", [&] { return player.hasAchievement("Cikady"); }, 45);
@@ -112,6 +117,23 @@ TEST_F(TeaMakersTent, TheCicadasListenedToTogetherPlayTheirFinale) {
     for (const std::string_view clip : {"Cikada1Vse", "Cikada2Vse", "Cikada3Vse"})
         EXPECT_EQ(frameOf(player, clip), 1) << clip;
     leaveForJungle(player);
+}
+
+TEST_F(TeaMakersTent, SittingDownDuringTheFinaleEndsItWithTheAchievement) {
+    player.goTo("Cajovnik", "Jungle");
+    player.walkTo(8);
+    setAllCicadasSinging();
+    listenToTheFinale();
+    player.waitForControl();
+    player.tapWhenReady("Cajovnik");
+    player.waitUntil("he is on the seat", [&] { return player.gnome().positionId() == kSeat; });
+    EXPECT_TRUE(player.hasAchievement("Cikady"));
+    player.wait(7);
+    for (const std::string_view clip : {"Cikada1Vse", "Cikada2Vse", "Cikada3Vse"})
+        EXPECT_EQ(frameOf(player, clip), 1) << clip;
+    EXPECT_FALSE(player.isEnabled("Cikada1"));
+    stepOffSeat(player);
+    EXPECT_TRUE(player.isEnabled("Cikada1"));
 }
 
 TEST_F(TeaMakersTent, ThePipeIsHisOnlyWhileTheTeaMakerWipesTheTent) {
