@@ -4,6 +4,7 @@
 #include "drive/Player.h"
 #include "engine/core/Error.h"
 #include "state/Items.h"
+#include "state/States.h"
 
 #include <algorithm>
 #include <string_view>
@@ -18,6 +19,8 @@ struct Visit {
             player.set(assignment);
         for (const std::string_view item : items)
             player.addItem(item);
+        if (savedAt >= 0)
+            states().skretFromId = states().skretToId = savedAt;
         player.goTo(level, tag);
         checkNames();
     }
@@ -41,6 +44,8 @@ struct Visit {
     /// Hotspots through which the player acts while the gnome is hidden, such as a lever in a close-up:
     /// while one is enabled, the player is in control.
     std::vector<std::string_view> controls;
+    /// For a visit that resumes a save: the waypoint where the save left the gnome.
+    int savedAt = -1;
 
     [[nodiscard]] bool inControlBy(const Player& player) const {
         return std::ranges::any_of(controls, [&](std::string_view name) { return player.isEnabled(name); });
@@ -142,6 +147,15 @@ inline const std::vector<Visit>& visits() {
          "Skluzavka",
          {"Jungle.kytka1=6", "Jungle.tapirPrisaty=true", "Louka.kytka3t=C"},
          {Items::plodAC}},
+        {"TeaMakerFromMeadow", "Cajovnik", "Louka"},
+        {"TeaMakerFromJungle", "Cajovnik", "Jungle", {"Chram.hlavyVsude=true"}},
+        {"TeaMakerResumed", "Cajovnik", "Saved", {"Cajovnik.utrzeny=true", "Cajovnik.plodZem=true"}},
+        {"TeaMakerResumedOnSeat", "Cajovnik", "Saved", {"Cajovnik.salekVzal=true"}, {}, {}, 18},
+        {"TeaMakerCooking",
+         "Cajovnik",
+         "Louka",
+         {"Cajovnik.vari=true", "Cajovnik.slyselDucha=true", "Cajovnik.salekVzal=true"},
+         {Items::mandragora, Items::salek}},
         {"NadobaLanding", "Nadoba", "Vesmir", {"Nadoba.lepidloCount=6"}, {Items::lepidlo}},
         {"NadobaFromTurtle",
          "Nadoba",
