@@ -10,6 +10,7 @@
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/jungle/Jungle.h"
+#include "scenes/termite/louka/Louka.h"
 #include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
@@ -40,6 +41,7 @@ SceneFactory gameScenes() {
     scenes.add<Brambory>("Brambory");
     scenes.add<Termiti>("Termiti");
     scenes.add<Jungle>("Jungle");
+    scenes.add<Louka>("Louka");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");
