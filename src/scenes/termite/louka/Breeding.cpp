@@ -70,8 +70,9 @@ std::string pulledItem(int pullingFrame, std::string_view flower) {
     if (pullingFrame == kMandragoraPulled)
         return std::string(kMandragoraItem);
     const auto row = indexOf(flower);
-    const int fruit = (pullingFrame - kFirstFruitFrame - 2) / kFramesPerFruit;
-    if (!row || fruit < 0 || fruit > 2)
+    const int sinceFirst = pullingFrame - kFirstFruitFrame - 2;
+    const int fruit = sinceFirst / kFramesPerFruit;
+    if (!row || sinceFirst < 0 || sinceFirst % kFramesPerFruit != 0 || fruit > 2)
         return {};
     return fruitItem(kFruits[*row][fruit]);
 }

@@ -90,9 +90,9 @@ Holes::Holes(ScriptedScene& scene, const std::array<Container*, kHoles>& holders
     onDrop({Items::plodA, Items::plodB, Items::plodC, Items::plodAB, Items::plodAC, Items::plodBC},
            [this](const Drop& drop) { return plantFrom(drop); });
 
-    onFlower("Vyrostla", [](int hole) {
+    onFlower("Vyrostla", [this](int hole) {
         sensors().enableSensor(flowerHotspot(hole));
-        stateOf(hole) = kInFlower;
+        changeState(hole, kInFlower);
     });
     onFlower("Plod", [this](int hole) { ripen(hole); });
     onFlower("PlodZpet", [this](int hole) {

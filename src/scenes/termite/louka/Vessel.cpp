@@ -124,6 +124,12 @@ void Vessel::stepOut() {
     }
 }
 
+/// Nothing of the meadow answers while he climbs in.
+void Vessel::climbIn() {
+    LandedVessel::climbIn();
+    sensors().disableAllSensors();
+}
+
 void Vessel::startUp() {
     LandedVessel::startUp();
     feature<Tendril>().resist();

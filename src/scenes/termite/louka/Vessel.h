@@ -34,6 +34,7 @@ private:
 
     [[nodiscard]] bool heldDown() const override;
     void stepOut() override;
+    void climbIn() override;
     void startUp() override;
 
     DepthBands* mDepths = nullptr;
