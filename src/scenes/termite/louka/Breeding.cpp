@@ -66,7 +66,7 @@ int growingFrame(std::string_view flower, std::string_view result) {
     return result == kMandragora ? kMandragoraGrowing : kEmpty;
 }
 
-std::string pulledItem(int pullingFrame, std::string_view flower) {
+std::string getDraggingIconName(int pullingFrame, std::string_view flower) {
     if (pullingFrame == kMandragoraPulled)
         return std::string(kMandragoraItem);
     const auto row = indexOf(flower);
@@ -92,7 +92,7 @@ char fruitSide(std::string_view flower) {
     return flower == "A" || flower == "C" || flower == "AC" ? 'R' : 'L';
 }
 
-std::string fruitHotspot(int hole, std::string_view flower) {
+std::string getPlodSensorName(int hole, std::string_view flower) {
     return "Plod" + std::to_string(hole) + fruitSide(flower);
 }
 

@@ -28,14 +28,14 @@ inline constexpr int kWithering = 20;
 /// The frame at which the flower's clip grows that result: 4, 8, 12, or 16 for the mandragora.
 [[nodiscard]] int growingFrame(std::string_view flower, std::string_view result);
 /// The item that a pull at that pulling frame (6, 10, 14 or 18) of a flower of that type yields.
-[[nodiscard]] std::string pulledItem(int pullingFrame, std::string_view flower);
+[[nodiscard]] std::string getDraggingIconName(int pullingFrame, std::string_view flower);
 /// The item of a fruit of that type, and the type of a fruit item; empty for any other item.
 [[nodiscard]] std::string fruitItem(std::string_view type);
 [[nodiscard]] std::string_view fruitType(std::string_view item);
 
 /// The fruit hangs on the right of "A", "C" and "AC" flowers, on the left of the others.
 [[nodiscard]] char fruitSide(std::string_view flower);
-[[nodiscard]] std::string fruitHotspot(int hole, std::string_view flower);
+[[nodiscard]] std::string getPlodSensorName(int hole, std::string_view flower);
 
 /// A ripe fruit or mandragora, which a finger may pull: 5, 9, 13 or 17.
 [[nodiscard]] bool isRipe(int frame);

@@ -95,9 +95,9 @@ Bumblebee::Bumblebee(ScriptedScene& scene, Container& layer, Container& holder, 
         onPress("Kytka" + std::to_string(hole), [this, hole] {
             if (const TimelineMovie* flower = mHoles.clip(hole);
                 flower && flower->currentFrame() == kInFlower)
-                tapFlower(hole);
+                onKvetPressed(hole);
         });
-        onLabel("Kvet" + std::to_string(hole), [this, hole] { arrive(hole); });
+        onLabel("Kvet" + std::to_string(hole), [this, hole] { onNadKytkou(hole); });
     }
     onLabel("Cm0", [this] {
         sensors().enableSensor("Cmelak0");
@@ -118,7 +118,7 @@ Bumblebee::Bumblebee(ScriptedScene& scene, Container& layer, Container& holder, 
     onDispose([] { atmoLoops().stopAtmoLoop(kWingLoop, 0.4); });
 }
 
-void Bumblebee::stopBreedingLoop(double seconds) {
+void Bumblebee::stopSlechteniLoop(double seconds) {
     atmoLoops().stopAtmoLoop(kBreedingLoop, seconds);
     mBreedingTimer.replace(after(seconds + kQuietAfterStop, [] {}));
     mVessel.setHushed(Vessel::Hush::Breeding, false);
@@ -152,7 +152,7 @@ void Bumblebee::tapWaiting() {
     states().Louka.cmelak = kHive;
 }
 
-void Bumblebee::tapFlower(int hole) {
+void Bumblebee::onKvetPressed(int hole) {
     puff(hole);
     const TimelineMovie* clip = flight();
     if (!clip || clip->isPlaying() || mSucking > 0) {
@@ -173,12 +173,12 @@ void Bumblebee::fly(int from, int to, double fps) {
 }
 
 /// A flight that the bumblebee takes by itself, home or to a flower tapped meanwhile.
-void Bumblebee::flyOn(int from, int to) {
+void Bumblebee::onCmelakLet(int from, int to) {
     fly(from, to, flightFps());
     mNext = to;
 }
 
-void Bumblebee::arrive(int hole) {
+void Bumblebee::onNadKytkou(int hole) {
     mSucking = hole;
     if (mHead && mHead->parent()) {
         if (auto* head = dynamic_cast<TimelineMovie*>(mHead->parent()))
@@ -231,7 +231,7 @@ void Bumblebee::suckMore() {
 void Bumblebee::leaveFlower() {
     if (mLoad > kFullLoad) {
         const int flower = mAt;
-        flyOn(flower, kHive);
+        onCmelakLet(flower, kHive);
         if (mPollenHole == flower)
             return;
         const std::string type = mHoles.lastType(flower);
@@ -239,7 +239,7 @@ void Bumblebee::leaveFlower() {
         if (const int frame = growingFrame(type, result); frame > 0 && mHoles.clip(flower))
             mHoles.grow(flower, frame);
     } else if (mNext > 0 && mNext != mAt) {
-        flyOn(mAt, mNext);
+        onCmelakLet(mAt, mNext);
     } else {
         mHovering = true;
         if (TimelineMovie* clip = flight())
@@ -279,7 +279,7 @@ void Bumblebee::startBreedingLoop() {
     } else {
         return;
     }
-    mBreedingTimer = after(kBreedingSeconds, [this] { stopBreedingLoop(); });
+    mBreedingTimer = after(kBreedingSeconds, [this] { stopSlechteniLoop(); });
     mVessel.setHushed(Vessel::Hush::Breeding, true);
 }
 

@@ -18,16 +18,16 @@ public:
     Bumblebee(ScriptedScene& scene, Container& layer, Container& holder, Holes& holes, Vessel& vessel);
 
     /// The breeding tune fades out over that many seconds, and none starts again for a while.
-    void stopBreedingLoop(double seconds = 30);
+    void stopSlechteniLoop(double seconds = 30);
     [[nodiscard]] bool breedingTimerPending() const { return mBreedingTimer.active(); }
 
 private:
     void tapHive();
     void tapWaiting();
-    void tapFlower(int hole);
+    void onKvetPressed(int hole);
     void fly(int from, int to, double fps);
-    void flyOn(int from, int to);
-    void arrive(int hole);
+    void onCmelakLet(int from, int to);
+    void onNadKytkou(int hole);
     void suck();
     void suckMore();
     void leaveFlower();

@@ -114,7 +114,7 @@ FluteSpots::FluteSpots(ScriptedScene& scene, Container& layer, Monster& monster,
                    [this] {
                        mBurrow.removeMarker();
                        duckLoops(kLoopsWhileListening, kDuckSeconds);
-                       mMonster.hide();
+                       mMonster.onPotvoraZaleze();
                    },
                .listening = [] { sounds().playFletna("Louka/PotvorNaslouch03"); },
                .listenComplete =

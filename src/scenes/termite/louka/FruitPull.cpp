@@ -30,11 +30,11 @@ FruitPull::FruitPull(ScriptedScene& scene, Holes& holes) : Feature(scene), mHole
             onTouch(name, [this, name, hole](TouchEvent& event) {
                 const ISensor& spot = hotspot(name);
                 if (const Touch* began = event.find(spot, TouchPhase::Began); began && spot.enabled())
-                    press(name, hole, *began);
+                    onPlodPressed(name, hole, *began);
                 else if (const Touch* moved = event.find(spot, TouchPhase::Moved))
                     move(name, *moved);
                 else if (const Touch* ended = event.find(spot, TouchPhase::Ended))
-                    release(name, *ended);
+                    onPlodReleased(name, *ended);
             });
         }
     }
@@ -47,7 +47,7 @@ FruitPull::FruitPull(ScriptedScene& scene, Holes& holes) : Feature(scene), mHole
     });
 }
 
-void FruitPull::press(const std::string& hotspot, int hole, const Touch& touch) {
+void FruitPull::onPlodPressed(const std::string& hotspot, int hole, const Touch& touch) {
     if (!gnome().enabled())
         return;
     Pulling pull{.hole = hole, .pressedY = touch.position.y};
@@ -91,9 +91,9 @@ void FruitPull::move(const std::string& hotspot, const Touch& touch) {
 }
 
 void FruitPull::comeOff(const std::string& hotspot, Pulling& pull, const Touch& touch) {
-    const std::string item = pulledItem(pull.pullingFrame, mHoles.lastType(pull.hole));
+    const std::string item = getDraggingIconName(pull.pullingFrame, mHoles.lastType(pull.hole));
     if (pull.pullingFrame == kMandragoraPulled) {
-        mHoles.empty(pull.hole);
+        mHoles.removeKytka(pull.hole);
     } else {
         pull.stretched->gotoAndPlay(kOffFrame);
         sensors().disableSensor(hotspot);
@@ -109,7 +109,7 @@ void FruitPull::comeOff(const std::string& hotspot, Pulling& pull, const Touch& 
     pull.item = entry;
 }
 
-void FruitPull::release(const std::string& hotspot, const Touch& touch) {
+void FruitPull::onPlodReleased(const std::string& hotspot, const Touch& touch) {
     const auto found = mPulls.find(hotspot);
     if (found == mPulls.end())
         return;

@@ -34,9 +34,9 @@ private:
         Ref<IItem> item;
     };
 
-    void press(const std::string& hotspot, int hole, const Touch& touch);
+    void onPlodPressed(const std::string& hotspot, int hole, const Touch& touch);
     void move(const std::string& hotspot, const Touch& touch);
-    void release(const std::string& hotspot, const Touch& touch);
+    void onPlodReleased(const std::string& hotspot, const Touch& touch);
     void comeOff(const std::string& hotspot, Pulling& pull, const Touch& touch);
     void snapBack(Pulling& pull);
 

@@ -71,7 +71,7 @@ void setFruitHotspots(int hole, bool enabled) {
 }
 
 void enableFruit(int hole, std::string_view type) {
-    ISensor& spot = hotspot(fruitHotspot(hole, type));
+    ISensor& spot = hotspot(getPlodSensorName(hole, type));
     spot.setEnabled(true);
     spot.setCursor(Cursor::Button);
 }
@@ -92,7 +92,7 @@ Holes::Holes(ScriptedScene& scene, const std::array<Container*, kHoles>& holders
 
     onFlower("Vyrostla", [this](int hole) {
         sensors().enableSensor(flowerHotspot(hole));
-        changeState(hole, kInFlower);
+        changeKytkaState(hole, kInFlower);
     });
     onFlower("Plod", [this](int hole) { ripen(hole); });
     onFlower("PlodZpet", [this](int hole) {
@@ -106,7 +106,7 @@ Holes::Holes(ScriptedScene& scene, const std::array<Container*, kHoles>& holders
         clip(hole)->gotoAndStop(kMandragoraRipe);
     });
     onFlower("MandragoraPryc", [this](int hole) {
-        empty(hole);
+        removeKytka(hole);
         sing();
     });
     onFlower("Uschla", [this](int hole) { withered(hole); });
@@ -139,7 +139,7 @@ void Holes::plant() {
 void Holes::enableAll() {
     for (int hole = 1; hole <= kHoles; ++hole) {
         if (clip(hole))
-            enableFor(hole, stateOf(hole), lastType(hole));
+            enableKytkaSensors(hole, stateOf(hole), lastType(hole));
         else
             enableEmpty(hole);
     }
@@ -175,7 +175,7 @@ void Holes::forget(int hole) {
     typeOf(hole).clear();
 }
 
-void Holes::empty(int hole) {
+void Holes::removeKytka(int hole) {
     sensors().enableSensor(holeHotspot(hole));
     setFruitHotspots(hole, true);
     forget(hole);
@@ -198,12 +198,12 @@ void Holes::addKytka(const std::string& type, int state, int hole) {
     mLastTypes.at(hole - 1) = type;
     TimelineMovie& flower = mSlots.at(hole - 1)->show(type + "KytkaVse", {offsetOf(hole, type)});
     flower.gotoAndStop(state);
-    enableFor(hole, state, type);
+    enableKytkaSensors(hole, state, type);
     if (swaying(state))
         innerClip(flower).gotoAndPlay(1 + static_cast<int>(kSwayFrames * rng().next()));
 }
 
-void Holes::enableFor(int hole, int state, const std::string& type) {
+void Holes::enableKytkaSensors(int hole, int state, const std::string& type) {
     if (state == kInFlower)
         sensors().enableSensor(flowerHotspot(hole));
     else if (state == kMandragoraRipe)
@@ -244,7 +244,7 @@ bool Holes::plantFrom(const Drop& drop) {
 
 void Holes::ripen(int hole) {
     enableFruit(hole, lastType(hole));
-    changeState(hole, clip(hole)->currentFrame() + 1);
+    changeKytkaState(hole, clip(hole)->currentFrame() + 1);
 }
 
 /// Only one mandragora at a time, and none once the tea-maker has one or the vessel is free.
@@ -252,9 +252,9 @@ void Holes::mandragora(int hole) {
     const bool another = states().Cajovnik.vari || states().Louka.volnyUfo ||
                          inventory().getItem(Items::mandragora) != nullptr || anyMandragora();
     if (another)
-        return changeState(hole, kWithering);
+        return changeKytkaState(hole, kWithering);
     sensors().enableSensor(holeHotspot(hole));
-    changeState(hole, kMandragoraRipe);
+    changeKytkaState(hole, kMandragoraRipe);
     sing();
     if (camera().spring.focusZoom < kMandragoraZoom)
         camera().focusTo(mandragoraShot(hole));
@@ -264,7 +264,7 @@ void Holes::sing() {
     if (music().currentMusic())
         return;
     if (atmoLoops().isAtmoLoop(kBreedingLoop)) {
-        feature<Bumblebee>().stopBreedingLoop(kSongFade);
+        feature<Bumblebee>().stopSlechteniLoop(kSongFade);
         music().playMusic(kSong, kSongFade);
     } else {
         music().playMusic(kSong);
@@ -273,12 +273,12 @@ void Holes::sing() {
 
 void Holes::withered(int hole) {
     const bool wasGhostHole = hole == kGhostHole;
-    empty(hole);
+    removeKytka(hole);
     if (wasGhostHole)
         feature<FluteSpots>().ghostHoleFreed();
 }
 
-void Holes::changeState(int hole, int state) {
+void Holes::changeKytkaState(int hole, int state) {
     stateOf(hole) = state;
     clip(hole)->gotoAndStop(state);
 }

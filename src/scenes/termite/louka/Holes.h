@@ -34,13 +34,13 @@ public:
     /// The fruit has come off: the record has the hole empty at once, while the clip withers.
     void forget(int hole);
     /// The mandragora has come off: the hole is empty and may be planted at once.
-    void empty(int hole);
+    void removeKytka(int hole);
 
     [[nodiscard]] static bool anyMandragora();
 
 private:
     void addKytka(const std::string& type, int state, int hole);
-    void enableFor(int hole, int state, const std::string& type);
+    void enableKytkaSensors(int hole, int state, const std::string& type);
     void enableEmpty(int hole);
     bool plantFrom(const Drop& drop);
     /// A label of a flower clip's movie, with the flower's hole.
@@ -49,7 +49,7 @@ private:
     void mandragora(int hole);
     void sing();
     void withered(int hole);
-    void changeState(int hole, int state);
+    void changeKytkaState(int hole, int state);
 
     std::array<Ref<ClipSlot>, kHoles> mSlots;
     std::array<std::string, kHoles> mLastTypes;

@@ -39,19 +39,19 @@ Monster::Monster(ScriptedScene& scene, const Ref<DisplayObject>& clip)
     onLabel("PotvoraZalezla", [this] { hidden(); });
     onLabel("PotvoraVyliza", [this] { creepOut(); });
     onLabel("PotvoraVenku", [this] { home(); });
-    onRelease(kHotspot, [this] { hide(); });
+    onRelease(kHotspot, [this] { onPotvoraZaleze(); });
     onLeave("P4", [this](int toward) {
         if (toward == kBehindHoles)
-            hide();
+            onPotvoraZaleze();
     });
-    onLeave({"P5", "P6"}, [this] { hide(); });
+    onLeave({"P5", "P6"}, [this] { onPotvoraZaleze(); });
     onLeave("P7", [this](int toward) {
         if (toward == 6)
-            hide();
+            onPotvoraZaleze();
     });
     onLabel({"onPcik", "onDrep"}, [this] {
         if (gnome().WPCurrentId() < kFarAway)
-            hide();
+            onPotvoraZaleze();
     });
 }
 
@@ -59,7 +59,7 @@ bool Monster::out() {
     return hotspot(kHotspot).cursor() == Cursor::Button;
 }
 
-void Monster::hide() {
+void Monster::onPotvoraZaleze() {
     if (!out())
         return;
     hotspot(kHotspot).setCursor(Cursor::Auto);

@@ -18,7 +18,7 @@ public:
     Monster(ScriptedScene& scene, const Ref<DisplayObject>& clip);
 
     /// It flees into its burrow, if it is out.
-    void hide();
+    void onPotvoraZaleze();
     [[nodiscard]] static bool out();
 
 private:

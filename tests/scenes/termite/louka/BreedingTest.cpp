@@ -49,19 +49,19 @@ TEST(Crossing, EveryResultGrowsAndIsPulledAsThatFruit) {
             const int frame = growingFrame(flower, result);
             ASSERT_TRUE(frame == 4 || frame == 8 || frame == 12 || frame == kMandragoraGrowing);
             const std::string expected = result == kMandragora ? "IconMandragora" : fruitItem(result);
-            EXPECT_EQ(pulledItem(frame + 2, flower), expected);
+            EXPECT_EQ(getDraggingIconName(frame + 2, flower), expected);
         }
     }
 }
 
 TEST(Pulling, YieldsTheFruitOfItsBlock) {
-    EXPECT_EQ(pulledItem(6, "B"), "IconPlodB");
-    EXPECT_EQ(pulledItem(10, "AB"), "IconPlodA");
-    EXPECT_EQ(pulledItem(10, "C"), "IconPlodAC");
-    EXPECT_EQ(pulledItem(14, "A"), "IconPlodAC");
-    EXPECT_EQ(pulledItem(14, "BC"), "IconPlodC");
-    EXPECT_EQ(pulledItem(18, "AC"), "IconMandragora");
-    EXPECT_EQ(pulledItem(7, "A"), "");
+    EXPECT_EQ(getDraggingIconName(6, "B"), "IconPlodB");
+    EXPECT_EQ(getDraggingIconName(10, "AB"), "IconPlodA");
+    EXPECT_EQ(getDraggingIconName(10, "C"), "IconPlodAC");
+    EXPECT_EQ(getDraggingIconName(14, "A"), "IconPlodAC");
+    EXPECT_EQ(getDraggingIconName(14, "BC"), "IconPlodC");
+    EXPECT_EQ(getDraggingIconName(18, "AC"), "IconMandragora");
+    EXPECT_EQ(getDraggingIconName(7, "A"), "");
 }
 
 TEST(Pulling, StretchesWithTheFingerFrom1To25Over150Pixels) {
@@ -72,9 +72,9 @@ TEST(Pulling, StretchesWithTheFingerFrom1To25Over150Pixels) {
 }
 
 TEST(Fruit, HangsOnItsFlowersSideAndNamesItsType) {
-    EXPECT_EQ(fruitHotspot(4, "BC"), "Plod4L");
-    EXPECT_EQ(fruitHotspot(2, "C"), "Plod2R");
-    EXPECT_EQ(fruitHotspot(1, "AC"), "Plod1R");
+    EXPECT_EQ(getPlodSensorName(4, "BC"), "Plod4L");
+    EXPECT_EQ(getPlodSensorName(2, "C"), "Plod2R");
+    EXPECT_EQ(getPlodSensorName(1, "AC"), "Plod1R");
     EXPECT_EQ(fruitType("IconPlodAB"), "AB");
     EXPECT_EQ(fruitType("IconPlodABC"), "");
     EXPECT_EQ(fruitType("IconMandragora"), "");
