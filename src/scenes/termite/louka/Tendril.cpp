@@ -3,6 +3,7 @@
 #include "assets/timeline/TimelineMovie.h"
 #include "engine/core/Log.h"
 #include "game/core/camera/Camera.h"
+#include "game/pathfinding/Graph.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/termite/louka/Layout.h"
 #include "state/States.h"
@@ -122,10 +123,16 @@ void Tendril::pulled() {
     sensors().enableSensors({"Slahoun", "Prasivka"});
 }
 
-/// Only on the tendril or beside it; he pours from 12, and walks there first from anywhere else.
+/// Only on the tendril or beside it; he pours from 12, and walks there first from anywhere else. He waits
+/// for the pouring only once he is sure to get there: from the cockpit no way leads, and the cup is refused.
 bool Tendril::takeCup(const Drop& drop) {
-    if (!actAt(kBoarding, "SlahounZaleva"))
+    if (gnome().WPCurrentId() == kCockpit)
+        return false;
+    if (!actAt(kBoarding, "SlahounZaleva")) {
         drop.giveBack();
+        if (gnome().nextWaypointId() == kNoWaypoint)
+            return true;
+    }
     gnome().setEnabled(false);
     if (camera().spring.focusZoom < kCloseEnough) {
         camera().setZoomEnabled(false);
