@@ -228,6 +228,19 @@ TEST_F(Meadow, TheMonsterHidesFromATouchAndComesBackWhileHeKeepsAway) {
         "it is out again", [&] { return player.hotspot("Potvora").cursor() == Cursor::Button; }, 30);
 }
 
+TEST_F(Meadow, ASecondMandragoraWithersAndLeavesItsHoleEmpty) {
+    for (const std::string_view field :
+         {"Brambory.cmelak=6", "Louka.kytka4=3", "Louka.kytka4t=BC", "Louka.kytka6=17", "Louka.kytka6t=BC"})
+        player.set(field);
+    player.goTo("Louka", "Cajovnik");
+    player.waitForArrival(1);
+    crossBreed(player, 3, 4, "Dira4");
+    EXPECT_EQ(states().Louka.kytka4, 0);
+    EXPECT_EQ(states().Louka.kytka4t, "");
+    EXPECT_EQ(states().Louka.kytka6, 17);
+    EXPECT_TRUE(player.isEnabled("Plod4R"));
+}
+
 TEST_F(Meadow, ATrappedBumblebeeDoesNotComeOut) {
     player.goTo("Louka", "Cajovnik");
     player.waitForArrival(1);
