@@ -11,6 +11,7 @@
 #include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/cajovnik/Cajovnik.h"
 #include "scenes/termite/jungle/Jungle.h"
+#include "scenes/termite/louka/Louka.h"
 #include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
@@ -42,6 +43,7 @@ SceneFactory gameScenes() {
     scenes.add<Termiti>("Termiti");
     scenes.add<Jungle>("Jungle");
     scenes.add<Cajovnik>("Cajovnik");
+    scenes.add<Louka>("Louka");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");
