@@ -23,7 +23,7 @@ Souls::Souls(ScriptedScene& scene) : Feature(scene), mCrowd(scene) {
     onLabel("DEnd", [this](TimelineMovie& soul) {
         if (bDusici)
             startRandomDuch();
-        mFree.emplace_back(soul);
+        mVolniDusi.emplace_back(soul);
     });
 }
 
@@ -36,7 +36,7 @@ void Souls::build(Container& layer) {
     mCrowd.trail().changeWeights(kCrowdWeights);
     auto& souls = *crowd.cast<Container>();
     for (int index = souls.numChildren() - 1; index >= 0; --index)
-        mFree.push_back(souls.childAt(index).cast<TimelineMovie>());
+        mVolniDusi.push_back(souls.childAt(index).cast<TimelineMovie>());
     mSpiritSlot = souls.emplaceChild<ClipSlot>(Placement{.at = kSpiritAmongThem});
     startRandomDuch();
     camera().setZoomEnabled(false);
@@ -50,10 +50,10 @@ void Souls::release() {
 }
 
 void Souls::startRandomDuch() {
-    while (mFree.size() > kResting) {
-        const auto at = mFree.begin() + rng().below(static_cast<int>(mFree.size()));
+    while (mVolniDusi.size() > kResting) {
+        const auto at = mVolniDusi.begin() + rng().below(static_cast<int>(mVolniDusi.size()));
         const Ref<TimelineMovie> soul = *at;
-        mFree.erase(at);
+        mVolniDusi.erase(at);
         soul->play();
     }
 }

@@ -28,7 +28,8 @@ private:
 
     SpiritTrail mCrowd;
     Ref<ClipSlot> mSpiritSlot;
-    std::vector<Ref<TimelineMovie>> mFree;
+    /// The free (volni) souls, which rest until they are played.
+    std::vector<Ref<TimelineMovie>> mVolniDusi;
     bool bDusici = false;
 };
 
