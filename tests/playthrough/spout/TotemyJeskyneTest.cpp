@@ -1,7 +1,9 @@
 #include "TotemyJeskyneSteps.h"
 #include "assets/timeline/TimelineMovie.h"
 #include "drive/Sight.h"
+#include "game/core/Scene.h"
 #include "game/core/Sensors.h"
+#include "game/core/camera/Camera.h"
 #include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
 #include "support/GameTest.h"
@@ -79,6 +81,7 @@ TEST_F(TotemCave, ThePolesSetTheTotemsAndTheRightNotchesTurnTheWheel) {
     EXPECT_EQ(wheelFrame(), 1);
 
     openTheLift(player);
+    EXPECT_TRUE(player.scene().camera().zoomEnabled());
     EXPECT_EQ(global().music().currentMusicName(), "TotemyJeskyne/MikroSmejiciTotem");
     EXPECT_TRUE(states().Totemy.microHudba);
     // The wheel turns, and the poles are locked until it has.

@@ -29,6 +29,7 @@ constexpr Hotspot kHotspots[] = {
 constexpr Picture kMoon{"Mesic/Mesic/Mesic", {{433, 425}}};
 constexpr Picture kDragonHead{"Mesic/Mesic/HlavaDrakB", {{645, 357}}};
 constexpr Point kLayerPivot{960, 800};
+constexpr Shot kFromAbove{0, 1, 0};
 /// The picture goes on this far below the design area.
 constexpr double kBelow = 600;
 constexpr double kTallHeight = 1280;
@@ -54,7 +55,7 @@ void Mesic::onInit() {
     add<ThankingSpirit>(layer, souls, vessel);
 
     takeGnome(layer);
-    camera().focusTo(kWholeScene, Motion::AtOnce);
+    camera().focusTo(kFromAbove, Motion::AtOnce);
     addWalkLabels();
     arrive({{.tag = "Vesmir", .setUp = [&vessel] { vessel.land(); }},
             {.tag = "Vesmir2",

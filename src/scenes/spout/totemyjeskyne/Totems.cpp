@@ -1,5 +1,6 @@
 #include "scenes/spout/totemyjeskyne/Totems.h"
 
+#include "game/core/camera/Camera.h"
 #include "scenes/kit/Kit.h"
 #include "state/States.h"
 
@@ -47,10 +48,11 @@ bool Totems::solved() const {
     return true;
 }
 
-/// The check waits for the last finger to let go.
+/// The check waits for the last finger to let go, and so does the player's camera.
 void Totems::onTotemReleased() {
     if (std::ranges::any_of(mPoles, [](const Pole* pole) { return pole->held(); }))
         return;
+    camera().setZoomEnabled(true);
     const bool nowSolved = solved();
     if (nowSolved)
         celebrate();
