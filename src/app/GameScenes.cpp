@@ -8,6 +8,8 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/spout/mesic/Mesic.h"
+#include "scenes/spout/totemyjeskyne/TotemyJeskyne.h"
 #include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/cajovnik/Cajovnik.h"
 #include "scenes/termite/jungle/Jungle.h"
@@ -48,6 +50,8 @@ SceneFactory gameScenes() {
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");
     scenes.add<Spodek1>("Spodek1");
+    scenes.add<TotemyJeskyne>("TotemyJeskyne");
+    scenes.add<Mesic>("Mesic");
     return scenes;
 }
 
