@@ -11,6 +11,7 @@
 #include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/jungle/Jungle.h"
 #include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/termite/skluzavka/Skluzavka.h"
 #include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
 #include "scenes/yellow/mloci/Mloci.h"
@@ -40,6 +41,7 @@ SceneFactory gameScenes() {
     scenes.add<Brambory>("Brambory");
     scenes.add<Termiti>("Termiti");
     scenes.add<Jungle>("Jungle");
+    scenes.add<Skluzavka>("Skluzavka");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");
