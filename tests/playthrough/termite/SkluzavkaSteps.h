@@ -105,3 +105,28 @@ inline void openThePlug(Player& player) {
 }
 
 } // namespace q3::skluzavka
+
+namespace q3::skluzavka {
+
+/// Whether he is in the lower tunnels, or on his way there.
+inline bool belowThePlug(const Player& player) {
+    const Skritek& gnome = player.gnome();
+    const int at = gnome.isWalking() ? gnome.WPToId() : gnome.WPCurrentId();
+    return at >= 0 && at <= 8;
+}
+
+/// Through the open plug down into the lower tunnels.
+inline void goThroughThePlug(Player& player) {
+    if (belowThePlug(player))
+        return;
+    player.walkTo(11);
+    player.tapWhenReady("SpuntDole");
+    player.waitForArrival(8);
+}
+
+inline void leaveForTuberCave(Player& player) {
+    player.tapWhenReady("P0");
+    player.waitForExit("Brambory", "Skluzavka");
+}
+
+} // namespace q3::skluzavka
