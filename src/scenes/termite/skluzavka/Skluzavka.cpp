@@ -4,6 +4,7 @@
 #include "game/core/Screen.h"
 #include "game/core/camera/Camera.h"
 #include "scenes/kit/DepthBands.h"
+#include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Placement.h"
 #include "scenes/termite/skluzavka/EggRoll.h"
@@ -104,7 +105,8 @@ void Skluzavka::onInit() {
     mRoll = &add<EggRoll>(mClips);
     mSupply = &add<EggSupply>(mClips, *mRoll);
     Mushrooms& mushrooms = add<Mushrooms>(mClips);
-    mSucker = &add<SuckingMushroom>(mClips);
+    mDouble = &add<GnomeDouble>();
+    mSucker = &add<SuckingMushroom>(mClips, *mDouble);
     add<MoundTermites>(mClips);
     Plug& plug = add<Plug>(mClips);
 
@@ -161,6 +163,8 @@ Container& Skluzavka::addFront() {
     addAnimation(front, "TermitMaly", {151.95, 510.7});
     mClips.middleTermite = movie("TermitStredni", {818.1, 116.8});
     mClips.chamber = movie("Komurka1", {464, 718.75});
+    // The gnome caught by the sucking mushroom hangs just behind the chamber.
+    insertBelow(*mClips.chamber, mDouble->slot());
     constexpr Point kEndTermites{609.05, 718.75};
     mClips.endTermites = {movie("Termit2", kEndTermites), movie("Termit3", kEndTermites),
                           movie("Termit4", kEndTermites)};

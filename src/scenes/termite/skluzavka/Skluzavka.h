@@ -6,6 +6,7 @@
 namespace q3 {
 
 class DepthBands;
+class GnomeDouble;
 
 namespace skluzavka {
 class EggSupply;
@@ -34,6 +35,7 @@ private:
     skluzavka::EggRoll* mRoll = nullptr;
     skluzavka::SuckingMushroom* mSucker = nullptr;
     DepthBands* mBands = nullptr;
+    GnomeDouble* mDouble = nullptr;
     int mInFront = 0;
     int mInTunnel = 0;
     int mBehindPlug = 0;

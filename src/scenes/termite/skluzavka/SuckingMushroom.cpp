@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/TouchEvent.h"
 #include "game/core/camera/Camera.h"
+#include "scenes/kit/GnomeDouble.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Placement.h"
 
@@ -38,7 +39,8 @@ constexpr double kStartFps = 30;
 
 } // namespace
 
-SuckingMushroom::SuckingMushroom(ScriptedScene& scene, Clips& clips) : Feature(scene), mClips(clips) {
+SuckingMushroom::SuckingMushroom(ScriptedScene& scene, Clips& clips, GnomeDouble& gnomeDouble)
+    : Feature(scene), mClips(clips), mDouble(gnomeDouble) {
     onLabel("SaniStart", [this] { start(); });
     onLabel("SaciA", [this](DisplayObject& sender) {
         if (auto* movie = asMovie(&sender); movie && !bSaje)
@@ -72,8 +74,7 @@ SuckingMushroom::SuckingMushroom(ScriptedScene& scene, Clips& clips) : Feature(s
         global().zatmeni(Fade::ToBlack, kLeaveSeconds, "Jungle", "Skluzavka");
     });
     onLabel("Odsaty", [this] {
-        if (animNasaty)
-            animNasaty->removeAndDispose();
+        mDouble.clear();
         animNasaty = nullptr;
     });
     onRelease(kHotspot, [this] { pullThrough(); });
@@ -127,17 +128,7 @@ void SuckingMushroom::stopSucking(DisplayObject& sender) {
 void SuckingMushroom::catchGnome(const Shot& shot) {
     if (animNasaty)
         return;
-    gnome().hide();
-    animNasaty = assets().getTimelineObject("Q3Nasaty").as<TimelineMovie>();
-    if (!animNasaty) {
-        q3::log("[Skluzavka] the caught gnome's clip is missing");
-        return;
-    }
-    animNasaty->setPosition(kCaughtAt);
-    if (mClips.chamber)
-        insertBelow(*mClips.chamber, animNasaty);
-    else
-        mClips.front->addChild(animNasaty);
+    animNasaty = &mDouble.standIn("Q3Nasaty", {.at = kCaughtAt});
     camera().setZoomEnabled(false);
     camera().focusTo(shot);
 }

@@ -4,6 +4,10 @@
 #include "scenes/kit/Feature.h"
 #include "scenes/termite/skluzavka/Layout.h"
 
+namespace q3 {
+class GnomeDouble;
+}
+
 namespace q3::skluzavka {
 
 /// The sucking mushroom (houba saci) at the lower right. Now and then it sucks; a gnome standing on the lever
@@ -11,7 +15,8 @@ namespace q3::skluzavka {
 /// to the jungle.
 class SuckingMushroom final : public Feature {
 public:
-    SuckingMushroom(ScriptedScene& scene, Clips& clips);
+    /// `gnomeDouble` hangs in the mushroom in his place.
+    SuckingMushroom(ScriptedScene& scene, Clips& clips, GnomeDouble& gnomeDouble);
 
     /// The mushroom stands at its sucking frame.
     [[nodiscard]] bool sucking() const;
@@ -27,6 +32,7 @@ private:
     void stopPump(double seconds);
 
     Clips& mClips;
+    GnomeDouble& mDouble;
     Ref<TimelineMovie> animNasaty;
     Ref<SoundChannel> chNasos;
     bool bSaje = false;
