@@ -123,4 +123,32 @@ TEST_F(EggChute, FromTheTuberCaveWithThePlugShutOnlyTheLowerHalfIsOpen) {
     EXPECT_FALSE(player.isEnabled("SpuntDole"));
 }
 
+TEST_F(EggChute, ResumedHeCrawlsInTheLowTunnelsBehindWhatCoversHimThere) {
+    struct Case {
+        int at;
+        bool crawls;
+        /// What lies just above him in the drawing order, or none for inside the tunnel.
+        std::string_view justAbove;
+    };
+    const Case cases[] = {
+        {3, true, "TermitStredni"}, {5, false, "TermitStredni"}, {6, true, ""}, {7, true, ""},
+        {10, false, "HoubaSpunt"},  {13, true, "HoubaSpunt"}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.at);
+        states().skretFromId = row.at;
+        states().skretToId = row.at;
+        player.goTo("Skluzavka", "Saved");
+        const Container& layer = *player.gnome().parent();
+        const int index = layer.childIndex(player.gnome());
+        EXPECT_EQ(!player.gnome().isStanding(), row.crawls);
+        if (row.justAbove.empty())
+            EXPECT_EQ(index, 1);
+        else
+            EXPECT_EQ(layer.childAt(index + 1).get(), player.object(row.justAbove).parent() == &layer
+                                                          ? &player.object(row.justAbove)
+                                                          : nullptr);
+        EXPECT_EQ(player.isEnabled("Tancici"), row.at > 1 && row.at < 6);
+    }
+}
+
 } // namespace q3::skluzavka
