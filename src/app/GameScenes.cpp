@@ -15,6 +15,7 @@
 #include "scenes/termite/jungle/Jungle.h"
 #include "scenes/termite/louka/Louka.h"
 #include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/termite/skluzavka/Skluzavka.h"
 #include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
 #include "scenes/yellow/mloci/Mloci.h"
@@ -46,6 +47,7 @@ SceneFactory gameScenes() {
     scenes.add<Jungle>("Jungle");
     scenes.add<Cajovnik>("Cajovnik");
     scenes.add<Louka>("Louka");
+    scenes.add<Skluzavka>("Skluzavka");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");
