@@ -90,6 +90,15 @@ TEST_F(Trunk, AGnomeSavedWithoutATargetFindsHisPlatformsHotspots) {
     EXPECT_FALSE(player.isEnabled("P0"));
 }
 
+/// Saved on his way through the cook's house, he goes on up to the cord, where its platform's hotspots are.
+TEST_F(Trunk, AGnomeSavedInTheCooksHouseGoesOnUpToTheCord) {
+    resumeBetween("Psychobrouk", 32, 26);
+    player.waitForArrival(27);
+    EXPECT_TRUE(player.isEnabled("Tahlo"));
+    pullCord(player);
+    EXPECT_TRUE(states().Psychobrouk.chodbaNahoru);
+}
+
 TEST_F(Trunk, TheCookSlamsHisDoorWhileHeIsIn) {
     saveGnomeAt(10);
     player.goTo("Psychobrouk");
