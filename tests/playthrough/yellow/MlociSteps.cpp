@@ -32,6 +32,15 @@ void stroke(Player& player, Point middle) {
     player.wait(1.2);
 }
 
+/// The tenor's clip sings at the notch of his handle.
+bool tenorSings() {
+    constexpr int kNotches = 12;
+    for (int notch = 0; notch < kNotches; ++notch)
+        if (findObject(fmt::format("TenorZpev{}", notch)))
+            return true;
+    return false;
+}
+
 bool nearTheTop() {
     return !states().Mloci.sceneMloci && states().Mloci.jizdaFrame >= kLastStretch;
 }
@@ -78,7 +87,7 @@ void wakeNewts(Player& player) {
     for (const std::string_view newt : {"MlokSopran", "MlokTenor", "MlokBass"})
         player.tapWhenReady(newt);
     player.waitUntil(
-        "the newts sing", [&] { return findObject("TenorZpev0") != nullptr; }, 10);
+        "the newts sing", [&] { return tenorSings(); }, 10);
 }
 
 void setChord(Player& player) {

@@ -142,8 +142,13 @@ bool onBenchSide(Player& player) {
 
 void stepInLianaCave(Player& player) {
     const bool bench = onBenchSide(player);
-    if (!states().Nadoba.voda) {
+    const int liana = states().Spodek1.skretLiana;
+    if (liana > 0) {
+        states().Nadoba.voda ? spodek1::crossToPlatform(player, liana) : spodek1::crossToBench(player, liana);
+    } else if (!states().Nadoba.voda) {
         if (bench) {
+            // Saved at the way out, he must step back before he can take it.
+            player.walkTo(5);
             player.tapWhenReady("P4");
             player.waitForExit("Spodek2", "Spodek1");
         } else {
