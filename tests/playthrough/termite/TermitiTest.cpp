@@ -133,6 +133,26 @@ TEST_F(Mound, TheChuteOpensAtTheForkAndShutsTowardTheStump) {
     EXPECT_FALSE(player.isEnabled("P19"));
 }
 
+TEST_F(Mound, RoundTheSkullHeWalksBehindTheGrassGoingInAndInFrontOfItComingOut) {
+    player.goTo("Termiti", "PahylPopredi");
+    player.waitForArrival(25);
+    const DisplayObject& jaw = player.object("KunSpodniCelist");
+    const auto inFront = [&] {
+        const Container& layer = *jaw.parent();
+        return player.gnome().parent() == &layer &&
+               layer.childIndex(player.gnome()) == layer.childIndex(jaw) - 1;
+    };
+    EXPECT_FALSE(inFront());
+    player.tap("P22");
+    player.waitUntil("he is at the fork", [&] {
+        EXPECT_FALSE(inFront());
+        return player.gnome().isStandingAt(22);
+    });
+    player.tap("P25");
+    player.waitForArrival(25);
+    EXPECT_TRUE(inFront());
+}
+
 TEST_F(Mound, FromTheSilentChuteOneOfTwoTunesGreetsHimAndPlayingMusicGoesOn) {
     int dark = 0;
     constexpr int kVisits = 12;
@@ -218,7 +238,8 @@ TEST_F(Mound, TheWholeChoirBringsTheAngelWhoLeavesTheAchievementAndTheSong) {
     player.waitUntil(
         "the angel comes", [] { return findObject("AndelVse") != nullptr; }, 30);
     EXPECT_FALSE(player.scene().camera().zoomEnabled());
-    EXPECT_EQ(player.gnome().requirePoseDirection, Directions::DIRECTION_LEFT);
+    // The angel is at the top right: he turns that way to look up at it.
+    EXPECT_EQ(player.gnome().requirePoseDirection, Directions::DIRECTION_RIGHT);
     player.waitUntil(
         "the angel has gone", [] { return findObject("AndelVse") == nullptr; }, 30);
     EXPECT_TRUE(player.hasAchievement("Termit"));

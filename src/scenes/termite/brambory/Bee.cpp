@@ -49,11 +49,11 @@ bool hAtTop() {
 
 } // namespace
 
-Bee::Bee(ScriptedScene& scene, ClipSlot& holder) : Feature(scene), mHolder(holder) {
+Bee::Bee(ScriptedScene& scene, ClipSlot& holder) : Feature(scene), sprCmelak(holder) {
     for (const std::string_view perch : kPerchHotspots)
         onPress(perch, [this, perch] {
             sensors().disableSensor(perch);
-            takeOff();
+            onCmelakLet();
         });
     onLabel({"NaP1", "NaP2", "NaP3", "NaP4", "NaP5"}, [this] { land(); });
     onLabel("CmelakVyliza", [this] { crawlingOut(); });
@@ -64,10 +64,10 @@ void Bee::start() {
     if (states().Brambory.cmelak >= kFree)
         return;
     atmoLoops().playAtmoLoop(kBuzz, 0);
-    choose();
+    replaceCmelakAnim();
 }
 
-void Bee::choose() {
+void Bee::replaceCmelakAnim() {
     StatesBrambory& record = states().Brambory;
     const int from = record.cmelak;
     int to = 0;
@@ -78,29 +78,29 @@ void Bee::choose() {
         to = kWayOut;
     else
         to = 1 + rng().below(kPerches);
-    mPerch = from;
+    currentCmelPos = from;
     record.cmelak = to;
     if (to == kFree)
         // The chute plays its closing tune next time, even if he leaves before the bee is quite out.
         states().Skluzavka.hudba = true;
 
-    TimelineMovie& clip = mHolder.show(fmt::format("CmelakP{}P{}", from, to));
+    TimelineMovie& clip = sprCmelak.show(fmt::format("CmelakP{}P{}", from, to));
     if (to <= kPerches) {
         clip.gotoAndStop(1);
-        mTakeOff.replace(after(kLeastRest + kRestSpread * rng().next(), [this] { takeOff(); }));
+        dcCmelak.replace(after(kLeastRest + kRestSpread * rng().next(), [this] { onCmelakLet(); }));
         sensors().enableSensor(perchHotspot(from));
     } else {
         atmoLoops().volumeAtmoLoop(kBuzz, kBuzzToWayOut, kBuzzFadeSeconds);
     }
 }
 
-void Bee::takeOff() {
-    sensors().disableSensor(perchHotspot(mPerch));
-    mTakeOff.cancel();
-    if (mHolder.empty())
+void Bee::onCmelakLet() {
+    sensors().disableSensor(perchHotspot(currentCmelPos));
+    dcCmelak.cancel();
+    if (sprCmelak.empty())
         return;
     atmoLoops().volumeAtmoLoop(kBuzz, 1, kBuzzFadeSeconds);
-    TimelineMovie& clip = mHolder.clip();
+    TimelineMovie& clip = sprCmelak.clip();
     clip.setFps(kLeastFps + kFpsSpread * rng().next());
     clip.play();
 }
@@ -108,7 +108,7 @@ void Bee::takeOff() {
 void Bee::land() {
     if (!hAtTop())
         atmoLoops().volumeAtmoLoop(kBuzz, 0, kLandedFadeSeconds);
-    choose();
+    replaceCmelakAnim();
 }
 
 void Bee::crawlingOut() {
@@ -117,12 +117,12 @@ void Bee::crawlingOut() {
 }
 
 void Bee::out() {
-    mHolder.clear();
+    sprCmelak.clear();
     gnome().radost();
     feature<Soundtrack>().celebrate();
     states().Skluzavka.hudba = true;
     camera().setZoomEnabled(true);
-    mEscaping = false;
+    bVyliza = false;
     if (!camera().dragging())
         camera().spring.focusZoom = 0;
     camera().spring.focusACScale = kZoomSlownessAfter;
@@ -136,13 +136,13 @@ void Bee::escape() {
     if (record.cmelak == kFree)
         return;
     camera().setZoomEnabled(false);
-    mEscaping = true;
+    bVyliza = true;
     camera().focusTo(kWayOutShot);
     camera().setFocusAC2(kEscapePanSlowness, kEscapeZoomSlowness);
-    if (!mHolder.empty() && !mHolder.clip().isPlaying()) {
-        mTakeOff.cancel();
-        record.cmelak = mPerch;
-        choose();
+    if (!sprCmelak.empty() && !sprCmelak.clip().isPlaying()) {
+        dcCmelak.cancel();
+        record.cmelak = currentCmelPos;
+        replaceCmelakAnim();
     }
 }
 

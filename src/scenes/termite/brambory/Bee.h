@@ -19,21 +19,21 @@ public:
     /// Tuber H has reached the top: the bee makes for the way out, at once if it is perched.
     void escape();
     /// From the escape's camera move until the bee is out; the zoom stays the camera's meanwhile.
-    [[nodiscard]] bool escaping() const { return mEscaping; }
+    [[nodiscard]] bool escaping() const { return bVyliza; }
 
 private:
     /// Chooses the next flight from where the record says the bee is.
-    void choose();
-    void takeOff();
+    void replaceCmelakAnim();
+    void onCmelakLet();
     void land();
     void crawlingOut();
     void out();
 
-    ClipSlot& mHolder;
+    ClipSlot& sprCmelak;
     /// The perch that it sits on, or that its flight began at.
-    int mPerch = 1;
-    TaskHandle mTakeOff;
-    bool mEscaping = false;
+    int currentCmelPos = 1;
+    TaskHandle dcCmelak;
+    bool bVyliza = false;
 };
 
 } // namespace q3::brambory

@@ -115,7 +115,7 @@ void Brambory::onInit() {
     Bee& bee = add<Bee>(beeHolder);
     Tubers& puzzle = add<Tubers>(tubers, bee);
     puzzle.showHeights();
-    onEnter("P3", [&puzzle] { puzzle.enableHotspots(); });
+    onEnter("P3", [&puzzle] { puzzle.initHlizySensors(); });
     onLeave("P3", [&puzzle](int toward) {
         if (toward > kCaveMouth)
             puzzle.disableHotspots();
@@ -131,7 +131,7 @@ void Brambory::onInit() {
 
     placeGnome();
     if (inCave(gnome().WPCurrentId()))
-        puzzle.enableHotspots();
+        puzzle.initHlizySensors();
     bee.start();
     finishInit(cave);
 }

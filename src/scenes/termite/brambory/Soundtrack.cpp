@@ -23,13 +23,13 @@ Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene) {
 }
 
 void Soundtrack::schedule() {
-    mStart.replace(after(kPauseSeconds, [] { music().playMusic(kCaveMusic); }));
+    dcMusic.replace(after(kPauseSeconds, [] { music().playMusic(kCaveMusic); }));
 }
 
 void Soundtrack::celebrate() {
     music().stopMusic(kGivingWaySeconds);
     music().playMusic(kFreeBeeMusic);
-    mStart.cancel();
+    dcMusic.cancel();
 }
 
 void Soundtrack::leave() {

@@ -18,7 +18,7 @@ private:
     /// Plays the cave's music after a pause; a start already due is replaced, so that it comes once.
     void schedule();
 
-    TaskHandle mStart;
+    TaskHandle dcMusic;
 };
 
 } // namespace q3::brambory

@@ -58,7 +58,7 @@ void setEnabled(std::span<const std::string_view> hotspots, bool enabled) {
 }
 
 /// Shows the clip of that name, or keeps it if the holder shows it already.
-TimelineMovie& replaceClip(ClipSlot& holder, const std::string& name) {
+TimelineMovie& replaceHlizaAnim(ClipSlot& holder, const std::string& name) {
     return holder.shows(name) ? holder.clip() : holder.show(name);
 }
 
@@ -80,14 +80,14 @@ Tubers::Tubers(ScriptedScene& scene, const Holders& holders, Bee& bee)
 
 void Tubers::showHeights() {
     for (const char tuber : kLetters) {
-        TimelineMovie& clip = replaceClip(holder(tuber), standingClip(tuber, mPuzzle.height(tuber)));
+        TimelineMovie& clip = replaceHlizaAnim(holder(tuber), standingClip(tuber, mPuzzle.height(tuber)));
         // H stays up while the bee is still in the cave, which needs it up to leave.
         if (tuber == 'H' && mPuzzle.height('H') == 1 && states().Brambory.cmelak < 6)
             clip.stop();
     }
 }
 
-void Tubers::enableHotspots() {
+void Tubers::initHlizySensors() {
     for (const std::string_view name : TuberPuzzle::hotspots()) {
         const char tuber = name[0];
         if (mPuzzle.height(tuber) == name[1] - '0' && !moving(tuber))
@@ -106,27 +106,27 @@ void Tubers::lowerH() {
 
 void Tubers::grab() {
     sounds().playSoundVariation(kGrabSound, 1);
-    mHeld = mHold.hotspot();
+    mTaha = mHold.hotspot();
     camera().disableZoomImmediate();
 }
 
 void Tubers::drag(const Touch& touch) {
-    if (mHeld.empty() || touch.position.y <= touch.previousPosition.y)
+    if (mTaha.empty() || touch.position.y <= touch.previousPosition.y)
         return;
     // The gate cannot close on him while he is on his way through it.
-    if (mHeld == "A1" && gnome().isWalking() && gnome().WPToId() == kCaveMouth)
+    if (mTaha == "A1" && gnome().isWalking() && gnome().WPToId() == kCaveMouth)
         return;
-    const std::vector<TuberStep> steps = mPuzzle.pull(mHeld, [this](char tuber) { return moving(tuber); });
+    const std::vector<TuberStep> steps = mPuzzle.pull(mTaha, [this](char tuber) { return moving(tuber); });
     if (steps.empty())
         return;
     for (const TuberStep& step : steps)
         make(step);
-    sensors().disableSensor(mHeld);
-    mHeld.clear();
+    sensors().disableSensor(mTaha);
+    mTaha.clear();
 }
 
 void Tubers::letGo() {
-    mHeld.clear();
+    mTaha.clear();
     if (!mBee.escaping())
         camera().setZoomEnabled(true);
 }
@@ -139,7 +139,7 @@ void Tubers::make(const TuberStep& step) {
         rising ? scene().setWalkHotspotsEnabled(true) : closeCorridor();
     if (step.tuber == 'H' && step.to == 1)
         mBee.escape();
-    replaceClip(holder(step.tuber), clipName(step.tuber, step.from, step.to)).play();
+    replaceHlizaAnim(holder(step.tuber), clipName(step.tuber, step.from, step.to)).play();
 }
 
 void Tubers::arrived(std::string_view label, TimelineMovie& clip) {

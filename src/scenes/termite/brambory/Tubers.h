@@ -28,7 +28,7 @@ public:
     /// Shows each tuber at its saved height.
     void showHeights();
     /// Switches on the hotspots of the tubers that stand still where a hotspot pulls them.
-    void enableHotspots();
+    void initHlizySensors();
     void disableHotspots();
     /// The bee is crawling out: H goes back down.
     void lowerH();
@@ -49,7 +49,7 @@ private:
     TuberPuzzle mPuzzle;
     Hold mHold;
     /// The hotspot that the finger holds and has not pulled yet; empty for none.
-    std::string mHeld;
+    std::string mTaha;
 };
 
 } // namespace q3::brambory

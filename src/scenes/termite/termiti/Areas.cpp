@@ -143,7 +143,7 @@ void Areas::addFork() {
         else if (toward == kBeforeChute)
             mBands.moveGnomeTo(mMiddle);
     });
-    onEnter("At25", [this] { mBands.moveGnomeTo(gnome().poseDirection() == kRight ? mFront : mBack); });
+    onEnter("At25", [this] { mBands.moveGnomeTo(gnome().poseDirection() == kLeft ? mFront : mBack); });
 }
 
 /// With the ladder up, the path across is shut: he stops at the ladder and shrugs.

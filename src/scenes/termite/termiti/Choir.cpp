@@ -42,7 +42,7 @@ void Choir::fadeOut() const {
 void Choir::angelComes() {
     camera().focusTo(kAngelView);
     camera().setZoomEnabled(false);
-    gnome().requirePoseDirection = kLeft;
+    gnome().requirePoseDirection = kRight;
     gnome().iKoukaNahoruPrefered = Gaze::Up;
     scene().addAnimation(*mAngelLayer, "AndelVse", kAngelAt);
     music().stopMusic(kMusicOutSeconds, MusicEnd::Silent);

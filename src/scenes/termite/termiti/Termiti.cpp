@@ -99,7 +99,8 @@ void Termiti::onInit() {
     addImage(mound, "Termiti/Termiti1/Krytka6", {{1138, 571}});
     addImage(mound, "Termiti/Termiti1/Krytka5", {{754, 528}});
     // He walks beneath this shadow on both paths.
-    const Ref<Image> shadow = addImage(mound, "Termiti/Termiti1/StinTermiti1", {{706, 569}, 1, 0, 0.79});
+    const Ref<Image> imgStinTermiti1 =
+        addImage(mound, "Termiti/Termiti1/StinTermiti1", {{706, 569}, 1, 0, 0.79});
     addImage(mound, "Termiti/Termiti1/Krytka4", {{1375, 596}});
     addImage(mound, "Termiti/Termiti1/Krytka3", {{0, 451}});
     Clouds& clouds = add<Clouds>();
@@ -132,7 +133,8 @@ void Termiti::onInit() {
     takeGnome(mound);
     gnome().changeKrokSound(Ground::Drevo);
     add<Areas>(
-        Areas::Anchors{.shadow = shadow, .head = head, .sixth = Ref<DisplayObject>(&sixth), .jaw = lowerJaw},
+        Areas::Anchors{
+            .shadow = imgStinTermiti1, .head = head, .sixth = Ref<DisplayObject>(&sixth), .jaw = lowerJaw},
         choir)
         .placeGnome();
     finishInit(front, {.top = TopCover::Removed});
