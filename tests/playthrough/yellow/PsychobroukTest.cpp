@@ -1,5 +1,6 @@
 #include "PsychobroukSteps.h"
 #include "game/core/Global.h"
+#include "game/core/sound/Music.h"
 #include "state/Items.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
@@ -97,6 +98,17 @@ TEST_F(Trunk, AGnomeSavedInTheCooksHouseGoesOnUpToTheCord) {
     EXPECT_TRUE(player.isEnabled("Tahlo"));
     pullCord(player);
     EXPECT_TRUE(states().Psychobrouk.chodbaNahoru);
+}
+
+/// Saved on his way from the cord to the lever, he goes on there with the cord platform's hotspots.
+TEST_F(Trunk, AGnomeSavedOnHisWayToTheLeverKeepsTheCordPlatform) {
+    saveGnomeAt(27, 28);
+    player.goTo("Psychobrouk");
+    player.waitForArrival(28);
+    player.waitForControl();
+    EXPECT_TRUE(player.isEnabled("Tahlo"));
+    EXPECT_TRUE(player.isEnabled("P27"));
+    player.walkTo(27);
 }
 
 TEST_F(Trunk, TheCookSlamsHisDoorWhileHeIsIn) {
@@ -198,6 +210,17 @@ TEST_F(Trunk, TheFinaleGivesTheJingJangOnceAndAtOnce) {
     pluck(player, kTranceTune);
     player.wait(10);
     EXPECT_EQ(std::ranges::count(states().items, std::string(Items::jing)), 1);
+}
+
+/// The carousel is told to end 54 s after the last note, and so ends at its next round while the finale's
+/// music, a minute long, still plays.
+TEST_F(Trunk, TheCarouselEndsWellBeforeTheFinalesMusic) {
+    player.set("Psychobrouk.chodbaNahoru=true");
+    resumeInTrance(30);
+    pluck(player, kTranceTune);
+    player.waitUntil(
+        "the carousel is over", [&] { return player.isEnabled("Tykadlo1"); }, 59);
+    EXPECT_EQ(global().music().currentMusicName(), "Psychobrouk/ZlutaPlanetaPsychobroukPsychoFinale");
 }
 
 TEST_F(Trunk, TheJingJangStaysBehindInThePlainTrunk) {

@@ -172,6 +172,9 @@ void Beetle::flapNormalWings(TimelineMovie& wings, std::string_view label) {
     const double bar = 0.5 + 0.1 * count;
     if (rng().next() > bar) {
         wings.gotoAndPlay(1);
+        // Starting over from the last twitch keeps the pace it had.
+        if (label == "Krovky2")
+            return;
     } else if (label == "Krovky1") {
         wings.gotoAndStop(kWingFlapFrame);
         if (rng().next() > 0.5)

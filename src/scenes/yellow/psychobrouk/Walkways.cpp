@@ -153,7 +153,8 @@ void Walkways::switchGroupsFor(int target) {
     auto& groups = feature<Platforms>();
     if (target < kFirstPlatformWaypoint) {
         groups.enableSpodek();
-    } else if (target == kAtCord || gnome().isStandingAt(kAtLever)) {
+    } else if (target == kAtCord || target == kAtLever || gnome().isStandingAt(kAtLever)) {
+        // Also on his way to the lever: its platform's hotspots are his only way back.
         groups.enablePlosinaTahlo();
         camera().focusTo(kCordView, Motion::AtOnce);
     } else if (target <= kDropTop) {
