@@ -20,12 +20,12 @@ protected:
         return out.take();
     }
 
-    /// A clip of `poses` frames, each of which shows a pose clip of its own.
+    /// A clip of `poses` frames, each of which shows a pose clip of its own and stops there.
     static TimelineBuilder poseClip(int poses) {
         TimelineBuilder records;
-        records.place(TimelineBuilder::kTimeline, kPoseId, 1).show();
+        records.place(TimelineBuilder::kTimeline, kPoseId, 1).stop().show();
         for (int pose = 2; pose <= poses; ++pose)
-            records.remove(1).place(TimelineBuilder::kTimeline, kPoseId, 1).show();
+            records.remove(1).place(TimelineBuilder::kTimeline, kPoseId, 1).stop().show();
         return records;
     }
 
