@@ -18,10 +18,10 @@ constexpr int kRoomToStop = 10;
 
 } // namespace
 
-KrabiCesta::KrabiCesta(std::string_view path, std::string_view clip, int id, double pivotX, double pivotY,
-                       double scale)
-    : PathPlayer(RecordedPath::load(path, PathLayout::Offset), crabClip(clip), kFps, PathWalker::kForward,
-                 rng().below(kStartFrames)) {
+KrabiCesta::KrabiCesta(std::string_view rawName, std::string_view animName, int id, double pivotX,
+                       double pivotY, double scale)
+    : PathPlayer(RecordedPath::load(rawName, PathLayout::Offset), crabClip(animName), kFps,
+                 PathWalker::kForward, rng().below(kStartFrames)) {
     setTouchable(true);
     krab().setPivot(pivotX, pivotY);
     setNumId(id);

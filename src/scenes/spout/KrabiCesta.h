@@ -25,10 +25,10 @@ public:
     /// A random start frame lies below this.
     static constexpr int kStartFrames = 100;
 
-    /// `path` is the block with its offset, `clip` the crab clip's timeline and `id` the crab's index in the
-    /// scene's list, which labels from inside its clip find it by; (`pivotX`, `pivotY`) is the clip's pivot.
-    /// The crab starts walking forward from a random frame.
-    KrabiCesta(std::string_view path, std::string_view clip, int id, double pivotX, double pivotY,
+    /// `rawName` is the path block, with its offset, `animName` the crab clip's timeline and `id` the crab's
+    /// index in the scene's list, which labels from inside its clip find it by; (`pivotX`, `pivotY`) is the
+    /// clip's pivot. The crab starts walking forward from a random frame.
+    KrabiCesta(std::string_view rawName, std::string_view animName, int id, double pivotX, double pivotY,
                double scale = 1);
 
     /// The scene's hotspot, which goes into the crab clip and stays on top of it in every pose. Set it before
