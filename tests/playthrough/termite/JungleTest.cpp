@@ -11,6 +11,8 @@
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
 
+#include <cmath>
+
 namespace q3::jungle {
 
 namespace {
@@ -232,6 +234,30 @@ TEST_F(JungleVisit, TheWaspCarriesPollenForFruitC) {
     player.waitForArrival(25);
     pickFruitC(player);
     EXPECT_TRUE(states().Jungle.tapirPrisaty);
+}
+
+TEST_F(JungleVisit, TheWaspWaitingAtAFlowerFliesHomeFromThere) {
+    states().Jungle.kytka1 = 6;
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(20);
+    player.tapWhenReady("Ul");
+    player.waitForHotspot("Vosa0");
+    player.tapWhenReady("Kytka1");
+    const auto& wasp = dynamic_cast<const Container&>(player.object("VosaDrzak"));
+    const auto flying = [&] {
+        const auto* flight =
+            wasp.numChildren() ? dynamic_cast<const TimelineMovie*>(wasp.childAt(0).get()) : nullptr;
+        return flight && flight->isPlaying();
+    };
+    // It stops to sip at the flower, leaves it with its first load, and with no other flower asked for waits.
+    player.waitUntil("it sips", [&] { return !flying(); });
+    player.waitUntil("it leaves the flower", flying);
+    player.waitUntil("it waits", [&] { return !flying(); });
+    // A step along the floor offers the waiting wasp again.
+    player.walkTo(19);
+    player.tapWhenReady("Vosa0");
+    EXPECT_EQ(wasp.childAt(0)->name(), "Vosa13");
 }
 
 TEST_F(JungleVisit, RepeatingTheGreyParrotFourTimesOverEarnsTheTalker) {
