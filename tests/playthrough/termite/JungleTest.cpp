@@ -342,6 +342,29 @@ TEST_F(JungleVisit, AFruitLetGoHalfPulledSpringsBackRipeAndAFullPullTakesIt) {
     player.waitUntil("it is bare", [&] { return flower.currentFrame() == 1; });
 }
 
+TEST_F(JungleVisit, TheParrotBitingOneFruitLeavesThePullOfTheOther) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(20);
+    // Both fruits ripe, and the little parrot looking at flower 2.
+    TimelineMovie& one = jungleClip(player, "Kytka1");
+    TimelineMovie& two = jungleClip(player, "Kytka2");
+    TimelineMovie& parrot = jungleClip(player, "Papouch1");
+    one.jumpToFrame(8);
+    two.jumpToFrame(5);
+    parrot.jumpToFrame(1);
+    player.walkTo(19);
+    player.waitUntil("it eats the fruit of flower 2", [&] { return parrot.currentFrame() == 2; });
+    const Point from = player.reach("Kytka1");
+    player.hand().press(from);
+    player.waitUntil("it has bitten it", [&] { return two.currentFrame() == 8; });
+    const Point to{from.x, from.y - 30};
+    player.hand().glide(from, to, 10);
+    player.hand().release(to);
+    EXPECT_EQ(one.currentFrame(), 10);
+    player.waitUntil("flower 1 is ripe again", [&] { return one.currentFrame() == 8; });
+}
+
 TEST_F(JungleVisit, WhileFruitCIsAboutABareFlowerStaysBare) {
     states().Jungle.kytka2 = 1;
     states().items.emplace_back(Items::plodAC);
