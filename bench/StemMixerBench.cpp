@@ -11,6 +11,7 @@
 #include "game/core/sound/StemPolicy.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/termite/SoundTermiti.h"
+#include "scenes/termite/cajovnik/SoundCikady.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +87,28 @@ void termiteSong(benchmark::State& state) {
     measureShareOfCore(state, engine);
 }
 BENCHMARK(termiteSong)->Unit(benchmark::kMillisecond);
+
+/// The cicadas' trio with all three singing and their layers swelling as he listens: six stems, no finale.
+void cicadaSong(benchmark::State& state) {
+    HeadlessPlatform headless;
+    Engine engine(headless.platform(), 1);
+    Assets assets;
+    Scope scope;
+    int seed = 0;
+    for (const char* stem : {"Cajovnik/CikadaNormal1", "Cajovnik/CikadaNormal2", "Cajovnik/CikadaNormal3",
+                             "Cajovnik/CikadaNaslech1", "Cajovnik/CikadaNaslech2", "Cajovnik/CikadaNaslech3",
+                             "Cajovnik/CikadyFinale"})
+        assets.registries().blocks[stem] = noise(seed++);
+    cajovnik::SoundCikady song(scope, {.distance = [](double, double) { return 300.0; }});
+    for (int cicada = 1; cicada <= cajovnik::SoundCikady::kCicadas; ++cicada)
+        song.enableSound(cicada);
+    // Listening while the second is still silent holds its layer down, so the mix never reaches its finale.
+    song.disableSound(2);
+    song.setNasloucha(true);
+    song.mixer().gain(1).volume = 1;
+    measureShareOfCore(state, engine);
+}
+BENCHMARK(cicadaSong)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace q3
