@@ -14,6 +14,7 @@
 #include "scenes/spout/certi/DevilStage.h"
 #include "scenes/spout/certi/SoundCerti.h"
 #include "scenes/termite/SoundTermiti.h"
+#include "scenes/termite/cajovnik/SoundCikady.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,6 +129,22 @@ void devilsSong(benchmark::State& state) {
     measureShareOfCore(state, bench.engine, keepSinging);
 }
 BENCHMARK(devilsSong)->Unit(benchmark::kMillisecond);
+
+/// The cicadas' trio with all three singing and their layers swelling as he listens: six stems, no finale.
+void cicadaSong(benchmark::State& state) {
+    SongBench bench{"Cajovnik/CikadaNormal1",  "Cajovnik/CikadaNormal2",  "Cajovnik/CikadaNormal3",
+                    "Cajovnik/CikadaNaslech1", "Cajovnik/CikadaNaslech2", "Cajovnik/CikadaNaslech3",
+                    "Cajovnik/CikadyFinale"};
+    cajovnik::SoundCikady song(bench.scope, {.distance = [](double, double) { return 300.0; }});
+    for (int cicada = 1; cicada <= cajovnik::SoundCikady::kCicadas; ++cicada)
+        song.enableSound(cicada);
+    // Listening while the second is still silent holds its layer down, so the mix never reaches its finale.
+    song.disableSound(2);
+    song.setNasloucha(true);
+    song.mixer().gain(1).volume = 1;
+    measureShareOfCore(state, bench.engine);
+}
+BENCHMARK(cicadaSong)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace q3

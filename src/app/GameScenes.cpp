@@ -9,7 +9,9 @@
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/termite/brambory/Brambory.h"
+#include "scenes/termite/cajovnik/Cajovnik.h"
 #include "scenes/termite/jungle/Jungle.h"
+#include "scenes/termite/louka/Louka.h"
 #include "scenes/termite/pahyl/Pahyl.h"
 #include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
@@ -40,6 +42,8 @@ SceneFactory gameScenes() {
     scenes.add<Brambory>("Brambory");
     scenes.add<Termiti>("Termiti");
     scenes.add<Jungle>("Jungle");
+    scenes.add<Cajovnik>("Cajovnik");
+    scenes.add<Louka>("Louka");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");

@@ -244,14 +244,16 @@ Fields fieldsOf(StatesBrambory& record) {
 
 Fields fieldsOf(StatesLouka& record) {
     const ValidValues breeds = oneOf({"", "A", "B", "C", "AB", "AC", "BC"});
+    // Only the states in which a flower holds are ever stored.
+    const ValidValues holes = oneOf({0, 2, 3, 5, 9, 13, 17, 20});
     return {
-        {FIELD(kytka1)},
-        {FIELD(kytka2)},
-        {FIELD(kytka3)},
-        {FIELD(kytka4)},
-        {FIELD(kytka5)},
-        {FIELD(kytka6)},
-        {FIELD(kytka7)},
+        {FIELD(kytka1), holes},
+        {FIELD(kytka2), holes},
+        {FIELD(kytka3), holes},
+        {FIELD(kytka4), holes},
+        {FIELD(kytka5), holes},
+        {FIELD(kytka6), holes},
+        {FIELD(kytka7), holes},
         {FIELD(kytka1t), breeds},
         {FIELD(kytka2t), breeds},
         {FIELD(kytka3t), breeds},

@@ -4,6 +4,7 @@
 #include "drive/Player.h"
 #include "engine/core/Error.h"
 #include "state/Items.h"
+#include "state/States.h"
 
 #include <algorithm>
 #include <string_view>
@@ -18,6 +19,8 @@ struct Visit {
             player.set(assignment);
         for (const std::string_view item : items)
             player.addItem(item);
+        if (savedAt >= 0)
+            states().skretFromId = states().skretToId = savedAt;
         player.goTo(level, tag);
         checkNames();
     }
@@ -41,6 +44,8 @@ struct Visit {
     /// Hotspots through which the player acts while the gnome is hidden, such as a lever in a close-up:
     /// while one is enabled, the player is in control.
     std::vector<std::string_view> controls;
+    /// For a visit that resumes a save: the waypoint where the save left the gnome.
+    int savedAt = -1;
 
     [[nodiscard]] bool inControlBy(const Player& player) const {
         return std::ranges::any_of(controls, [&](std::string_view name) { return player.isEnabled(name); });
@@ -110,6 +115,18 @@ inline const std::vector<Visit>& visits() {
         {"TurtleOutOfTheHole", "Zelvak", "Spodek1", {"Zelvak.zelva=3", "Zelvak.broucekVyplivnuty=true"}},
         {"TurtleComingBack", "Zelvak", "", {"Zelvak.zelva=4", "Zelvak.broucekVyplivnuty=true"}},
         {"StumpFromMeadow", "Pahyl", "Louka"},
+        {"MeadowLanding", "Louka", "Vesmir"},
+        {"MeadowFromTent", "Louka", "Cajovnik", {"Brambory.cmelak=6"}, {Items::plodB}},
+        {"MeadowFromStump",
+         "Louka",
+         "Pahyl",
+         {"Brambory.cmelak=6", "Louka.kytka4=9", "Louka.kytka4t=AB", "Louka.kytka6=17", "Louka.kytka6t=BC"}},
+        {"MeadowResumed", "Louka", "Saved", {"Louka.kytka2=2", "Louka.kytka2t=C"}},
+        {"MeadowVesselFree",
+         "Louka",
+         "Vesmir",
+         {"Louka.volnyUfo=true", "Chram.ufoPrsten=true", "Louka.slyselDucha=true"},
+         {Items::salek}},
         {"StumpFromMoundBack", "Pahyl", "TermitiPozadi", {"Pahyl.slyselDucha=true"}},
         {"StumpFromMoundHole", "Pahyl", "TermitiPozadiDira", {"Brambory.cmelak=6"}},
         {"StumpFromMoundFront", "Pahyl", "TermitiPopredi"},
@@ -133,6 +150,24 @@ inline const std::vector<Visit>& visits() {
         {"JungleFromChute", "Jungle", "Skluzavka"},
         {"JungleResumed", "Jungle", "Saved"},
         {"JungleTapirCarriesTheSucker", "Jungle", "Cajovnik", {"Jungle.tapirPrisaty=true"}},
+        {"JungleParrotAsleepFruitsRipe",
+         "Jungle",
+         "Skluzavka",
+         {"Jungle.papSpi=true", "Jungle.jidlo=2", "Jungle.kytka1=8", "Jungle.kytka2=5", "Jungle.pap2akci=4"}},
+        {"JungleFlowersBloomWithFruitCAbout",
+         "Jungle",
+         "Skluzavka",
+         {"Jungle.kytka1=6", "Jungle.tapirPrisaty=true", "Louka.kytka3t=C"},
+         {Items::plodAC}},
+        {"TeaMakerFromMeadow", "Cajovnik", "Louka"},
+        {"TeaMakerFromJungle", "Cajovnik", "Jungle", {"Chram.hlavyVsude=true"}},
+        {"TeaMakerResumed", "Cajovnik", "Saved", {"Cajovnik.utrzeny=true", "Cajovnik.plodZem=true"}},
+        {"TeaMakerResumedOnSeat", "Cajovnik", "Saved", {"Cajovnik.salekVzal=true"}, {}, {}, 18},
+        {"TeaMakerCooking",
+         "Cajovnik",
+         "Louka",
+         {"Cajovnik.vari=true", "Cajovnik.slyselDucha=true", "Cajovnik.salekVzal=true"},
+         {Items::mandragora, Items::salek}},
         {"NadobaLanding", "Nadoba", "Vesmir", {"Nadoba.lepidloCount=6"}, {Items::lepidlo}},
         {"NadobaFromTurtle",
          "Nadoba",

@@ -1,6 +1,9 @@
 #include "JungleSteps.h"
 #include "assets/Assets.h"
+#include "assets/timeline/TimelineMovie.h"
 #include "drive/Sight.h"
+#include "game/core/Scene.h"
+#include "game/core/camera/Camera.h"
 #include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
 #include "state/Directions.h"
@@ -36,6 +39,16 @@ protected:
         EXPECT_EQ(player.gnome().color(), kShade);
     }
 
+    /// A clip of the gnome's layer, where hotspots may have the same names; null when there is none.
+    [[nodiscard]] TimelineMovie* clip(std::string_view name) const {
+        const Container& near = *player.object("KrytkaCervik").parent();
+        for (int i = 0; i < near.numChildren(); ++i)
+            if (auto* movie = dynamic_cast<TimelineMovie*>(near.childAt(i).get());
+                movie && movie->name() == name)
+                return movie;
+        return nullptr;
+    }
+
     [[nodiscard]] static bool plays(std::string_view name) {
         return global().music().currentMusic() && global().music().currentMusicName() == name;
     }
@@ -65,6 +78,23 @@ void finishTheVisit(Player& player) {
     leaveForTeaMaker(player);
 }
 
+/// In from the chute, fruit C, and up to the tea maker.
+void fruitRoad(Player& player) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    pickFruitC(player);
+    leaveForTeaMaker(player);
+}
+
+/// From any save of that road he gets the fruit, if he has not got it yet, and leaves.
+void finishTheFruitRoad(Player& player) {
+    player.waitUntil("he is in the jungle", [&] { return player.gnome().parent() != nullptr; });
+    player.waitForControl();
+    if (!player.hasItem(Items::plodC))
+        pickFruitC(player);
+    leaveForTeaMaker(player);
+}
+
 } // namespace
 
 TEST_F(JungleVisit, FromTheTeaMakerHeClimbsDownIntoTheNearBranches) {
@@ -78,7 +108,7 @@ TEST_F(JungleVisit, FromTheTeaMakerHeClimbsDownIntoTheNearBranches) {
     EXPECT_EQ(player.gnome().color(), kUnshaded);
     // Toward the middle of the upper floor he passes in front of the fog, just below the grey parrot.
     player.walkTo(8);
-    EXPECT_EQ(placesAbove("Papouch2"), -1);
+    EXPECT_EQ(placesAbove("MlhaRotujici1"), 1);
     player.walkTo(5);
     expectOnTheFarBranches();
     leaveForTeaMaker(player);
@@ -193,8 +223,127 @@ TEST_F(JungleVisit, WithTheSuckerOnTheTapirNoSuckerHangsBesideIt) {
         SCOPED_TRACE(stuck);
         states().Jungle.tapirPrisaty = stuck;
         player.goTo("Jungle", "Cajovnik");
-        EXPECT_EQ(findObject("PrisavkaTapir") != nullptr, !stuck);
+        EXPECT_EQ(findJungleClip(player, "PrisavkaTapir") != nullptr, !stuck);
     }
+}
+
+TEST_F(JungleVisit, TheWaspCarriesPollenForFruitC) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    pickFruitC(player);
+    EXPECT_TRUE(states().Jungle.tapirPrisaty);
+}
+
+TEST_F(JungleVisit, RepeatingTheGreyParrotFourTimesOverEarnsTheTalker) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(24);
+    // The first sequence is known: the monkey, then the woodpecker.
+    soundAnimal(player, 10);
+    soundAnimal(player, 11);
+    for (int length = 3; length <= 5; ++length) {
+        SCOPED_TRACE(length);
+        repeatTheGreyParrot(player);
+    }
+    player.waitUntil("the achievement", [&] { return player.hasAchievement("MluviciPapouch"); });
+    EXPECT_EQ(states().Jungle.pap2akci, 2);
+}
+
+TEST_F(JungleVisit, TheLittleParrotEatsASecondFruitAndFallsAsleep) {
+    states().Jungle.jidlo = 1;
+    states().Jungle.kytka2 = 5;
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(20);
+    player.waitUntil("the achievement", [&] { return player.hasAchievement("SpiciPapouch"); });
+    EXPECT_TRUE(states().Jungle.papSpi);
+    EXPECT_EQ(states().Jungle.kytka2, 1);
+    player.waitForHotspot("PapouchSpi");
+}
+
+TEST_F(JungleVisit, AsleepFromAnEarlierVisitTheParrotSnoresAndTwoTapsMayWakeIt) {
+    states().Jungle.papSpi = true;
+    states().Jungle.jidlo = 2;
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(20);
+    const TimelineMovie& parrot = jungleClip(player, "Papouch1");
+    EXPECT_EQ(parrot.currentFrame(), 8);
+    for (int tries = 0; states().Jungle.papSpi; ++tries) {
+        ASSERT_LT(tries, 20) << "it never wakes";
+        player.tapWhenReady("PapouchSpi");
+        player.tapWhenReady("PapouchSpi");
+        player.wait(1);
+    }
+    EXPECT_EQ(states().Jungle.jidlo, 1);
+    EXPECT_FALSE(player.isEnabled("PapouchSpi"));
+}
+
+TEST(JungleSaves, EachSaveOfTheFruitRoadResumesAndTheFruitStillComes) {
+    Player player;
+    player.start();
+    std::vector<CollectedSave> saves;
+    {
+        const SaveCollector collector(player, kFramesBetweenSaves);
+        fruitRoad(player);
+        saves = collector.saves();
+    }
+    ASSERT_FALSE(saves.empty());
+    for (const CollectedSave& save : saves)
+        checkResume(save, finishTheFruitRoad);
+}
+
+TEST_F(JungleVisit, AFruitLetGoHalfPulledSpringsBackRipeAndAFullPullTakesIt) {
+    // Asleep, the little parrot leaves the ripe fruit alone.
+    states().Jungle.papSpi = true;
+    states().Jungle.jidlo = 2;
+    states().Jungle.kytka2 = 5;
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(20);
+    const TimelineMovie& flower = jungleClip(player, "Kytka2");
+    const Point from = player.reach("Kytka2");
+    player.hand().drag({from, {from.x, from.y - 60}}, 0.5);
+    EXPECT_EQ(flower.currentFrame(), 7);
+    player.waitUntil("it is ripe again", [&] { return flower.currentFrame() == 5; });
+    EXPECT_FALSE(player.hasItem(Items::plodC));
+    EXPECT_TRUE(player.scene().camera().zoomEnabled());
+
+    pullTheFruit(player, 2);
+    EXPECT_TRUE(player.hasItem(Items::plodC));
+    EXPECT_EQ(states().Jungle.kytka2, 1);
+    EXPECT_TRUE(plays("PlanetaTermiti/HuPisnicka"));
+    player.waitUntil("it is bare", [&] { return flower.currentFrame() == 1; });
+}
+
+TEST_F(JungleVisit, WhileFruitCIsAboutABareFlowerStaysBare) {
+    states().Jungle.kytka2 = 1;
+    states().items.emplace_back(Items::plodAC);
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.wait(20);
+    EXPECT_EQ(jungleClip(player, "Kytka2").currentFrame(), 1);
+}
+
+TEST_F(JungleVisit, TheSuckerPulledTooFarRightTearsLooseAndHangsAgain) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(19);
+    player.waitForHotspot("PrisavkaTapir");
+    const DisplayObject& spot = player.hotspot("PrisavkaTapir");
+    const Point from = player.reach(spot);
+    // Level with the stalk's root, far to its right.
+    const Point right = spot.parent()->localToGlobal({620, 722});
+    player.hand().press(from);
+    player.hand().glide(from, right, 20);
+    player.hand().release(right);
+    EXPECT_FALSE(states().Jungle.tapirPrisaty);
+    EXPECT_TRUE(player.object("Prisavka1").visible());
+    player.wait(1.5);
+    EXPECT_FALSE(player.object("Prisavka1").visible());
+    const TimelineMovie& hanging = jungleClip(player, "PrisavkaTapir");
+    EXPECT_TRUE(hanging.visible());
+    EXPECT_EQ(hanging.currentFrame(), 2);
 }
 
 TEST(JungleSaves, EachResumesAndTheCrossingGoesOn) {

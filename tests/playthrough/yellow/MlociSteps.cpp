@@ -22,16 +22,6 @@ constexpr double kNotch = 29;
 /// The push after the last stroke that brought the station's ride to its last stretch.
 constexpr int kLastStretch = 840;
 
-void stroke(Player& player, Point middle) {
-    player.hand().glide(middle, middle + Point{-kStroke, 0}, 12);
-    player.wait(0.2);
-    player.hand().glide(middle + Point{-kStroke, 0}, middle + Point{kStroke, 0}, 24);
-    player.wait(0.2);
-    player.hand().glide(middle + Point{kStroke, 0}, middle, 12);
-    // A push takes 1.5 s; strokes made meanwhile wait for it.
-    player.wait(1.2);
-}
-
 bool nearTheTop() {
     return !states().Mloci.sceneMloci && states().Mloci.jizdaFrame >= kLastStretch;
 }
@@ -49,20 +39,29 @@ void pullFrom(Player& player, std::string_view hotspot, const std::function<Poin
     player.hand().release(end);
 }
 
-/// The willow's body, of which the hotspot is a part of the head.
-const DisplayObject& bodyOf(Player& player, std::string_view head) {
-    const DisplayObject* object = &player.object(head);
-    for (int up = 0; up < 4; ++up)
-        object = object->parent();
-    return *object;
-}
-
 /// A point beside a willow's foot, in the stage's units.
 Point besideFoot(const DisplayObject& body, Point offset) {
     return body.parent()->localToGlobal(body.position() + offset);
 }
 
 } // namespace
+
+void strokeLever(Player& player, Point middle) {
+    player.hand().glide(middle, middle + Point{-kStroke, 0}, 12);
+    player.wait(0.2);
+    player.hand().glide(middle + Point{-kStroke, 0}, middle + Point{kStroke, 0}, 24);
+    player.wait(0.2);
+    player.hand().glide(middle + Point{kStroke, 0}, middle, 12);
+    // A push takes 1.5 s; strokes made meanwhile wait for it.
+    player.wait(1.2);
+}
+
+const DisplayObject& bodyOf(Player& player, std::string_view head) {
+    const DisplayObject* object = &player.object(head);
+    for (int up = 0; up < 4; ++up)
+        object = object->parent();
+    return *object;
+}
 
 void callWillowSpirit(Player& player) {
     player.walkTo(2);
@@ -109,7 +108,7 @@ void waitForTheDanceToEnd(Player& player) {
     player.waitForControl();
 }
 
-void dropSeed(Player& player) {
+void bendOldWillowDown(Player& player) {
     player.walkTo(2);
     const DisplayObject& body = bodyOf(player, "VrbakHlava");
     // Low at the left: the grip lies half a head above the foot.
@@ -119,6 +118,10 @@ void dropSeed(Player& player) {
             return besideFoot(body, {-400, 200});
         },
         3);
+}
+
+void dropSeed(Player& player) {
+    bendOldWillowDown(player);
     player.waitUntil(
         "the young willow has grown",
         [&] { return states().Mloci.mladyVrbak && bodyOf(player, "VrbakMladyHlava").visible(); }, 20);
@@ -171,8 +174,8 @@ void pumpToTheTop(Player& player) {
     const Point middle = player.reach(player.object("DetailPaka"));
     player.hand().press(middle);
     while (!nearTheTop())
-        stroke(player, middle);
-    stroke(player, middle);
+        strokeLever(player, middle);
+    strokeLever(player, middle);
     player.wait(1);
     player.hand().release(middle);
     player.waitForArrival(17);

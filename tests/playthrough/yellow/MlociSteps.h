@@ -6,6 +6,8 @@
 namespace q3::mloci {
 
 // The pond.
+/// The willow's body, of which the hotspot is a part of the head.
+[[nodiscard]] const DisplayObject& bodyOf(Player& player, std::string_view head);
 /// Listens to the old willow with the flute, calls its spirit and lets it show the chord.
 void callWillowSpirit(Player& player);
 /// Wakes the three newts, until they sing.
@@ -14,7 +16,9 @@ void wakeNewts(Player& player);
 void setChord(Player& player);
 /// Waits for the dance song to end and the newts to fall asleep.
 void waitForTheDanceToEnd(Player& player);
-/// Bends the old willow to the far left, until the young one has grown.
+/// Bends the old willow to the far left and lets go.
+void bendOldWillowDown(Player& player);
+/// The same, until the young one has grown.
 void dropSeed(Player& player);
 /// Squeezes glue out of the young willow and takes it.
 void takeGlue(Player& player);
@@ -27,6 +31,8 @@ void callBird(Player& player);
 void rideDown(Player& player);
 /// From anywhere in the pond up to the station, with the gnome out of the car.
 void rideUp(Player& player);
+/// With the finger on the lever at `middle`: to the low end, the high end and back, and a wait for the push.
+void strokeLever(Player& player, Point middle);
 /// Works the lever from end to end until the car stands at the top, and lets go.
 void pumpToTheTop(Player& player);
 /// The lever is shown and ready to be worked.

@@ -2,8 +2,14 @@
 #include "assets/Assets.h"
 #include "assets/blocks/MatrixTrack.h"
 #include "assets/blocks/Strands.h"
+#include "assets/timeline/TimelineMovie.h"
+#include "drive/Sight.h"
 #include "game/gnome/Skritek.h"
+#include "scenes/kit/ClipSlot.h"
+#include "scenes/kit/MatrixTrackPlayer.h"
+#include "scenes/kit/ScriptedScene.h"
 #include "scenes/yellow/mloci/Layout.h"
+#include "scenes/yellow/mloci/VrbakKyvani.h"
 #include "state/Items.h"
 #include "state/States.h"
 #include "support/GameTest.h"
@@ -86,6 +92,83 @@ TEST_F(Newts, TheChordTheSeedAndTheGlueAreWonByTouches) {
     EXPECT_FALSE(record.seminkoPada);
     EXPECT_EQ(record.mlok1 + record.mlok2 + record.mlok3, 0);
     EXPECT_TRUE(player.hasItem(Items::lepidlo));
+}
+
+TEST_F(Newts, AClipThatSendsTheGnomeOutOfTheCarTakesTheLeverAwayAndLetsHimBoardAgain) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    for (const bool ready : {false, true}) {
+        player.walkTo(kBesideCar);
+        player.tapWhenReady("Lanovka");
+        player.waitUntil("he sits in the car", [&] { return !player.gnome().visible(); });
+        player.waitUntil("the lever is in reach", [&] { return leverInReach(player); });
+        if (ready)
+            player.waitForHotspot("Lanovka");
+
+        auto& scene = dynamic_cast<ScriptedScene&>(player.scene());
+        const Ref<TimelineMovie> sender(&addMovie(*scene.animSkretLayer(), "VystupZLanovky"));
+        player.waitUntil("he is out of the car", [&] { return player.gnome().visible(); });
+        EXPECT_FALSE(sender->parent()) << "the clip that sent him out is gone";
+        player.waitForArrival(kBesideCar);
+        player.waitForControl();
+        EXPECT_FALSE(player.object("DetailPaka").parent()->visible()) << ready;
+    }
+    // Nothing is left of those rides: he boards and rides up as ever.
+    rideUp(player);
+    EXPECT_FALSE(states().Mloci.sceneMloci);
+}
+
+TEST_F(Newts, TheSeedFallsAndTheYoungWillowGrowsBehindTheMist) {
+    player.set("Mloci.sceneMloci=true");
+    player.set("Mloci.cepickaPryc=true");
+    player.goTo("Mloci");
+    bendOldWillowDown(player);
+    for (const std::string_view clip : {"SeminkoDoVody", "VrbakMladyRust"}) {
+        player.waitUntil(
+            clip, [&] { return findObject(clip) != nullptr; }, 20);
+        const DisplayObject& placed = *findObject(clip);
+        const Container& middle = *placed.parent();
+        EXPECT_LT(middle.childIndex(placed), middle.childIndex(player.object("Mlha"))) << clip;
+    }
+}
+
+TEST_F(Newts, ASeedSavedFallingHasLandedAndTheOldWillowSpringsBackUpright) {
+    for (const std::string_view field :
+         {"sceneMloci", "cepickaPryc", "seminkoVypadlo", "mladyVrbak", "seminkoPada"})
+        player.set(fmt::format("Mloci.{}=true", field));
+    player.goTo("Mloci");
+    EXPECT_FALSE(states().Mloci.seminkoPada);
+    bendOldWillowDown(player);
+    const auto& body = dynamic_cast<const MatrixTrackPlayer&>(bodyOf(player, "VrbakHlava"));
+    player.waitUntil(
+        "the old willow stands upright",
+        [&] { return std::abs(body.shownFrame() - VrbakKyvani::kUpright) < 3; }, 10);
+}
+
+TEST_F(Newts, OutAtTheTopTheLeverTakesNoTouch) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    rideUp(player);
+    const DisplayObject& lever = player.object("DetailPaka");
+    EXPECT_FALSE(touches(pointAt(lever, {0.5, 0.5}), lever)) << "a lever gone from sight still takes touches";
+}
+
+TEST_F(Newts, ACarThatAPushBringsToTheTopShortOfTheRidesEndIsLetGoAsTheFingerLifts) {
+    player.set("Mloci.sceneMloci=false");
+    // A push forwards the clip to the frame 88 on, which shows the one before it: one push from here ends on
+    // the first frame that counts as the top, and the finger is lifted after it.
+    player.set(fmt::format("Mloci.jizdaFrame={}", 919 - 87));
+    saveGnomeAt(kInCar);
+    player.goTo("Mloci");
+    player.waitUntil("the lever is in reach", [&] { return leverInReach(player); });
+    player.wait(1.5);
+    const Point middle = player.reach(player.object("DetailPaka"));
+    player.hand().press(middle);
+    strokeLever(player, middle);
+    player.wait(2);
+    player.hand().release(middle);
+    player.waitForArrival(kStationCar);
+    player.waitForControl();
 }
 
 TEST_F(Newts, ARideSavedAtTheTopLetsTheGnomeOutAndOneSavedUnderWayGoesOnByTheLever) {

@@ -3,12 +3,22 @@
 #include "assets/timeline/TimelineMovie.h"
 #include "scenes/kit/ClipSlot.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/MatrixTrackPlayer.h"
 #include "scenes/kit/SoundGroup.h"
-#include "scenes/kit/StarSky.h"
+#include "scenes/termite/FallingStars.h"
+#include "scenes/termite/jungle/Animals.h"
+#include "scenes/termite/jungle/Area.h"
 #include "scenes/termite/jungle/BigSucker.h"
+#include "scenes/termite/jungle/Bird.h"
 #include "scenes/termite/jungle/Floors.h"
+#include "scenes/termite/jungle/Flowers.h"
+#include "scenes/termite/jungle/GreyParrot.h"
 #include "scenes/termite/jungle/Layout.h"
+#include "scenes/termite/jungle/SleepyParrot.h"
 #include "scenes/termite/jungle/Soundtrack.h"
+#include "scenes/termite/jungle/SpringSucker.h"
+#include "scenes/termite/jungle/Tapir.h"
+#include "scenes/termite/jungle/Wasp.h"
 #include "state/States.h"
 
 namespace q3 {
@@ -16,12 +26,6 @@ namespace q3 {
 using namespace jungle;
 
 namespace {
-
-// The stars fall across the sky above the branches, a quarter turn from their usual way, and do not wheel.
-constexpr Point kSkyCentre{860, 540};
-constexpr double kSkyRotation = kPi / 2;
-constexpr double kSkyFallBase = 2.5e-7;
-constexpr double kSkyFallScale = 250;
 
 constexpr std::string_view kBack = "Jungle/JungleBack/";
 constexpr std::string_view kMain = "Jungle/JungleMain/";
@@ -96,6 +100,8 @@ constexpr NearChild kUpperChildren[] = {
     {"Tapir", {510.45, 766}, Clip},
 };
 constexpr Point kSmallSucker{510.45, 766};
+/// The sucker on its stalk while it is dragged or springs back, drawn from its track of matrices.
+constexpr Point kSwing{434.85, 763.6};
 constexpr NearChild kLowerChildren[] = {
     {"Papouch1", {835, 580}, Clip},
     {"MlhaRotujici3", {1625, 529}, Main},
@@ -129,16 +135,49 @@ constexpr Hotspot kFarHotspots[] = {
 // The hotspots of the animals, the flowers, the hive and the tapir wait, switched off, for the gnome to come
 // near.
 constexpr Hotspot kNearHotspots[] = {
-    {"P6", {998, 94, 182, 155}},    {"P7", {731, 268, 159, 139}},
-    {"P8", {889, 260, 150, 117}},   {"P10", {1180, 98, 205, 214}},
-    {"P9", {1039, 202, 185, 119}},  {"P11", {1384, 98, 159, 214}},
-    {"P12", {1543, 94, 164, 207}},  {"P13", {1654, 119, 109, 105}, Cursor::WalkRight},
-    {"P14", {436, 437, 177, 158}},  {"P15", {613, 445, 144, 139}},
-    {"P16", {758, 407, 143, 174}},  {"P17", {901, 417, 127, 161}},
-    {"P18", {1028, 417, 159, 197}}, {"P19", {535, 728, 231, 147}},
-    {"P20", {766, 730, 159, 164}},  {"P21", {924, 730, 135, 190}},
-    {"P22", {1060, 678, 159, 209}}, {"P23", {1218, 601, 154, 190}},
-    {"P24", {1373, 580, 106, 163}}, {"P25", {1479, 584, 104, 154}},
+    {"P6", {998, 94, 182, 155}},
+    {"P7", {731, 268, 159, 139}},
+    {"P8", {889, 260, 150, 117}},
+    {"P10", {1180, 98, 205, 214}},
+    {"P9", {1039, 202, 185, 119}},
+    {"P11", {1384, 98, 159, 214}},
+    {"P12", {1543, 94, 164, 207}},
+    {"P13", {1654, 119, 109, 105}, Cursor::WalkRight},
+    {"P14", {436, 437, 177, 158}},
+    {"P15", {613, 445, 144, 139}},
+    {"P16", {758, 407, 143, 174}},
+    {"P17", {901, 417, 127, 161}},
+    {"P18", {1028, 417, 159, 197}},
+    {"P19", {535, 728, 231, 147}},
+    {"P20", {766, 730, 159, 164}},
+    {"P21", {924, 730, 135, 190}},
+    {"P22", {1060, 678, 159, 209}},
+    {"P23", {1218, 601, 154, 190}},
+    {"P24", {1373, 580, 106, 163}},
+    {"P25", {1479, 584, 104, 154}},
+    // The little parrot looking right, looking left and asleep.
+    {"Papouch1R", {831, 583, 74, 107}, Cursor::Button, Disabled},
+    {"Papouch1L", {706, 574, 74, 107}, Cursor::Button, Disabled},
+    {"PapouchSpi", {751, 634, 92, 67}, Cursor::Button, Disabled},
+    // The animals of the repeat game and the grey parrot.
+    {"Kokon", {1294, 105, 69, 89}, Cursor::Button, Disabled},
+    {"Termit1", {902, 192, 77, 64}, Cursor::Button, Disabled},
+    {"Datlik", {1469, 156, 63, 72}, Cursor::Button, Disabled},
+    {"Hryzec2", {1751, 84, 59, 64}, Cursor::Button, Disabled},
+    {"Hryzec1", {1791, 144, 102, 86}, Cursor::Button, Disabled},
+    {"Papouch2", {1380, 339, 102, 109}, Cursor::Button, Disabled},
+    {"Skrekal", {1158, 288, 102, 98}, Cursor::Button, Disabled},
+    {"Cervik", {1280, 530, 114, 114}, Cursor::Button, Disabled},
+    // The flowers, the hive and the wasp's waiting spot.
+    {"Kytka2", {905, 660, 74, 79}, Cursor::Button, Disabled},
+    {"Kytka1", {638, 613, 91, 68}, Cursor::Button, Disabled},
+    {"Ul", {415, 559, 74, 72}, Cursor::Button, Disabled},
+    {"Vosa0", {475, 669, 74, 72}, Cursor::Button, Disabled},
+    {"PrisavkaTapir", {390, 891, 74, 68}, Cursor::Button, Disabled},
+    {"Tapir", {501, 820, 138, 68}, Cursor::Button, Disabled},
+    // The little bird, which flits from perch to perch, and the second termite.
+    {"Pipak", {611, 351, 74, 72}, Cursor::Button, Disabled},
+    {"Termit2", {1648, 270, 70, 70}, Cursor::Button, Disabled},
 };
 
 // How loud each group is from where he walks. Anywhere on the upper path the flowers are far and the animals
@@ -229,12 +268,16 @@ void addNearChild(Container& near, const NearChild& child) {
 
 void Jungle::onInit() {
     ScriptedScene::onInit();
+    Area& area = add<Area>();
     add<Soundtrack>();
-    addSky();
+    termite::addFallingStars(*this);
+    Bird& littleBird = add<Bird>();
     const Layers layers = addLayers();
     Container& near = *layers.near;
     addHotspots(*layers.far, kFarHotspots);
     addHotspots(near, kNearHotspots);
+    littleBird.start(near);
+    add<Animals>(near, area, add<GreyParrot>(near));
 
     Skritek& him = takeGnome(near);
     him.setFps(TimelineMovie::kDefaultFps);
@@ -247,22 +290,25 @@ void Jungle::onInit() {
     Floors& floors = add<Floors>(Floors::Anchors{
         .far = *layers.far, .fog = near.childByName("KrytkaCervik"), .parrot = near.childByName("Papouch2")});
     add<BigSucker>(dynamic_cast<TimelineMovie&>(*near.childByName("Prisavka")), floors);
+    addFlowerFloors(near, area, layers.hanging);
     floors.placeGnome();
     if (states().skretFromId < kFirstHeard) {
         for (const SoundGroup* group : {&flowers, &animals, &bird})
             group->setVolume(kFarAway);
     }
+    feature<SleepyParrot>().sleepOn();
     finishInit(near);
     hangTopCover(*layers.front);
     onResized([this, front = layers.front] { hangTopCover(*front); });
 }
 
-void Jungle::addSky() {
-    Hvezdy& stars = add<StarSky>().stars();
-    stars.center(kSkyCentre.x, kSkyCentre.y);
-    stars.setRotation(kSkyRotation);
-    stars.setRotSpeed(0);
-    stars.setSpeed((kSkyFallBase + Hvezdy::defaultSpeed()) * kSkyFallScale);
+/// The flowers, the wasp, the tapir with its sucker and the little parrot: between them they give fruit C.
+void Jungle::addFlowerFloors(Container& near, Area& area, const Ref<TimelineMovie>& hanging) {
+    Wasp& wasp = add<Wasp>(dynamic_cast<ClipSlot&>(*near.childByName("VosaDrzak")), near, area);
+    Flowers& flowers = add<Flowers>(near, area, wasp);
+    Tapir& tapir = add<Tapir>(near, area, flowers);
+    add<SpringSucker>(hanging, dynamic_cast<MatrixTrackPlayer&>(*near.childByName("Prisavka1")), tapir);
+    add<SleepyParrot>(near, area, flowers, wasp);
 }
 
 Jungle::Layers Jungle::addLayers() {
@@ -270,24 +316,28 @@ Jungle::Layers Jungle::addLayers() {
     Container& far = addLayer({.zoom = 0.9, .panX = 0.9});
     addImages(far, kBack, kFarBranches);
     Container& near = addLayer();
-    addNearChildren(near);
+    Ref<TimelineMovie> hanging = addNearChildren(near);
     addImages(addLayer({.zoom = 1.1, .panX = 1.1}), kMain, kSideBranches);
     addImages(addLayer({.zoom = 1.2, .panX = 1.2}), kMain, kLowBranches);
     Container& front = addLayer({.zoom = 1.3, .panX = 1.3});
     addImages(front, kMain, kNearest);
-    return {&far, &near, &front};
+    return {&far, &near, &front, std::move(hanging)};
 }
 
-void Jungle::addNearChildren(Container& near) {
+Ref<TimelineMovie> Jungle::addNearChildren(Container& near) {
     for (const NearChild& child : kUpperChildren)
         addNearChild(near, child);
+    Ref<TimelineMovie> hanging;
     if (!states().Jungle.tapirPrisaty)
-        addMovie(near, "PrisavkaTapir", kSmallSucker);
+        hanging = addMovie(near, "PrisavkaTapir", kSmallSucker);
+    Ref<MatrixTrackPlayer> swing =
+        MatrixTrackPlayer::withImages("Jungle/Prisavka1", "Jungle/JungleMain", Spring::kHanging);
+    swing->setPosition(kSwing.x, kSwing.y);
+    swing->setName("Prisavka1");
+    near.addChild(swing);
     for (const NearChild& child : kLowerChildren)
         addNearChild(near, child);
-    Ref<Container> holder = make<Container>();
-    holder->setPosition(kWaspHolder.x, kWaspHolder.y);
-    near.addChild(holder);
+    near.emplaceChild<ClipSlot>(Placement{.at = kWaspHolder})->setName("VosaDrzak");
     addImages(near, kMain, std::span(&kHiveCover, 1));
 
     DisplayObject& worm = *near.childByName("Cervik");
@@ -295,6 +345,7 @@ void Jungle::addNearChildren(Container& near) {
     animate(worm, kWormRockSeconds).rotation(kWormRock).ease(Ease::InOut).repeat(Tween::kForever).reverse();
     near.childByName("Hryzec1")->setRotation(degrees(kGnawerTurn));
     turnFogs(near);
+    return hanging;
 }
 
 void Jungle::turnFogs(Container& near) {

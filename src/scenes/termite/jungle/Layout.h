@@ -23,4 +23,11 @@ inline constexpr std::string_view kFlowerGroup = "Kytky";
 inline constexpr std::string_view kAnimalGroup = "Opak";
 inline constexpr std::string_view kBirdGroup = "Ptacek";
 
+// Frames of the little parrot's clip that the flowers read and set: looking at flower 1 or eating its
+// fruit, and the same for flower 2.
+inline constexpr int kParrotEyes1 = 5;
+inline constexpr int kParrotEats1 = 6;
+inline constexpr int kParrotEyes2 = 1;
+inline constexpr int kParrotEats2 = 2;
+
 } // namespace q3::jungle

@@ -11,6 +11,8 @@ public:
 
     /// On the way out.
     static void leave();
+    /// Another music takes over: the jungle's own does not come meanwhile.
+    void holdOff() { mStart.cancel(); }
 
 private:
     /// The jungle's music comes after that pause, in place of a start still pending.

@@ -2,7 +2,7 @@
 
 #include "scenes/kit/DragonHeads.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/kit/StarSky.h"
+#include "scenes/termite/FallingStars.h"
 #include "scenes/termite/pahyl/Hole.h"
 #include "scenes/termite/pahyl/Layout.h"
 #include "scenes/termite/pahyl/Paths.h"
@@ -15,12 +15,6 @@ namespace q3 {
 using namespace pahyl;
 
 namespace {
-
-/// The stars fall across the stump's sky, a quarter turn from their usual way, and do not wheel.
-constexpr Point kSkyCentre{860, 540};
-constexpr double kSkyRotation = kPi / 2;
-constexpr double kSkyFallBase = 2.5e-7;
-constexpr double kSkyFallScale = 250;
 
 constexpr Picture kFarthest[] = {
     {"Plan5B", {{917, 463}}},
@@ -59,7 +53,7 @@ constexpr Hotspot kHotspots[] = {
 void Pahyl::onInit() {
     ScriptedScene::onInit();
     add<Soundtrack>();
-    addSky();
+    termite::addFallingStars(*this);
     const Layers layers = addLayers();
     Container& middle = *layers.middle;
     addHotspots(middle, kHotspots);
@@ -73,14 +67,6 @@ void Pahyl::onInit() {
 
     focusOnSkritek(Motion::AtOnce);
     finishInit(middle, {.top = TopCover::Removed});
-}
-
-void Pahyl::addSky() {
-    Hvezdy& stars = add<StarSky>().stars();
-    stars.center(kSkyCentre.x, kSkyCentre.y);
-    stars.setRotation(kSkyRotation);
-    stars.setRotSpeed(0);
-    stars.setSpeed((kSkyFallBase + Hvezdy::defaultSpeed()) * kSkyFallScale);
 }
 
 Pahyl::Layers Pahyl::addLayers() {

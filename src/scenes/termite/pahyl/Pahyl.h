@@ -11,7 +11,6 @@ public:
     void onInit() override;
 
 private:
-    void addSky();
     /// The layers from the back, with the one that the gnome walks in and its back grass.
     struct Layers {
         Container* middle;

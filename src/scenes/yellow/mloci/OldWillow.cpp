@@ -314,10 +314,9 @@ void OldWillow::placeBehindGrass(std::string_view timeline, Point at) {
     const Ref<DisplayObject> clip = scene().addAnimation(*mMiddle, timeline, at);
     if (const auto movie = clip.as<TimelineMovie>())
         sendLabelsToScene(*movie);
-    if (mFrontGrass) {
-        clip->removeFromParent();
-        insertBelow(*mFrontGrass, clip);
-    }
+    // Behind the mist as well, which lies just behind the grass.
+    if (mFrontGrass)
+        insertAbove(*mFrontGrass, clip, -1);
 }
 
 bool OldWillow::fluteAllowed() const {

@@ -38,6 +38,7 @@ PondCar::PondCar(ScriptedScene& scene, Container& middle) : Feature(scene) {
         feature<Ride>().readyAtPond();
         setCarHotspot(Cursor::Down, kCarHotspotTall);
     });
+    onLabel("MlociVystup", [this](DisplayObject& sender) { getOutBy(sender); });
     onLabel("Vyskocil", [this] { jumpOut(); });
     onLabel("LanovkaDole", [this] { feature<Ride>().showCar("LanovkaStoji"); });
     onLabel("Odjizdi", [this] { feature<Ride>().leavePond(); });
@@ -61,6 +62,7 @@ void PondCar::onTapCar() {
     Ride& ride = feature<Ride>();
     if (ride.hasRideClip()) {
         ride.getOutAtPond();
+        touchFeedback().displayTouchCursor(Cursor::Down);
         return;
     }
     feature<Newts>().disableAll();
@@ -77,6 +79,14 @@ void PondCar::board() {
     camera().setFocusAC2(2, 3);
     feature<Ride>().showCar("LanovkaOdjezd");
     setAll(kWaterHotspots, false);
+}
+
+/// Another clip of the level sends the gnome out of the car.
+void PondCar::getOutBy(DisplayObject& sender) {
+    sender.removeAndDispose();
+    camera().setZoomEnabled(true);
+    // As by a tap on the car: the lever, shown or ready, would be left to push a car that has gone.
+    feature<Ride>().getOutAtPond();
 }
 
 void PondCar::jumpOut() {

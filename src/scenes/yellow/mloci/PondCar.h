@@ -23,6 +23,7 @@ public:
 private:
     void onTapCar();
     void board();
+    void getOutBy(DisplayObject& sender);
     void jumpOut();
     void setCarHotspot(Cursor cursor, double height);
 

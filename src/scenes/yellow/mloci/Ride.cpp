@@ -124,7 +124,6 @@ void Ride::getOutAtPond() {
     showCar("MlociVystup");
     fadeLever(0, 0.5, "PakaPryc");
     mWorking = false;
-    touchFeedback().displayTouchCursor(Cursor::Down);
 }
 
 void Ride::leavePond() {
@@ -162,6 +161,8 @@ void Ride::standAtStation(TimelineMovie& clip) {
 }
 
 void Ride::getOutAtTop() {
+    // Faded out, it would still take the touches meant for the station.
+    hideLever();
     feature<Song>().dispose();
     if (mRideClip)
         states().Mloci.jizdaFrame = mRideClip->totalFrames();

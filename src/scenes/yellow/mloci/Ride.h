@@ -33,7 +33,7 @@ public:
     // At the pond.
     /// The gnome sits in the car: the lever may be pumped.
     void readyAtPond();
-    /// Before the first push: he gets out again.
+    /// Before the first push: he gets out again, and the lever goes.
     void getOutAtPond();
     /// The pond's ride clip has passed its swap: the station takes over.
     void leavePond();

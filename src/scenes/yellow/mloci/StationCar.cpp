@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/yellow/mloci/Layout.h"
 #include "scenes/yellow/mloci/Ride.h"
+#include "scenes/yellow/mloci/Song.h"
 #include "state/States.h"
 
 namespace q3::mloci {
@@ -55,6 +56,8 @@ StationCar::StationCar(ScriptedScene& scene, Container& middle) : Feature(scene)
     onLabel("Odjizdi", [] { atmoLoops().stopAtmoLoop(kStationLoop, kLoopFade); });
     onLabel("LanovkaDole", [this](TimelineMovie& clip) { feature<Ride>().arriveAtPond(clip); });
     onLabel("PakaPryc", [this] { feature<Ride>().hideLever(); });
+    // The pond, built next, silences the dance song without its end: the newts' dance ends here.
+    onDispose([this] { feature<Song>().setDancing(false); });
 }
 
 void StationCar::arriveRiding() {
