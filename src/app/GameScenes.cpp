@@ -8,11 +8,14 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/spout/mesic/Mesic.h"
+#include "scenes/spout/totemyjeskyne/TotemyJeskyne.h"
 #include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/cajovnik/Cajovnik.h"
 #include "scenes/termite/jungle/Jungle.h"
 #include "scenes/termite/louka/Louka.h"
 #include "scenes/termite/pahyl/Pahyl.h"
+#include "scenes/termite/skluzavka/Skluzavka.h"
 #include "scenes/termite/termiti/Termiti.h"
 #include "scenes/yellow/klicnice/Klicnice.h"
 #include "scenes/yellow/mloci/Mloci.h"
@@ -44,10 +47,13 @@ SceneFactory gameScenes() {
     scenes.add<Jungle>("Jungle");
     scenes.add<Cajovnik>("Cajovnik");
     scenes.add<Louka>("Louka");
+    scenes.add<Skluzavka>("Skluzavka");
     scenes.add<Nadoba>("Nadoba");
     scenes.add<Spodek2>("Spodek2");
     scenes.add<Klicnice>("Klicnice");
     scenes.add<Spodek1>("Spodek1");
+    scenes.add<TotemyJeskyne>("TotemyJeskyne");
+    scenes.add<Mesic>("Mesic");
     return scenes;
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace q3 {
 namespace {
@@ -51,7 +52,7 @@ void Walker::moveToWaypoint(int toId, int continueTo, int initDirection) {
         mGnome.figure.face(initDirection);
     timeline.updateFrame();
     mGnome.figure.setRotation(timeline.rotationAt(frame).value_or(0));
-    global().autosave(Autosave::Forced);
+    autosaveOn(toId);
     timeline.processFrameEvents();
     // He was just setting off from here, so there has been no arrival to stop him.
     if (alreadyThere && itinerary.current == toId && timeline.playing())
@@ -65,6 +66,16 @@ void Walker::moveToWaypoint(int toId, int continueTo, int initDirection) {
         if (mGnome.state.walkType != Turning)
             walkPath(*route);
     }
+}
+
+/// Only the enter callback that follows makes the new waypoint his, so until then the save would find him
+/// where he was before: on the other bank of a cave, or on no waypoint at all.
+void Walker::autosaveOn(int id) {
+    Itinerary& itinerary = mGnome.itinerary;
+    const auto before = std::tuple(itinerary.current, itinerary.from, itinerary.to);
+    itinerary.current = itinerary.from = itinerary.to = id;
+    global().autosave(Autosave::Forced);
+    std::tie(itinerary.current, itinerary.from, itinerary.to) = before;
 }
 
 bool Walker::accepts(int id, Order order) const {

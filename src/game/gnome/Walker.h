@@ -63,6 +63,8 @@ private:
     bool nextStretch();
     bool prepareAtWaypoint();
     void endWalk();
+    /// The forced save of a placing, with him on the waypoint where he is put.
+    void autosaveOn(int id);
 
     GnomeParts& mGnome;
     std::vector<Action> mActions;

@@ -22,6 +22,15 @@ constexpr double kNotch = 29;
 /// The push after the last stroke that brought the station's ride to its last stretch.
 constexpr int kLastStretch = 840;
 
+/// The tenor's clip sings at the notch of his handle.
+bool tenorSings() {
+    constexpr int kNotches = 12;
+    for (int notch = 0; notch < kNotches; ++notch)
+        if (findObject(fmt::format("TenorZpev{}", notch)))
+            return true;
+    return false;
+}
+
 bool nearTheTop() {
     return !states().Mloci.sceneMloci && states().Mloci.jizdaFrame >= kLastStretch;
 }
@@ -77,7 +86,7 @@ void wakeNewts(Player& player) {
     for (const std::string_view newt : {"MlokSopran", "MlokTenor", "MlokBass"})
         player.tapWhenReady(newt);
     player.waitUntil(
-        "the newts sing", [&] { return findObject("TenorZpev0") != nullptr; }, 10);
+        "the newts sing", [&] { return tenorSings(); }, 10);
 }
 
 void setChord(Player& player) {

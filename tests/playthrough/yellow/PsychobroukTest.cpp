@@ -91,6 +91,15 @@ TEST_F(Trunk, AGnomeSavedWithoutATargetFindsHisPlatformsHotspots) {
     EXPECT_FALSE(player.isEnabled("P0"));
 }
 
+/// Saved on his way through the cook's house, he goes on up to the cord, where its platform's hotspots are.
+TEST_F(Trunk, AGnomeSavedInTheCooksHouseGoesOnUpToTheCord) {
+    resumeBetween("Psychobrouk", 32, 26);
+    player.waitForArrival(27);
+    EXPECT_TRUE(player.isEnabled("Tahlo"));
+    pullCord(player);
+    EXPECT_TRUE(states().Psychobrouk.chodbaNahoru);
+}
+
 /// Saved on his way from the cord to the lever, he goes on there with the cord platform's hotspots.
 TEST_F(Trunk, AGnomeSavedOnHisWayToTheLeverKeepsTheCordPlatform) {
     saveGnomeAt(27, 28);

@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <span>
+
 namespace q3::spodek1 {
 
 namespace {
@@ -67,39 +70,62 @@ void jumpTo(Player& player, int liana) {
                      [&] { return states().Spodek1.skretLiana == liana && player.isEnabled(neighbour); });
 }
 
-void crossToBench(Player& player) {
-    // Liana 6 sinks under the bat from liana 2, and 3 and 5 level out without the other bat.
-    hangBigBat(player, 2, 6);
-    sendOff(player, "NetopyrVelky1");
-    jumpTo(player, 6);
-    jumpTo(player, 5);
-    jumpTo(player, 4);
-    hangBigBat(player, 1, 1);
-    jumpTo(player, 3);
-    hangBigBat(player, 1, 5);
-    hangBigBat(player, 2, 2);
-    jumpTo(player, 2);
-    hangBigBat(player, 2, 6);
-    hangBigBat(player, 1, 1);
-    jumpTo(player, 1);
+namespace {
+
+enum class Act { Hang, SendOff, Jump };
+
+/// One touch of a crossing: a big bat hung on a liana or sent off, or a jump to a liana.
+struct Move {
+    Act act;
+    int bat;
+    int liana;
+};
+
+// Liana 6 sinks under the bat from liana 2, and 3 and 5 level out without the other bat.
+constexpr Move kToBench[] = {
+    {Act::Hang, 2, 6}, {Act::SendOff, 1, 0}, {Act::Jump, 0, 6}, {Act::Jump, 0, 5}, {Act::Jump, 0, 4},
+    {Act::Hang, 1, 1}, {Act::Jump, 0, 3},    {Act::Hang, 1, 5}, {Act::Hang, 2, 2}, {Act::Jump, 0, 2},
+    {Act::Hang, 2, 6}, {Act::Hang, 1, 1},    {Act::Jump, 0, 1},
+};
+
+constexpr Move kToPlatform[] = {
+    {Act::Jump, 0, 1}, {Act::SendOff, 2, 0}, {Act::Jump, 0, 2}, {Act::Jump, 0, 3},
+    {Act::Hang, 1, 4}, {Act::Jump, 0, 4},    {Act::Hang, 1, 1}, {Act::Hang, 2, 5},
+    {Act::Jump, 0, 5}, {Act::Hang, 2, 3},    {Act::Hang, 1, 6}, {Act::Jump, 0, 6},
+};
+
+/// Plays the moves that follow the jump to `fromLiana`, or all of them from a bank.
+void cross(Player& player, std::span<const Move> moves, int fromLiana) {
+    auto next = moves.begin();
+    if (fromLiana > 0) {
+        next = std::ranges::find_if(
+            moves, [&](const Move& move) { return move.act == Act::Jump && move.liana == fromLiana; });
+        if (next == moves.end())
+            fail("No crossing goes by liana {}", fromLiana);
+        ++next;
+    }
+    for (; next != moves.end(); ++next) {
+        const auto [act, bat, liana] = *next;
+        if (act == Act::Hang)
+            hangBigBat(player, bat, liana);
+        else if (act == Act::SendOff)
+            sendOff(player, fmt::format("NetopyrVelky{}", bat));
+        else
+            jumpTo(player, liana);
+    }
+}
+
+} // namespace
+
+void crossToBench(Player& player, int fromLiana) {
+    cross(player, kToBench, fromLiana);
     player.waitForHotspot("Lavka");
     player.tap("Lavka");
     player.waitForArrival(5);
 }
 
-void crossToPlatform(Player& player) {
-    jumpTo(player, 1);
-    sendOff(player, "NetopyrVelky2");
-    jumpTo(player, 2);
-    jumpTo(player, 3);
-    hangBigBat(player, 1, 4);
-    jumpTo(player, 4);
-    hangBigBat(player, 1, 1);
-    hangBigBat(player, 2, 5);
-    jumpTo(player, 5);
-    hangBigBat(player, 2, 3);
-    hangBigBat(player, 1, 6);
-    jumpTo(player, 6);
+void crossToPlatform(Player& player, int fromLiana) {
+    cross(player, kToPlatform, fromLiana);
     player.waitForHotspot("Plosina");
     player.tap("Plosina");
     player.waitForArrival(2);

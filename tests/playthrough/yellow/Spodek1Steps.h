@@ -7,10 +7,12 @@ namespace q3::spodek1 {
 
 /// Until he stands on the platform, out of the pipe.
 void comeOutOfPipe(Player& player);
-/// From the platform to the bench, the bats arranged on the way. He is still to walk off to the left.
-void crossToBench(Player& player);
-/// From the bench to the platform, starting with big bat 1 on liana 1 and big bat 2 on liana 6.
-void crossToPlatform(Player& player);
+/// From the platform to the bench, the bats arranged on the way. He is still to walk off to the left. From a
+/// save made on the way, it goes on from the liana where he hangs.
+void crossToBench(Player& player, int fromLiana = 0);
+/// From the bench to the platform, starting with big bat 1 on liana 1 and big bat 2 on liana 6; or on from
+/// the liana where he hangs.
+void crossToPlatform(Player& player, int fromLiana = 0);
 /// Into the pipe, as far as the fade to the turtle.
 void climbIntoPipe(Player& player);
 

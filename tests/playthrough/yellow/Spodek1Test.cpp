@@ -149,6 +149,16 @@ TEST_F(LianaCave, AGameSavedOnALianaGoesOnThereAndSavesOnlyOnceHeHasGotOff) {
                      [] { return global().saveSlots().store().resumePoint().has_value(); });
 }
 
+/// The game saves itself as he gets off a liana, with him on the bank that he has reached.
+TEST_F(LianaCave, TheSaveOnGettingOffALianaFindsHimOnTheBankHeReached) {
+    const auto savedAt = [] { return global().saveSlots().store().resumePoint().value().gnomePosition; };
+    enterFromThePipe(player);
+    crossToBench(player);
+    EXPECT_EQ(savedAt(), 5);
+    crossToPlatform(player);
+    EXPECT_LE(savedAt(), 3) << "on the platform's side";
+}
+
 TEST_F(LianaCave, ATuneGreetsHimFromThePipeAndTheLianaMusicBeginsOnTheFirstLianaAndRepeats) {
     const auto playing = [] { return global().music().currentMusicName(); };
     global().music().stopMusic();

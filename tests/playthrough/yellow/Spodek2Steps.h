@@ -1,9 +1,11 @@
 #pragma once
 
 #include "drive/Player.h"
+#include "drive/Sight.h"
 #include "game/core/Scene.h"
 #include "game/core/SensorQuad.h"
 #include "game/gnome/Skritek.h"
+#include "state/Items.h"
 #include "state/States.h"
 
 // The pump cave's main road: water the flowers, fill the fountain vessel through the periscope, put the pipe
@@ -26,12 +28,25 @@ inline void climbUp(Player& player) {
         player.walkTo(kPlatform);
 }
 
-/// Pulls the elbow out of one place and drops it into another, on the platform.
-inline void moveElbow(Player& player, int to) {
-    climbUp(player);
+/// Where the elbow is taken: at the place that holds it, or in the bar once it has flown home.
+inline Point elbowGrip(Player& player) {
+    if (states().Spodek2.trubka == 0) {
+        std::optional<Point> inBar;
+        player.waitUntil("the elbow can be taken from the bar", [&] {
+            const DisplayObject* icon = findItem(Items::trubka);
+            return icon && (inBar = findTouchPoint(*icon));
+        });
+        return *inBar;
+    }
     const std::string from = fmt::format("Trubka{}", states().Spodek2.trubka);
     player.waitForHotspot(from);
-    const Point start = player.reach(from);
+    return player.reach(from);
+}
+
+/// Pulls the elbow out of one place, or takes it from the bar, and drops it into another, on the platform.
+inline void moveElbow(Player& player, int to) {
+    climbUp(player);
+    const Point start = elbowGrip(player);
     player.hand().press(start);
     player.waitFrames(2);
     const Point end = player.reach(fmt::format("Trubka{}", to));

@@ -6,7 +6,7 @@
 #include "scenes/kit/DragonHeads.h"
 #include "scenes/kit/Exit.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/kit/StarSky.h"
+#include "scenes/termite/FallingStars.h"
 #include "scenes/termite/cajovnik/Cicadas.h"
 #include "scenes/termite/cajovnik/Frogs.h"
 #include "scenes/termite/cajovnik/Fruit.h"
@@ -28,10 +28,6 @@ using namespace cajovnik;
 namespace {
 
 // The stars fall across the sky behind the tent, a quarter turn from their usual way, and do not wheel.
-constexpr Point kSkyCentre{860, 540};
-constexpr double kSkyRotation = kPi / 2;
-constexpr double kSkyFallBase = 2.5e-7;
-constexpr double kSkyFallScale = 250;
 
 /// The outro of older saves, which has moved to the planet's pack.
 constexpr std::string_view kOldOutro = "Cajovnik/HuOutro";
@@ -194,7 +190,7 @@ void Cajovnik::onInit() {
         music().playMusic(kTentMusic);
     atmoLoops().playAtmoLoop(kAtmosphere, 1);
 
-    addSky();
+    termite::addFallingStars(*this);
     // The features that take placed clips come before the clips.
     add<Kettle>(stage);
     addContent(farthest, trees, stage, front);
@@ -213,14 +209,6 @@ void Cajovnik::onInit() {
     placeCamera();
     finishInit(stage, {.top = TopCover::Removed, .bottom = BottomCover{front, kBottomCover}});
     onResized([this, layer = Ref<Container>(front)] { covers().putBottomInto(*layer, kBottomCover); });
-}
-
-void Cajovnik::addSky() {
-    Hvezdy& stars = add<StarSky>().stars();
-    stars.center(kSkyCentre.x, kSkyCentre.y);
-    stars.setRotation(kSkyRotation);
-    stars.setRotSpeed(0);
-    stars.setSpeed((kSkyFallBase + Hvezdy::defaultSpeed()) * kSkyFallScale);
 }
 
 void Cajovnik::addContent(Container& back, Container& middle, Container& stage, Container& front) {

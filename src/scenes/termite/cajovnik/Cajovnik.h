@@ -12,7 +12,6 @@ public:
     void onInit() override;
 
 private:
-    void addSky();
     void addContent(Container& back, Container& middle, Container& stage, Container& front);
     void addWalkRules();
     void placeGnome(Container& stage);

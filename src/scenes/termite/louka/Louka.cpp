@@ -4,7 +4,7 @@
 #include "scenes/kit/DepthBands.h"
 #include "scenes/kit/Exit.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/kit/StarSky.h"
+#include "scenes/termite/FallingStars.h"
 #include "scenes/termite/louka/Bumblebee.h"
 #include "scenes/termite/louka/FluteSpots.h"
 #include "scenes/termite/louka/FruitPull.h"
@@ -22,10 +22,6 @@ using namespace louka;
 namespace {
 
 /// The stars fall across the meadow's sky, a quarter turn from their usual way, and do not wheel.
-constexpr Point kSkyCentre{860, 540};
-constexpr double kSkyRotation = kPi / 2;
-constexpr double kSkyFallBase = 2.5e-7;
-constexpr double kSkyFallScale = 250;
 
 constexpr std::string_view kBack = "Louka/LoukaBack/";
 constexpr std::string_view kMain = "Louka/LoukaMain/";
@@ -156,7 +152,7 @@ void Louka::onInit() {
     if (states().musicName == "Louka/HuIntro")
         states().musicName = kIntro;
     ScriptedScene::onInit();
-    addSky();
+    termite::addFallingStars(*this);
     states().Louka.cmelak = -1;
     atmoLoops().playAtmoLoop(kAtmosphere);
 
@@ -186,14 +182,6 @@ void Louka::onInit() {
     onLabel("sndSmich", [] { sounds().playSoundVariation("Univerzal/SkretPinkBambule08v", 5); });
     placeGnome(vessel);
     finishInit(*middle.layer, {.top = TopCover::Removed});
-}
-
-void Louka::addSky() {
-    Hvezdy& stars = add<StarSky>().stars();
-    stars.center(kSkyCentre.x, kSkyCentre.y);
-    stars.setRotation(kSkyRotation);
-    stars.setRotSpeed(0);
-    stars.setSpeed((kSkyFallBase + Hvezdy::defaultSpeed()) * kSkyFallScale);
 }
 
 void Louka::addBackLayers() {

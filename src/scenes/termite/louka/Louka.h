@@ -28,7 +28,6 @@ private:
         Ref<DisplayObject> monster;
     };
 
-    void addSky();
     void addBackLayers();
     Middle addMiddleLayer();
     void addFrontLayers();

@@ -1,10 +1,9 @@
 #include "scenes/termite/termiti/Termiti.h"
 
-#include "effects/stars/Hvezdy.h"
 #include "game/core/camera/Camera.h"
 #include "scenes/kit/DragonHeads.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/kit/StarSky.h"
+#include "scenes/termite/FallingStars.h"
 #include "scenes/termite/termiti/Areas.h"
 #include "scenes/termite/termiti/Choir.h"
 #include "scenes/termite/termiti/Clouds.h"
@@ -19,10 +18,6 @@ using namespace termiti;
 namespace {
 
 /// The stars fall across the mound's sky, a quarter turn from their usual way, and do not wheel.
-constexpr Point kSkyCentre{860, 540};
-constexpr double kSkyRotation = kPi / 2;
-constexpr double kSkyFallBase = 2.5e-7;
-constexpr double kSkyFallScale = 250;
 
 /// The upper left of the scene.
 constexpr double kStartX = 1;
@@ -71,7 +66,7 @@ constexpr Hotspot kFront[] = {
 
 void Termiti::onInit() {
     ScriptedScene::onInit();
-    addSky();
+    termite::addFallingStars(*this);
     Choir& choir = add<Choir>();
     atmoLoops().playAtmoLoop(kAtmosphere, 1);
     Ladder& ladder = add<Ladder>();
@@ -138,14 +133,6 @@ void Termiti::onInit() {
         choir)
         .placeGnome();
     finishInit(front, {.top = TopCover::Removed});
-}
-
-void Termiti::addSky() {
-    Hvezdy& stars = add<StarSky>().stars();
-    stars.center(kSkyCentre.x, kSkyCentre.y);
-    stars.setRotation(kSkyRotation);
-    stars.setRotSpeed(0);
-    stars.setSpeed((kSkyFallBase + Hvezdy::defaultSpeed()) * kSkyFallScale);
 }
 
 } // namespace q3

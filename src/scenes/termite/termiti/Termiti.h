@@ -10,9 +10,6 @@ namespace q3 {
 class Termiti final : public ScriptedScene {
 public:
     void onInit() override;
-
-private:
-    void addSky();
 };
 
 } // namespace q3

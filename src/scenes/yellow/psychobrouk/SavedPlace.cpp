@@ -34,6 +34,10 @@ Stretch resumedStretch(Stretch saved) {
         return {kCorridor, kBelowCorridor};
     if (onAntennaPlatform(from))
         return {from, from};
+    // The way through the cook's house leads one way only, up to the cord; stopped short of it, he would
+    // stand where no part of the trunk has its hotspots on.
+    if (from == kDoorway)
+        return {kCordStairs, kAtCord};
     if (from < 0)
         return {kLeftEdge, kLeftInside};
     return {from, to};

@@ -23,6 +23,8 @@ const Case kCases[] = {
     {"in the corridor bound up", {33, 29}, {21, 21}},
     {"at the corridor's upper end", {23, 22}, {22, 21}},
     {"off the cord platform", {26, 31}, {31, 8}},
+    {"in the cook's house", {32, 26}, {26, 27}},
+    {"in the cook's doorway", {32, 32}, {26, 27}},
     {"on the antenna platform", {29, 30}, {29, 29}},
     {"at the antennae", {30, 29}, {30, 30}},
     {"nowhere", {-1, -1}, {0, 1}},

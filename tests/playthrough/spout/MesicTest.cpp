@@ -1,0 +1,96 @@
+#include "MesicSteps.h"
+#include "game/core/SensorQuad.h"
+#include "game/core/Sensors.h"
+#include "game/gnome/Skritek.h"
+#include "support/GameTest.h"
+#include "support/ResumeAnywhere.h"
+
+#include <algorithm>
+
+namespace q3::mesic {
+
+namespace {
+
+constexpr int kFramesBetweenSaves = 300;
+
+/// The hotspots that are on, apart from the backdrop.
+std::vector<std::string> enabledHotspots() {
+    std::vector<std::string> names;
+    for (const Ref<SensorQuad>& hotspot : global().sensors().all())
+        if (hotspot->enabled() && hotspot->name() != "BG")
+            names.emplace_back(hotspot->name());
+    std::ranges::sort(names);
+    return names;
+}
+
+void finishTheVisit(Player& player) {
+    if (!global().destination().empty())
+        return;
+    flyOff(player);
+}
+
+std::vector<CollectedSave> savesOfTheVisit() {
+    Player player;
+    player.start();
+    player.set("Krater.odstrelen=true");
+    const SaveCollector collector(player, kFramesBetweenSaves);
+    land(player);
+    getOut(player);
+    callTheSpirit(player);
+    flyOff(player);
+    return collector.saves();
+}
+
+class ShotOffMoon : public GameTest {};
+
+} // namespace
+
+TEST_F(ShotOffMoon, TheFluteCallsTheSpiritAsOftenAsItIsPlayed) {
+    land(player);
+    EXPECT_EQ(enabledHotspots(), (std::vector<std::string>{"Prasivka", "UfoOdlet", "UfoVystup"}));
+    getOut(player);
+    // Away from his spot the flute flies back while he runs there to play.
+    callTheSpirit(player);
+    callTheSpirit(player);
+    EXPECT_FALSE(player.hasAchievement("Dusici"));
+    flyOff(player);
+}
+
+TEST_F(ShotOffMoon, AFluteDroppedElsewhereIsRefused) {
+    land(player);
+    getOut(player);
+    player.waitForControl();
+    player.drop(Items::fletna, "P2");
+    player.wait(1);
+    EXPECT_FALSE(player.gnome().isPlayingOnFlute());
+}
+
+// The spirit comes among the souls with the landing alone; the vessel takes no touch before he is seated.
+TEST_F(ShotOffMoon, AmongTheSoulsTheLandingFreesThemAndTheVesselWaitsForItsPilot) {
+    player.set("Robot.robot=2");
+    player.goTo("Mesic", "Vesmir");
+    bool touchedTooEarly = false;
+    player.waitUntil("the souls are freed and he sits in the cockpit", [&] {
+        const bool seated = player.gnome().parent() != nullptr;
+        touchedTooEarly = touchedTooEarly || (player.isEnabled("Prasivka") && !seated);
+        return seated && player.hasAchievement("Dusici");
+    });
+    EXPECT_FALSE(touchedTooEarly);
+    getOut(player);
+    flyOff(player);
+}
+
+TEST_F(ShotOffMoon, AParkedVesselHasHimInTheCockpit) {
+    player.goTo("Mesic", "Vesmir2");
+    EXPECT_EQ(player.gnome().WPCurrentId(), 3);
+    EXPECT_EQ(enabledHotspots(), (std::vector<std::string>{"Prasivka", "UfoOdlet", "UfoVystup"}));
+}
+
+TEST(ShotOffMoonSaves, EachResumesAndTheVesselFliesOff) {
+    const std::vector<CollectedSave> saves = savesOfTheVisit();
+    ASSERT_FALSE(saves.empty());
+    for (const CollectedSave& save : saves)
+        checkResume(save, finishTheVisit);
+}
+
+} // namespace q3::mesic
