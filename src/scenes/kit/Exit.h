@@ -2,9 +2,18 @@
 
 #include "scenes/kit/Feature.h"
 
+#include <string_view>
 #include <vector>
 
 namespace q3 {
+
+/// A way out through a single waypoint inside, as a row of a scene's constant table.
+struct WayOut {
+    int edge;
+    int inside;
+    std::string_view level;
+    std::string_view tag;
+};
 
 /// What differs from one exit to the next.
 struct ExitSite {

@@ -13,13 +13,6 @@ namespace {
 
 constexpr double kExitFadeSeconds = 1.5;
 
-struct WayOut {
-    int edge;
-    int inside;
-    std::string_view level;
-    std::string_view tag;
-};
-
 constexpr WayOut kWaysOut[] = {
     {kMeadowEdge, kBesideHole, "Louka", "Pahyl"},
     {kBackTrackEdge, kBeforeBackTrack, "Termiti", "PahylPozadi"},

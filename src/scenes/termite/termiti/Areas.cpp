@@ -13,13 +13,6 @@ namespace q3::termiti {
 
 namespace {
 
-struct WayOut {
-    int edge;
-    int inside;
-    std::string_view level;
-    std::string_view tag;
-};
-
 constexpr WayOut kWaysOut[] = {
     {kLowerEdge, kLowerFirst, "Pahyl", "TermitiPozadiDira"},
     {kUpperEdge, kUpperFirst, "Pahyl", "TermitiPozadi"},
