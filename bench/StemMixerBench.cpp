@@ -7,15 +7,19 @@
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/ByteWriter.h"
+#include "game/core/sound/Music.h"
 #include "game/core/sound/StemMixer.h"
 #include "game/core/sound/StemPolicy.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "scenes/spout/certi/DevilStage.h"
+#include "scenes/spout/certi/SoundCerti.h"
 #include "scenes/termite/SoundTermiti.h"
 #include "scenes/termite/cajovnik/SoundCikady.h"
 
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <functional>
 
 namespace q3 {
 namespace {
@@ -34,9 +38,13 @@ Ref<TimelineMemoryBlock> noise(int seed) {
     return make<TimelineMemoryBlock>(bytes.data());
 }
 
-/// Plays the mixer a second at a time; the counter is the share of one core that it takes.
-void measureShareOfCore(benchmark::State& state, Engine& engine) {
+/// Plays the mixer a second at a time, with `eachSecond` before each; the counter is the share of one core
+/// that it takes.
+void measureShareOfCore(benchmark::State& state, Engine& engine,
+                        const std::function<void()>& eachSecond = {}) {
     const auto playOneSecond = [&] {
+        if (eachSecond)
+            eachSecond();
         for (int frame = 0; frame < kFramesPerSecond; ++frame)
             engine.mixer().advance(1.0 / kFramesPerSecond);
     };
@@ -68,45 +76,73 @@ void stemMix(benchmark::State& state) {
 }
 BENCHMARK(stemMix)->Arg(37)->Unit(benchmark::kMillisecond);
 
-/// The termites' song with two voices singing and the third on its way: no finale, so it mixes on.
-void termiteSong(benchmark::State& state) {
+/// A headless engine whose blocks of those names hold noise.
+struct SongBench {
+    explicit SongBench(std::initializer_list<const char*> stems) {
+        int seed = 0;
+        for (const char* stem : stems)
+            assets.registries().blocks[stem] = noise(seed++);
+    }
+
     HeadlessPlatform headless;
-    Engine engine(headless.platform(), 1);
+    Engine engine{headless.platform(), 1};
     Assets assets;
     Scope scope;
-    int seed = 0;
-    for (const char* stem :
-         {"Termiti/TmMalyZpev", "Termiti/TmStredniZpev", "Termiti/TmVelkyZpev", "Termiti/TmFinale"})
-        assets.registries().blocks[stem] = noise(seed++);
-    termite::SoundTermiti song(scope);
+};
+
+/// The termites' song with two voices singing and the third on its way: no finale, so it mixes on.
+void termiteSong(benchmark::State& state) {
+    SongBench bench{"Termiti/TmMalyZpev", "Termiti/TmStredniZpev", "Termiti/TmVelkyZpev", "Termiti/TmFinale"};
+    termite::SoundTermiti song(bench.scope);
     StemMixer& mixer = song.mixer();
     mixer.gain(0).volume = 1;
     mixer.gain(1).volume = 1;
     mixer.gain(2).volume = 0.5;
     mixer.play();
-    measureShareOfCore(state, engine);
+    measureShareOfCore(state, bench.engine);
 }
 BENCHMARK(termiteSong)->Unit(benchmark::kMillisecond);
 
+/// A cave that nobody watches.
+class QuietCave final : public certi::DevilStage {
+public:
+    void songLabel(std::string_view /*label*/) override {}
+    void enableDevil(int /*devil*/) override {}
+    void showDevil(int /*devil*/, int /*frame*/) override {}
+    void playPose(int /*devil*/, int /*frame*/) override {}
+};
+
+/// The devils' song with three devils singing and the fourth voice summed at half level without joining, so
+/// that every stem is read and no finale begins. A devil whose voice timed out is tapped back into the song.
+void devilsSong(benchmark::State& state) {
+    SongBench bench{"Certi/CertA", "Certi/CertB",        "Certi/CertC",
+                    "Certi/CertD", "Certi/CertiFinaleA", "Certi/CertiFinaleB"};
+    Music music;
+    QuietCave cave;
+    certi::SoundCerti song(bench.scope, cave, music);
+    const auto keepSinging = [&] {
+        for (int voice = 1; voice <= 3; ++voice)
+            song.enableSound(voice);
+    };
+    keepSinging();
+    song.volumeSound(4, 0.5, 1);
+    measureShareOfCore(state, bench.engine, keepSinging);
+}
+BENCHMARK(devilsSong)->Unit(benchmark::kMillisecond);
+
 /// The cicadas' trio with all three singing and their layers swelling as he listens: six stems, no finale.
 void cicadaSong(benchmark::State& state) {
-    HeadlessPlatform headless;
-    Engine engine(headless.platform(), 1);
-    Assets assets;
-    Scope scope;
-    int seed = 0;
-    for (const char* stem : {"Cajovnik/CikadaNormal1", "Cajovnik/CikadaNormal2", "Cajovnik/CikadaNormal3",
-                             "Cajovnik/CikadaNaslech1", "Cajovnik/CikadaNaslech2", "Cajovnik/CikadaNaslech3",
-                             "Cajovnik/CikadyFinale"})
-        assets.registries().blocks[stem] = noise(seed++);
-    cajovnik::SoundCikady song(scope, {.distance = [](double, double) { return 300.0; }});
+    SongBench bench{"Cajovnik/CikadaNormal1",  "Cajovnik/CikadaNormal2",  "Cajovnik/CikadaNormal3",
+                    "Cajovnik/CikadaNaslech1", "Cajovnik/CikadaNaslech2", "Cajovnik/CikadaNaslech3",
+                    "Cajovnik/CikadyFinale"};
+    cajovnik::SoundCikady song(bench.scope, {.distance = [](double, double) { return 300.0; }});
     for (int cicada = 1; cicada <= cajovnik::SoundCikady::kCicadas; ++cicada)
         song.enableSound(cicada);
     // Listening while the second is still silent holds its layer down, so the mix never reaches its finale.
     song.disableSound(2);
     song.setNasloucha(true);
     song.mixer().gain(1).volume = 1;
-    measureShareOfCore(state, engine);
+    measureShareOfCore(state, bench.engine);
 }
 BENCHMARK(cicadaSong)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,8 @@
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
 
+#include <cmath>
+
 namespace q3::jungle {
 
 namespace {
@@ -234,6 +236,30 @@ TEST_F(JungleVisit, TheWaspCarriesPollenForFruitC) {
     EXPECT_TRUE(states().Jungle.tapirPrisaty);
 }
 
+TEST_F(JungleVisit, TheWaspWaitingAtAFlowerFliesHomeFromThere) {
+    states().Jungle.kytka1 = 6;
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(20);
+    player.tapWhenReady("Ul");
+    player.waitForHotspot("Vosa0");
+    player.tapWhenReady("Kytka1");
+    const auto& wasp = dynamic_cast<const Container&>(player.object("VosaDrzak"));
+    const auto flying = [&] {
+        const auto* flight =
+            wasp.numChildren() ? dynamic_cast<const TimelineMovie*>(wasp.childAt(0).get()) : nullptr;
+        return flight && flight->isPlaying();
+    };
+    // It stops to sip at the flower, leaves it with its first load, and with no other flower asked for waits.
+    player.waitUntil("it sips", [&] { return !flying(); });
+    player.waitUntil("it leaves the flower", flying);
+    player.waitUntil("it waits", [&] { return !flying(); });
+    // A step along the floor offers the waiting wasp again.
+    player.walkTo(19);
+    player.tapWhenReady("Vosa0");
+    EXPECT_EQ(wasp.childAt(0)->name(), "Vosa13");
+}
+
 TEST_F(JungleVisit, RepeatingTheGreyParrotFourTimesOverEarnsTheTalker) {
     player.goTo("Jungle", "Skluzavka");
     player.waitForArrival(25);
@@ -314,6 +340,29 @@ TEST_F(JungleVisit, AFruitLetGoHalfPulledSpringsBackRipeAndAFullPullTakesIt) {
     EXPECT_EQ(states().Jungle.kytka2, 1);
     EXPECT_TRUE(plays("PlanetaTermiti/HuPisnicka"));
     player.waitUntil("it is bare", [&] { return flower.currentFrame() == 1; });
+}
+
+TEST_F(JungleVisit, TheParrotBitingOneFruitLeavesThePullOfTheOther) {
+    player.goTo("Jungle", "Skluzavka");
+    player.waitForArrival(25);
+    player.walkTo(20);
+    // Both fruits ripe, and the little parrot looking at flower 2.
+    TimelineMovie& one = jungleClip(player, "Kytka1");
+    TimelineMovie& two = jungleClip(player, "Kytka2");
+    TimelineMovie& parrot = jungleClip(player, "Papouch1");
+    one.jumpToFrame(8);
+    two.jumpToFrame(5);
+    parrot.jumpToFrame(1);
+    player.walkTo(19);
+    player.waitUntil("it eats the fruit of flower 2", [&] { return parrot.currentFrame() == 2; });
+    const Point from = player.reach("Kytka1");
+    player.hand().press(from);
+    player.waitUntil("it has bitten it", [&] { return two.currentFrame() == 8; });
+    const Point to{from.x, from.y - 30};
+    player.hand().glide(from, to, 10);
+    player.hand().release(to);
+    EXPECT_EQ(one.currentFrame(), 10);
+    player.waitUntil("flower 1 is ripe again", [&] { return one.currentFrame() == 8; });
 }
 
 TEST_F(JungleVisit, WhileFruitCIsAboutABareFlowerStaysBare) {

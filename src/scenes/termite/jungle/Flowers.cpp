@@ -151,8 +151,9 @@ void Flowers::pollinate(int n) {
     saved(n) = frame;
 }
 
+/// Only a pull of the fruit bitten ends there: a pull of the other one goes on, or it would stay held.
 void Flowers::bitten(int n) {
-    if (mStretch)
+    if (mPulled == n)
         mStretch = nullptr;
     flower(n).jumpToFrame(n == 1 ? kEaten1 : kEaten2);
     sensors().disableSensor(kHotspots[n - 1]);
