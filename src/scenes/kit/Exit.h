@@ -7,14 +7,6 @@
 
 namespace q3 {
 
-/// A way out through a single waypoint inside, as a row of a scene's constant table.
-struct WayOut {
-    int edge;
-    int inside;
-    std::string_view level;
-    std::string_view tag;
-};
-
 /// What differs from one exit to the next.
 struct ExitSite {
     /// When the way out is taken.
@@ -33,6 +25,23 @@ struct ExitSite {
     std::string_view tag;
     Trigger trigger = Trigger::EdgeReached;
     double fadeSeconds = 0.5;
+};
+
+/// A way out through a single waypoint inside, as a row of a scene's constant table.
+struct WayOut {
+    int edge;
+    int inside;
+    std::string_view level;
+    std::string_view tag;
+
+    [[nodiscard]] ExitSite site(ExitSite::Trigger trigger, double fadeSeconds) const {
+        return {.edge = edge,
+                .inside = {inside},
+                .level = level,
+                .tag = tag,
+                .trigger = trigger,
+                .fadeSeconds = fadeSeconds};
+    }
 };
 
 /// A way out on foot, with a fade to black.

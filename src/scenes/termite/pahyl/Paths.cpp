@@ -74,13 +74,7 @@ void Paths::shutOtherTrack() const {
 
 void Paths::addExits() {
     for (const WayOut& way : kWaysOut)
-        scene().add<Exit>(ExitSite{.edge = way.edge,
-                                   .inside = {way.inside},
-                                   .level = way.level,
-                                   .tag = way.tag,
-                                   .trigger = ExitSite::Trigger::InsideLeft,
-                                   .fadeSeconds = kExitFadeSeconds},
-                          Soundtrack::leave);
+        scene().add<Exit>(way.site(ExitSite::Trigger::InsideLeft, kExitFadeSeconds), Soundtrack::leave);
 }
 
 /// He stops running on his way in; the edge he came from is open again once he is inside.

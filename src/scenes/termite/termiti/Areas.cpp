@@ -97,16 +97,10 @@ void Areas::resumeWhereSaved() {
 
 void Areas::addExits(Choir& choir) {
     for (const WayOut& way : kWaysOut)
-        scene().add<Exit>(ExitSite{.edge = way.edge,
-                                   .inside = {way.inside},
-                                   .level = way.level,
-                                   .tag = way.tag,
-                                   .trigger = ExitSite::Trigger::InsideLeft,
-                                   .fadeSeconds = kLeavingSeconds},
-                          [&choir] {
-                              atmoLoops().stopAtmoLoop(kAtmosphere, kLeavingSeconds);
-                              choir.fadeOut();
-                          });
+        scene().add<Exit>(way.site(ExitSite::Trigger::InsideLeft, kLeavingSeconds), [&choir] {
+            atmoLoops().stopAtmoLoop(kAtmosphere, kLeavingSeconds);
+            choir.fadeOut();
+        });
 }
 
 /// The first waypoint inside from each stump track is off while he stands on it, so that its hotspot gives
