@@ -254,6 +254,9 @@ TEST_F(JungleVisit, TheWaspWaitingAtAFlowerFliesHomeFromThere) {
     player.waitUntil("it sips", [&] { return !flying(); });
     player.waitUntil("it leaves the flower", flying);
     player.waitUntil("it waits", [&] { return !flying(); });
+    // Waiting, it still shows the first load it carries.
+    for (const char* pollen : {"PylTelo", "PylSosak"})
+        EXPECT_DOUBLE_EQ(player.object(pollen).alpha(), 0.6) << pollen;
     // A step along the floor offers the waiting wasp again.
     player.walkTo(19);
     player.tapWhenReady("Vosa0");
