@@ -153,7 +153,7 @@ void stepInTuberCave(Player& player) {
     if (!beeFree()) {
         if (!inCaveNow(player))
             enterCave(player);
-        return freeTheBee(player);
+        return freeTheBeeFromHere(player);
     }
     leaveForChute(player);
 }
