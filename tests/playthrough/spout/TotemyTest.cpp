@@ -148,6 +148,28 @@ TEST_F(Totems, ASaveOnTheLedgeOpensTheViewOfTheTotems) {
     EXPECT_NE(player.scene().ripples().getKruh("Totem2"), nullptr);
 }
 
+/// On a screen narrower than 16 : 10 the way out to the spouts lies above the stop beside it, elsewhere
+/// below.
+class TotemsOnScreen : public GameTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    TotemsOnScreen() : GameTest({.size = GetParam()}) {}
+};
+
+TEST_P(TotemsOnScreen, TheWayToTheSpoutsLiesAboveItsStopOnlyOnANarrowScreen) {
+    player.goTo("Totemy", "Krater");
+    const SensorQuad& way = player.hotspot("P11");
+    const SensorQuad& stop = player.hotspot("P22");
+    ASSERT_EQ(way.parent(), stop.parent());
+    const bool narrow = GetParam().width < 1.6 * GetParam().height;
+    EXPECT_EQ(way.parent()->childIndex(way) > stop.parent()->childIndex(stop), narrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TotemsOnScreen, testing::Values(PixelSize{1920, 1080}, PixelSize{1440, 1080}),
+                         [](const auto& size) {
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
+                         });
+
 TEST(TotemsSaves, EachResumesAndTheLiftIsTaken) {
     const std::vector<CollectedSave> saves = savesOfTheVisit();
     ASSERT_FALSE(saves.empty());
