@@ -33,6 +33,12 @@ public:
     [[nodiscard]] bool running() const { return bBubliny; }
     void setRunning() { bBubliny = true; }
 
+    /// How many slots there are now, and the bubble of each, if it has one.
+    [[nodiscard]] std::size_t slots() const { return mSlots.size(); }
+    [[nodiscard]] const TimelineMovie* bubbleIn(std::size_t slot) const {
+        return mSlots.at(slot).bubble.get();
+    }
+
 private:
     struct Slot {
         Ref<TimelineMovie> bubble;
