@@ -8,7 +8,6 @@
 #include "scenes/spout/sopouchy/Bubbles.h"
 #include "scenes/spout/sopouchy/Layout.h"
 #include "scenes/spout/sopouchy/RockingTotem.h"
-#include "scenes/spout/sopouchy/Satellite.h"
 #include "state/States.h"
 
 namespace q3::sopouchy {
@@ -49,8 +48,8 @@ double dpiZoom() {
 
 } // namespace
 
-BubbleSpirit::BubbleSpirit(ScriptedScene& scene, Satellite& satellite, Bubbles& bubbles)
-    : Feature(scene), mSatellite(satellite), mBubbles(bubbles), mSpirit(scene) {
+BubbleSpirit::BubbleSpirit(ScriptedScene& scene, Bubbles& bubbles)
+    : Feature(scene), mBubbles(bubbles), mSpirit(scene) {
     onAction("ListenFluete", [this](int waypoint) {
         if (waypoint == kSatellite)
             listen();
@@ -182,8 +181,8 @@ void BubbleSpirit::gone() {
     inventory().show(Motion::Animated, Showing::Forced);
 }
 
+/// The satellite opens by itself at this label.
 void BubbleSpirit::ended() {
-    mSatellite.open();
     mBubbles.disposeBubliny();
     mSpirit.remove();
 }

@@ -10,14 +10,13 @@ class SoundChannel;
 namespace sopouchy {
 
 class Bubbles;
-class Satellite;
 
 /// The flute spirit of the satellite. The first time the gnome hears its tune at waypoint 5 and plays it
 /// straight back, later he plays at once; then the spirit comes out as souls in a glowing trail and lets
 /// out its bubbles. The game over, it leaves and the satellite opens.
 class BubbleSpirit final : public Feature {
 public:
-    BubbleSpirit(ScriptedScene& scene, Satellite& satellite, Bubbles& bubbles);
+    BubbleSpirit(ScriptedScene& scene, Bubbles& bubbles);
 
     void build(Container& layer);
 
@@ -39,7 +38,6 @@ private:
     void abandon();
     void hushCrabs() const;
 
-    Satellite& mSatellite;
     Bubbles& mBubbles;
     Ref<Container> mLayer;
     SpiritTrail mSpirit;

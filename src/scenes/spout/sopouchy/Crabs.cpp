@@ -220,10 +220,9 @@ void Crabs::pickUp(int n, const Touch& touch) {
     const Seat seat = seatOf(n);
     if (seat.carrier != kNone && !liftable(seat.carrier, seat.slot, mCrabs[seat.carrier].slots))
         return rozpadKraba(seat.carrier);
-    crab.grip = touch.locationIn(*crab.anim);
+    updateDraggingOfs(n, touch);
     if (seat.carrier != kNone) {
-        const Point at = inLayer(n, {0, 0});
-        crab.anim->setPosition(at);
+        krabZKraba(n);
         mCrabs[seat.carrier].slots[seat.slot] = kNone;
         if (seat.slot == 0)
             mCrabs[seat.carrier].carries = false;
@@ -307,10 +306,10 @@ int Crabs::takerFor(int n, Point at) const {
             continue;
         if (std::abs(crab.anim->x() - at.x) >= kReachAcross || crab.anim->y() <= at.y)
             continue;
-        const auto empty = std::ranges::find(crab.slots.begin(), crab.slots.begin() + kSlots[j], kNone);
-        if (empty == crab.slots.begin() + kSlots[j])
+        const int empty = getFreeKrabSlotHolderNum(j);
+        if (empty == kNone)
             continue;
-        const Ref<Container>& holder = crab.holders[static_cast<std::size_t>(empty - crab.slots.begin())];
+        const Ref<Container>& holder = crab.holders[static_cast<std::size_t>(empty)];
         if (holder && crab.anim->y() + holder->y() > at.y - kReachUp)
             return j;
     }
@@ -546,6 +545,22 @@ void Crabs::zoomBack() const {
 }
 
 // Lookups
+
+int Crabs::getFreeKrabSlotHolderNum(int n) const {
+    const Crab& crab = mCrabs[n];
+    for (int slot = 0; slot < kSlots[n]; ++slot)
+        if (crab.slots[slot] == kNone)
+            return slot;
+    return kNone;
+}
+
+void Crabs::krabZKraba(int n) {
+    mCrabs[n].anim->setPosition(inLayer(n, {0, 0}));
+}
+
+void Crabs::updateDraggingOfs(int n, const Touch& touch) {
+    mCrabs[n].grip = touch.locationIn(*mCrabs[n].anim);
+}
 
 int Crabs::frameOf(int n) const {
     return mCrabs[n].anim->currentFrame();

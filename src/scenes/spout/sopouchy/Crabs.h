@@ -72,6 +72,12 @@ private:
     void placeHotspot(int n);
     void zoomBack() const;
 
+    /// The lowest empty slot of crab `n`, or none.
+    [[nodiscard]] int getFreeKrabSlotHolderNum(int n) const;
+    /// A rider's place in the layer, taken as its position before it is moved there.
+    void krabZKraba(int n);
+    /// Where the touch holds the crab, in the crab's units.
+    void updateDraggingOfs(int n, const Touch& touch);
     [[nodiscard]] int frameOf(int n) const;
     [[nodiscard]] bool inLayer(int n) const;
     [[nodiscard]] Seat seatOf(int n) const;

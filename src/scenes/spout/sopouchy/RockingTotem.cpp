@@ -78,7 +78,7 @@ void RockingTotem::addHotspot() {
     scene().addHotspot(*animTotem, kTotemHotspot);
 }
 
-void RockingTotem::startBobbing(double minSeconds) {
+void RockingTotem::totemAutoPohup(double minSeconds) {
     if (states().Sopouchy.totemDole)
         return;
     const double goal = animTotem->rotation() + totemPohup;
@@ -87,12 +87,12 @@ void RockingTotem::startBobbing(double minSeconds) {
         animate(minSeconds + kBobSpread * rng().next())
             .to([this] { return mSwing.target(); }, [this](double target) { mSwing.setTarget(target); }, goal)
             .ease(Ease::InOut)
-            .then([this] { startBobbing(); }));
+            .then([this] { totemAutoPohup(); }));
 }
 
 void RockingTotem::grab(const Touch& touch) {
     twTotemRotace.cancel();
-    mHeld = true;
+    bPakuje = true;
     camera().disableZoomImmediate();
     if (gnome().enabled()) {
         camera().focusTo(kHoldingView);
@@ -104,21 +104,21 @@ void RockingTotem::grab(const Touch& touch) {
 }
 
 void RockingTotem::drag(const Touch& touch) {
-    if (!mHeld)
+    if (!bPakuje)
         return;
     const Point at = touch.locationIn(*animTotem->parent());
     if (mSwing.drag(at.x - (animTotem->x() + _pakaOfsX), at.y - animTotem->y()) ==
         TotemSwing::Release::BackAtFoot) {
-        mHeld = false;
+        bPakuje = false;
         fadeCreaks(kStopFade);
     }
 }
 
 void RockingTotem::release() {
-    if (mHeld) {
-        mHeld = false;
+    if (bPakuje) {
+        bPakuje = false;
         if (mSwing.release())
-            startBobbing(kThrownBobSeconds);
+            totemAutoPohup(kThrownBobSeconds);
     }
     fadeCreaks(kTurnFade);
     if (!feature<BubbleSpirit>().running() && !feature<Crabs>().dragging())
@@ -151,7 +151,7 @@ void RockingTotem::pose(double angle) {
 void RockingTotem::fall() {
     pose(TotemSwing::kFallen);
     bTotemStoji = false;
-    mHeld = false;
+    bPakuje = false;
     states().Sopouchy.totemDole = true;
     sensors().enableSensor("P8");
     sensors().disableSensor("Totem");

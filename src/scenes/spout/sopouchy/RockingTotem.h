@@ -24,10 +24,10 @@ public:
     void build(Container& layer);
     void addHotspot();
     /// The idle bob, for at least `minSeconds`, and again after it.
-    void startBobbing(double minSeconds = kBobSeconds);
+    void totemAutoPohup(double minSeconds = kBobSeconds);
 
     /// A finger holds it.
-    [[nodiscard]] bool held() const { return mHeld; }
+    [[nodiscard]] bool held() const { return bPakuje; }
     [[nodiscard]] const TotemSwing& swing() const { return mSwing; }
     [[nodiscard]] TimelineObject& clip() const { return *animTotem; }
 
@@ -45,7 +45,7 @@ private:
     TotemSwing mSwing;
     bool bTotemStoji;
     /// A touch holds it, standing or lying.
-    bool mHeld = false;
+    bool bPakuje = false;
     double _pakaOfsX = 0;
     double totemPohup = -0.04;
     Ref<TimelineObject> animTotem;

@@ -64,15 +64,19 @@ Scenery::Scenery(ScriptedScene& scene) : Feature(scene) {
 void Scenery::addPuffs(Container& layer, std::size_t first, std::size_t last) {
     for (std::size_t i = first; i < last; ++i) {
         const Puff& row = kPuffs[i];
-        Ref<TimelineMovie> puff = assets().getMovie(row.type);
-        puff->setPosition(row.at.x, row.at.y);
-        puff->setRotation(degrees(row.degrees));
-        puff->setAlpha(row.alpha);
-        puff->setName(row.type);
-        puff->stop();
-        layer.addChild(puff);
-        mPufAnims.push_back(puff);
+        addPuf(layer, row.type, row.at, row.degrees, row.alpha);
     }
+}
+
+void Scenery::addPuf(Container& target, std::string_view type, Point at, double deg, double alpha) {
+    Ref<TimelineMovie> puff = assets().getMovie(type);
+    puff->setPosition(at);
+    puff->setRotation(degrees(deg));
+    puff->setAlpha(alpha);
+    puff->setName(type);
+    puff->stop();
+    target.addChild(puff);
+    mPufAnims.push_back(puff);
 }
 
 void Scenery::addSteam(const std::array<Container*, 5>& layers) {
@@ -85,14 +89,14 @@ void Scenery::addSteam(const std::array<Container*, 5>& layers) {
 }
 
 void Scenery::startPuffing() {
-    dcPuf = after(kFirstPuffSeconds + kFirstPuffSpread * rng().next(), [this] { puff(); });
+    dcPuf = after(kFirstPuffSeconds + kFirstPuffSpread * rng().next(), [this] { startPuf(); });
 }
 
-void Scenery::puff() {
+void Scenery::startPuf() {
     TimelineMovie& puff = *mPufAnims[rng().below(static_cast<int>(mPufAnims.size()))];
     puff.gotoAndPlay(1);
     playPuffSound(puff);
-    dcPuf = after(kNextPuffSeconds + kNextPuffSpread * rng().next(), [this] { this->puff(); });
+    dcPuf = after(kNextPuffSeconds + kNextPuffSpread * rng().next(), [this] { startPuf(); });
 }
 
 /// Fainter the further the gnome stands, and for the fainter puffs of the back.

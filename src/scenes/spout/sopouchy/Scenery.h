@@ -26,7 +26,9 @@ public:
     void startPuffing();
 
 private:
-    void puff();
+    void addPuf(Container& target, std::string_view type, Point at, double deg, double alpha);
+    /// One spout puffs, and the next puff is set.
+    void startPuf();
     void playPuffSound(const TimelineMovie& puff) const;
 
     std::vector<Ref<TimelineMovie>> mPufAnims;

@@ -82,7 +82,7 @@ void Sopouchy::onInit() {
     // Each frame the crabs walk, then the bubbles drift, then the totem swings.
     Crabs& crabs = add<Crabs>();
     Bubbles& bubbles = add<Bubbles>();
-    BubbleSpirit& spirit = add<BubbleSpirit>(satellite, bubbles);
+    BubbleSpirit& spirit = add<BubbleSpirit>(bubbles);
     RockingTotem& totem = add<RockingTotem>();
     Slide& slide = add<Slide>();
     add<TotemTune>();
@@ -133,7 +133,7 @@ void Sopouchy::onInit() {
     addFluteDrops();
     placeGnome(plan2);
     satellite.resume();
-    totem.startBobbing();
+    totem.totemAutoPohup();
     scenery.startPuffing();
     finishInit(plan2, {.top = TopCover::Removed, .bottom = BottomCover{plan0}});
 }
