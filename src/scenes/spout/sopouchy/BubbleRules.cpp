@@ -103,6 +103,16 @@ std::span<const Piece> pieces(int row) {
     return table().at(static_cast<std::size_t>(row));
 }
 
+std::size_t slotForPiece(std::span<const SlotUse> slots) {
+    for (std::size_t slot = slots.size(); slot-- > 0;)
+        if (slots[slot].hasBubble && !slots[slot].visible && !slots[slot].dragged)
+            return slot;
+    for (std::size_t slot = slots.size(); slot-- > 0;)
+        if (!slots[slot].hasBubble)
+            return slot;
+    return slots.size();
+}
+
 void drift(std::span<Body> bodies, double seconds) {
     for (Body& body : bodies) {
         if (!body.visible || body.dragged)

@@ -44,6 +44,16 @@ inline constexpr int kBlueFrames = 14;
     return blue ? 29 : 10;
 }
 
+/// What a slot holds, as a burst looks for a place for a piece.
+struct SlotUse {
+    bool hasBubble = false;
+    bool visible = false;
+    bool dragged = false;
+};
+/// The slot for a new piece: the highest one with a hidden bubble to reuse, else the highest empty one, else
+/// `slots.size()`: a new slot, since a burst may need more than the game starts with.
+[[nodiscard]] std::size_t slotForPiece(std::span<const SlotUse> slots);
+
 /// One bubble as the drift sees it.
 struct Body {
     Point at;

@@ -287,17 +287,15 @@ void Bubbles::addBublina(int size, bool blue, Point at) {
 
 /// A hidden bubble, or else a new one in an empty slot, or else in a new slot.
 std::size_t Bubbles::getFreeBublina() {
-    for (std::size_t slot = mSlots.size(); slot-- > 0;)
-        if (mSlots[slot].bubble && !mSlots[slot].body.visible && !mSlots[slot].dragging) {
-            mSlots[slot].body.velocity = {};
-            return slot;
-        }
-    std::size_t slot = mSlots.size();
-    for (std::size_t empty = mSlots.size(); empty-- > 0;)
-        if (!mSlots[empty].bubble) {
-            slot = empty;
-            break;
-        }
+    std::vector<SlotUse>& uses = mUses;
+    uses.clear();
+    for (const Slot& slot : mSlots)
+        uses.push_back({bool(slot.bubble), slot.body.visible, slot.dragging});
+    const std::size_t slot = slotForPiece(uses);
+    if (slot < mSlots.size() && mSlots[slot].bubble) {
+        mSlots[slot].body.velocity = {};
+        return slot;
+    }
     if (slot == mSlots.size()) {
         mSlots.emplace_back();
         addTouches(slot);
@@ -315,20 +313,20 @@ std::size_t Bubbles::getFreeBublina() {
 // Drift
 
 void Bubbles::step(double seconds) {
-    if (bBubliny) {
-        std::vector<Body>& bodies = mScratch;
-        bodies.clear();
-        for (const Slot& slot : mSlots)
-            bodies.push_back(slot.body);
-        drift(bodies, seconds);
-        for (std::size_t i = 0; i < mSlots.size(); ++i) {
-            Slot& slot = mSlots[i];
-            if (!slot.bubble || !slot.body.visible || slot.body.dragged)
-                continue;
-            slot.body = bodies[i];
-            slot.bubble->setPosition(slot.body.at);
-            placeSensor(slot);
-        }
+    if (!bBubliny)
+        return;
+    std::vector<Body>& bodies = mScratch;
+    bodies.clear();
+    for (const Slot& slot : mSlots)
+        bodies.push_back(slot.body);
+    drift(bodies, seconds);
+    for (std::size_t i = 0; i < mSlots.size(); ++i) {
+        Slot& slot = mSlots[i];
+        if (!slot.bubble || !slot.body.visible || slot.body.dragged)
+            continue;
+        slot.body = bodies[i];
+        slot.bubble->setPosition(slot.body.at);
+        placeSensor(slot);
     }
     for (Slot& slot : mSlots)
         if (slot.dragging && slot.bubble) {

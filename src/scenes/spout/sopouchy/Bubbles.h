@@ -73,6 +73,7 @@ private:
     std::vector<Slot> mSlots;
     /// The drift's working copy, kept so that a frame allocates nothing.
     std::vector<bubbles::Body> mScratch;
+    std::vector<bubbles::SlotUse> mUses;
     bool bBubliny = false;
     bool bDraggingBublina = false;
     Point bubOffs;

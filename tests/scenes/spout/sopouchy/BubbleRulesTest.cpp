@@ -97,4 +97,21 @@ TEST(BubbleRules, AHiddenBubbleTakesNoPart) {
     EXPECT_EQ(bodies[1].at.x, 101);
 }
 
+// A burst reuses a hidden bubble first, then an empty slot, and with every slot showing a bubble it asks for
+// a new slot rather than losing the piece.
+TEST(BubbleRules, APieceAlwaysFindsASlot) {
+    constexpr SlotUse kShown{true, true, false};
+    constexpr SlotUse kHidden{true, false, false};
+    constexpr SlotUse kEmpty{};
+    std::vector<SlotUse> slots(17, kShown);
+    EXPECT_EQ(slotForPiece(slots), 17U);
+    slots[3] = kEmpty;
+    slots[12] = kEmpty;
+    EXPECT_EQ(slotForPiece(slots), 12U);
+    slots[5] = kHidden;
+    EXPECT_EQ(slotForPiece(slots), 5U);
+    slots[5].dragged = true;
+    EXPECT_EQ(slotForPiece(slots), 12U) << "a bubble still held is not reused";
+}
+
 } // namespace q3::sopouchy::bubbles
