@@ -15,7 +15,7 @@ constexpr double kRest = 1;
 
 Chimes::Chimes(ScriptedScene& scene) : Feature(scene) {
     onPlaced(kHotspot, [this](TimelineMovie& clip) { mClip = clip; });
-    onTap(kHotspot, [this] { ring(); });
+    onRelease(kHotspot, [this] { ring(); });
     onLabel("BambusEnd", [this] { mClip->jumpToFrame(1); });
     onDispose([this] {
         if (mChannel)

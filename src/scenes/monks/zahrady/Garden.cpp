@@ -43,7 +43,7 @@ Garden::Garden(ScriptedScene& scene) : Feature(scene) {
     for (int lettuce = 0; lettuce < kLettuces; ++lettuce) {
         onPlaced(lettuceName(lettuce),
                  [this, lettuce](TimelineMovie& clip) { mLettuces.at(lettuce) = clip; });
-        onTap(lettuceName(lettuce), [this, lettuce] { shake(lettuce); });
+        onRelease(lettuceName(lettuce), [this, lettuce] { shake(lettuce); });
     }
     onLabel("Salat", [](TimelineMovie& inner) { Ref(inner.parent()).cast<TimelineMovie>()->prevFrame(); });
 

@@ -4,8 +4,6 @@
 #include "assets/timeline/TimelineMovie.h"
 #include "engine/Engine.h"
 #include "engine/time/Delay.h"
-#include "game/core/Global.h"
-#include "game/core/Scene.h"
 #include "scenes/kit/ClipSlot.h"
 
 namespace q3::zahrady {
@@ -21,11 +19,6 @@ Ref<TimelineMovie> storkMovie() {
     Ref<TimelineMovie> movie = assets().getMovie("Marabu", Touchable::Yes);
     movie->gotoAndStop(MarabuPath::kStanding);
     return movie;
-}
-
-void tellScene(DisplayObject& stork, std::string_view label) {
-    if (const Ref<Scene> scene = global().currentScene())
-        scene->onAnimLabel(&stork, label);
 }
 
 } // namespace
@@ -117,12 +110,14 @@ void MarabuPath::comeBack(bool leftAtBottom) {
         return;
     if (leftAtBottom) {
         setFrame(kBelowUpperEnd);
-        tellScene(*this, "MTop");
+        if (mTell)
+            mTell("MTop");
         return;
     }
     pathClock().setFrame(pathClock().last());
     pathClock().setClock(pathClock().totalTime());
-    tellScene(*this, "MBottom");
+    if (mTell)
+        mTell("MBottom");
     updateFrame();
 }
 

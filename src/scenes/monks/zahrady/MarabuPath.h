@@ -3,6 +3,8 @@
 #include "game/core/SensorQuad.h"
 #include "scenes/kit/PathPlayer.h"
 
+#include <functional>
+
 namespace q3 {
 class TimelineMovie;
 }
@@ -27,6 +29,8 @@ public:
 
     /// The scene's hotspot, which stays on top of every pose.
     void setSensor(ISensor& sensor);
+    /// Where it says "MTop" or "MBottom" when it comes back at the other branch's end.
+    void onOtherEnd(std::function<void(std::string_view label)> tell) { mTell = std::move(tell); }
     [[nodiscard]] TimelineMovie& instance() const;
     [[nodiscard]] int pose() const;
     void changePose(int pose);
@@ -42,6 +46,7 @@ private:
     void facePath() const;
 
     Ref<ISensor> mSensor;
+    std::function<void(std::string_view)> mTell;
     TaskHandle mReturn;
 };
 

@@ -70,7 +70,7 @@ Mouse::Mouse(ScriptedScene& scene, Vessel& vessel, bool ceremony)
             gnome().requirePoseDirection = kRight;
     });
 
-    onTap(kMouse, [this] { this->scene().onWPAction(gnome().WPCurrentId(), kMouse); });
+    onRelease(kMouse, [this] { this->scene().onWPAction(gnome().WPCurrentId(), kMouse); });
     onAction(kMouse, [](int waypoint) {
         if (waypoint == kMouseSpot)
             return gnome().nevi();

@@ -79,7 +79,7 @@ Organ::Organ(ScriptedScene& scene, Depths& depths) : Feature(scene), mDepths(dep
         onLabel(fmt::format("v{}", key), [this, key] { onKeyPassed(key); });
     }
 
-    onTap(kOrgan, [this] { keyboardShown() ? hideKeyboard() : showKeyboard(); });
+    onRelease(kOrgan, [this] { keyboardShown() ? hideKeyboard() : showKeyboard(); });
     // A walk tap only closes the keyboard, and he walks.
     onWalkOrder([this](int) {
         if (keyboardShown())

@@ -48,7 +48,7 @@ bool ignoresOrders() {
 Pumpkin::Pumpkin(ScriptedScene& scene, Garden& garden, Organ& organ)
     : Feature(scene), mGarden(garden), mOrgan(organ) {
     onPlaced(kPumpkin, [this](TimelineMovie& clip) { mClip = clip; });
-    onTap(kPumpkin, [this] { tapped(); });
+    onRelease(kPumpkin, [this] { tapped(); });
     onLabel("DyneEn", [] { sensors().enableSensor(kPumpkin); });
     onLabel("Dyne1", [this] { mClip->prevFrame(); });
     onLabel("VodaDyne", [this](TimelineMovie& inner) {

@@ -38,8 +38,10 @@ Stork::Stork(ScriptedScene& scene, Depths& depths)
     mStork->setFrame(rng().below(kStartFrames));
     mDepths.put(mStork, mStork->currentFrame() < kLowerBranch ? Depths::Mark::Caj5 : Depths::Mark::Caj1, 0);
     onDispose([this] { mStork->dispose(); });
+    // The stork's return at the other end reaches the scene as its labels do.
+    mStork->onOtherEnd([this](std::string_view label) { this->scene().onAnimLabel(mStork.get(), label); });
 
-    onTap("Marabu", [this] { tapped(); });
+    onRelease("Marabu", [this] { tapped(); });
     onLabel("MKrok1", [this] { onStep(5); });
     onLabel("MKrok2", [this] { onStep(4); });
     onLabel("MStart", [this] { mStork->changePose(kStarting); });

@@ -128,6 +128,17 @@ void Vessel::inflated() {
     animate(kBreathDiesAway).to(dechVolume, 0);
 }
 
+void Vessel::seatGnome() {
+    LandedVessel::seatGnome();
+    camera().setZoomEnabled(true);
+}
+
+/// Nothing of the gardens answers while he climbs in.
+void Vessel::climbIn() {
+    LandedVessel::climbIn();
+    sensors().disableAllSensors();
+}
+
 void Vessel::stepOut() {
     gnome().show();
     if (mCeremony) {

@@ -35,6 +35,8 @@ private:
     void onTouchedAt(int waypoint);
 
     void inflated() override;
+    void seatGnome() override;
+    void climbIn() override;
     void stepOut() override;
     void startUp() override;
     void leave() override;

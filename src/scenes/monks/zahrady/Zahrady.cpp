@@ -165,8 +165,9 @@ void Zahrady::placeGnome(Vessel& vessel, bool ceremony) {
              .setUp =
                  [this, &vessel, walkIn] {
                      vessel.park();
-                     walkIn(kLakeEdge, kLakeInside);
                      camera().focusRight(Motion::AtOnce);
+                     walkIn(kLakeEdge, kLakeInside);
+                     focusOnSkritek(Motion::AtOnce);
                  }},
             {.tag = "Chram",
              .setUp =
