@@ -4,6 +4,7 @@
 #include "scenes/home/konstrukter/Konstrukter.h"
 #include "scenes/home/mustek/Mustek.h"
 #include "scenes/home/prasivka/Prasivka.h"
+#include "scenes/monks/zahrady/Zahrady.h"
 #include "scenes/space/hlidac/Hlidac.h"
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
@@ -58,6 +59,7 @@ SceneFactory gameScenes() {
     scenes.add<Mesic>("Mesic");
     scenes.add<Totemy>("Totemy");
     scenes.add<Sopouchy>("Sopouchy");
+    scenes.add<Zahrady>("Zahrady");
     return scenes;
 }
 

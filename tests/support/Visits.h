@@ -308,6 +308,25 @@ inline const std::vector<Visit>& visits() {
          "Spodek1",
          "",
          {"Spodek1.netopyr1=-1", "Spodek1.netopyr2=-1", "Spodek1.netopyrM2Pos=3", "Spodek1.dostalAch=true"}},
+        {"GardensLanding", "Zahrady", "Vesmir"},
+        {"GardensFromTheLake", "Zahrady", "Jezero", {"Zahrady.chceDyni=true", "Zahrady.dyne=4"}},
+        {"GardensFromTheTemple",
+         "Zahrady",
+         "Chram",
+         {"Robot.robot=2", "Chram.hvezdy=true", "Chram.ufoPrsten=true", "Chram.titulky=true"}},
+        // During the ceremony the chimes are all there is to touch.
+        {"GardensRingCeremony",
+         "Zahrady",
+         "DrakPad",
+         {"Robot.robot=2", "Chram.hvezdy=true", "Jezero.DrakPad=true"},
+         {},
+         {"Bambusohra"}},
+        {"GardensRinged",
+         "Zahrady",
+         "Vesmir",
+         {"Robot.robot=2", "Chram.ufoPrsten=true", "Chram.titulky=true"}},
+        {"GardensResumedAboard", "Zahrady", "", {}, {}, {}, 42},
+        {"GardensResumedAtTheLever", "Zahrady", "", {"Zahrady.pumpoval=true", "Zahrady.dyne=7"}, {}, {}, 39},
     };
     return kVisits;
 }
