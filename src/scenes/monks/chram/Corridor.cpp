@@ -21,7 +21,7 @@ class CorridorEnds final : public Feature {
 public:
     explicit CorridorEnds(ScriptedScene& scene) : Feature(scene) {
         onPlaced("Q3Chodba", [](TimelineMovie& climber) {
-            climber.gotoAndPlay(cameFrom(kFromAnthill) ? kClimbingUp : kClimbingDown);
+            climber.gotoAndStop(cameFrom(kFromAnthill) ? kClimbingUp : kClimbingDown);
         });
         onPlaced("NuseCh", [](TimelineMovie& basket) {
             const auto& record = states();

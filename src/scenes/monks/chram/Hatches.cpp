@@ -44,7 +44,7 @@ Hatches::Hatches(ScriptedScene& scene, Props& props) : Feature(scene), mProps(pr
     onRelease("Poklop2", [] { gnome().onSensorPressed(kFirstCellarPlace); });
     onRelease("Bandaska", [this] {
         if (mProps.can)
-            mProps.can->gotoAndPlay(1);
+            mProps.can->play();
     });
 }
 
@@ -52,7 +52,7 @@ void Hatches::openHatch1() {
     gnome().stopAll();
     if (Props::present(mProps.hatch1, "Poklop1") && mProps.hatch1->numChildren() > 0)
         if (auto action = mProps.hatch1->childAt(0).cast<TimelineMovie>())
-            action->gotoAndPlay(1);
+            action->play();
 }
 
 void Hatches::climbOut() {
@@ -64,7 +64,7 @@ void Hatches::climbOut() {
 void Hatches::swingHatch2() {
     if (mProps.hatch2 && mProps.hatch2->numChildren() > 0)
         if (auto action = mProps.hatch2->childAt(0).cast<TimelineMovie>())
-            action->gotoAndPlay(1);
+            action->play();
 }
 
 } // namespace q3::chram
