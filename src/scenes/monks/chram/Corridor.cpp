@@ -48,8 +48,8 @@ void Corridor::build() {
     add<CorridorEnds>();
     Container& layer = addLayer();
     layer.addChild(assets().getTimelineObject("Chodba"));
-    feature<StarSky>().takeAway();
-    feature<Channels>().startSteps(kLadderSound, kLadderTimes);
+    Feature::feature<StarSky>().takeAway();
+    Feature::feature<Channels>().startSteps(kLadderSound, kLadderTimes);
     scene().covers().removeTop();
     scene().covers().krytkaBottom().removeFromParent();
 }

@@ -1,6 +1,7 @@
 #include "scenes/monks/chram/Temple.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/StarSky.h"
 #include "scenes/monks/chram/Basket.h"
 #include "scenes/monks/chram/Exits.h"
 #include "scenes/monks/chram/Goblin.h"
@@ -31,6 +32,7 @@ void Temple::build() {
     if (record.skret == 0)
         record.skret = kGoblinMet;
 
+    Feature::feature<StarSky>().putBehind();
     Props& props = add<Props>();
     Container& dragons = addLayer(kFlyingDragons);
     dragons.addChild(assets().getTimelineObject("Draci"));
