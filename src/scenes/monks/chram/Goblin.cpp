@@ -179,8 +179,9 @@ void Goblin::startHatchAction() {
 }
 
 void Goblin::show(int frame) {
+    // The same idle action may come twice in a row, and then plays again from its start.
     if (Props::present(mProps.goblin, "ZloSkret"))
-        mProps.goblin->jumpToFrame(frame);
+        mProps.goblin->jumpToFrame(frame, TimelineMovie::Jump::Forced);
 }
 
 void Goblin::putAboveDragon(int steps) {
