@@ -31,6 +31,13 @@ std::vector<CollectedSave> templeSaves(const std::function<void(Player&)>& road)
     return saves;
 }
 
+/// The basket gnome takes the touches while the gnome himself waits unseen; in the corridor nobody does.
+bool carriesTheBasketOrClimbs(Player& player) {
+    const auto& record = states();
+    const bool carries = record.Chram.nuse > 0 && !record.Mravenecnik.nuseZem && player.gnome().enabled();
+    return carries || record.Chram.chodbou != 0;
+}
+
 /// He plays for the monks, and a walk touch would end the concert.
 bool playsForTheMonks(Player& player) {
     return player.gnome().enabled() && player.gnome().isPlayingOnFlute();
@@ -58,10 +65,15 @@ TEST(TempleRoad, TheBasketTheBellowsAndTheGoblinFreeTheSeed) {
     ASSERT_FALSE(saves.empty());
     // The road can be finished from the first save, and every other one resumes.
     for (std::size_t i = 0; i < saves.size(); ++i)
-        checkResume(saves[i], [i](Player& resumed) {
-            if (i == 0)
-                winTheTemple(resumed);
-        });
+        checkResume(
+            saves[i],
+            [i](Player& resumed) {
+                if (i == 0)
+                    winTheTemple(resumed);
+                else if (states().Chram.chodbou < 0)
+                    resumed.waitForExit("Mravenecnik", "Chram", 30);
+            },
+            carriesTheBasketOrClimbs);
 }
 
 TEST_F(Temple, GoingDownHatchOneWithoutTheBasketLeavesForTheAnthill) {
