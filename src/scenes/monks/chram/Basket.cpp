@@ -112,7 +112,7 @@ void Basket::handBack(int shown) {
     mQueue.clear();
     Skritek& ordinary = gnome();
     ordinary.show();
-    ordinary.moveToWaypoint(kBasketPlace, -1, kRight);
+    ordinary.moveToWaypoint(kBasketPlace, -1, kLeft);
     ordinary.setAlpha(1);
     if (shown < 0)
         ordinary.onSensorPressed(-shown);

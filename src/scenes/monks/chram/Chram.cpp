@@ -35,6 +35,8 @@ void Chram::onInit() {
     sky.stars().setRotation(kStarTurn);
     if (states().Chram.hvezdy)
         sky.stars().setRotSpeed(MAX_ROT_SPEED);
+    // The next scene's sky starts from the usual speeds, which turn once the ending has begun.
+    onDispose([] { global().getHvezdy().reset(); });
     add<Channels>();
     add<Pivot>();
     Temple& temple = add<Temple>();

@@ -67,31 +67,31 @@ Goblin::Goblin(ScriptedScene& scene, Props& props, Views& views)
             show(kGoblinOnDragon);
     });
     onLabel("Pije", [this] {
-        if (mProps.flask)
+        if (Props::present(mProps.flask, "Banka"))
             mProps.flask->setVisible(false);
     });
     onLabel("BankaPrazdna", [this] { emptyFlask(); });
     onLabel("SkretDrak", [this] { mount(); });
     onLabel("DrakLeti", [this] { flyOff(); });
     onLabel("TrHide", [this] {
-        if (mProps.trumpets)
+        if (Props::present(mProps.trumpets, "Trumpetky"))
             mProps.trumpets->setVisible(false);
     });
     onLabel("TrShow", [this] {
-        if (mProps.trumpets)
+        if (Props::present(mProps.trumpets, "Trumpetky"))
             mProps.trumpets->setVisible(true);
     });
     onLabel("DrakR", [this] { startFlyBy(kPassesThatWay); });
     onLabel("DrakL", [this] { startFlyBy(kPassesThisWay); });
     onLabel("Rval", [this] {
-        if (mProps.dragon)
+        if (Props::present(mProps.dragon, "Drak"))
             mProps.dragon->jumpToFrame(kDragonAsleep);
     });
     onLabel("SPadl", [this] { fellBack(); });
     onLabel("SemVzal", [this] { pocketSeed(); });
     onLabel("Sem", [this] { seedTaken(); });
     onLabel("Sem2", [this] {
-        if (mProps.seed)
+        if (Props::present(mProps.seed, "SemStat"))
             mProps.seed->jumpToFrame(kSeedLying);
     });
     onRelease("Sem", [] {
@@ -320,7 +320,7 @@ void Goblin::fall() {
 }
 
 void Goblin::fellBack() {
-    gnome().moveToWaypoint(kBelowDragon, -1, kLeft);
+    gnome().moveToWaypoint(kBelowDragon, -1, kRight);
     gnome().show();
     if (mProps.fall)
         mProps.fall->gotoAndStop(1);

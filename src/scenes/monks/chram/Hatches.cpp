@@ -22,19 +22,19 @@ Hatches::Hatches(ScriptedScene& scene, Props& props) : Feature(scene), mProps(pr
     });
     onLabel("Poklop1Leze", [this] { climbOut(); });
     onLabel("Poklop1Open", [this] {
-        if (mProps.hatch1)
+        if (Props::present(mProps.hatch1, "Poklop1"))
             mProps.hatch1->gotoAndStop(kHatch1Open);
         feature<Goblin>().armHatch();
     });
     onLabel("Poklop2Open", [this] {
-        if (mProps.hatch2)
+        if (Props::present(mProps.hatch2, "Poklop2"))
             mProps.hatch2->gotoAndStop(kHatch2Open);
         sensors().enableSensor("Poklop2");
     });
     onLabel("Poklop2Close", [this] {
         if (!states().Chram.fouka)
             gnome().setEnabled(true);
-        if (mProps.hatch2)
+        if (Props::present(mProps.hatch2, "Poklop2"))
             mProps.hatch2->gotoAndStop(kHatch2Closed);
     });
     onLabel("sndWau", [] { sounds().playSoundVariation("Univerzal/SkretWow01v", 3, 0.6); });
@@ -43,7 +43,7 @@ Hatches::Hatches(ScriptedScene& scene, Props& props) : Feature(scene), mProps(pr
     onLabel("KrokyStop", [this] { feature<Channels>().stopSteps(0.5); });
     onRelease("Poklop2", [] { gnome().onSensorPressed(kFirstCellarPlace); });
     onRelease("Bandaska", [this] {
-        if (mProps.can)
+        if (Props::present(mProps.can, "Bandaska"))
             mProps.can->play();
     });
 }

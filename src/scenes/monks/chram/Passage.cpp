@@ -37,6 +37,10 @@ void startTempleLoop() {
 
 Passage::Passage(ScriptedScene& scene, Temple& temple, Corridor& corridor)
     : Feature(scene), mTemple(temple), mCorridor(corridor) {
+    onResized([this] {
+        if (mTemple.isOpen())
+            this->scene().covers().putBottomInto(mTemple.front(), {.y = kGameHeight, .pivotX = 0});
+    });
     onLabel("onZatmeni", [this] {
         if (cameFrom(kDownCorridor) && mTemple.isOpen())
             downFromTemple();
@@ -81,7 +85,9 @@ void Passage::openTemple() {
 
 void Passage::frameTemple() {
     scene().frameLayer(mTemple.back());
-    scene().focusOnSkritek(Motion::AtOnce);
+    // The ritual has placed the camera itself, for its slow rise to the sky.
+    if (!cameFrom(kFromGardens))
+        scene().focusOnSkritek(Motion::AtOnce);
     scene().addBoky();
     scene().covers().putBottomInto(mTemple.front(), {.y = kGameHeight, .pivotX = 0});
     scene().covers().removeTop();

@@ -76,7 +76,8 @@ void Ritual::start() {
 }
 
 void Ritual::turnStars() {
-    feature<StarSky>().tweenSpeeds(feature<StarSky>().stars().speed(), MAX_ROT_SPEED, 20);
+    StarSky& sky = feature<StarSky>();
+    sky.tweenSpeeds(sky.stars().speed(), MAX_ROT_SPEED, 20).ease(Ease::In);
     feature<Pivot>().tweenTo(kRisenPivotY, 40);
     mNext.replace(afterMs(kCreditsAfterStarsMs, [this] { showCredits(); }));
 }

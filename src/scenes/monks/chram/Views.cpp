@@ -238,6 +238,11 @@ void Views::putGnomeBelowHatch2() {
         putGnome(*mProps.hatch2, 0);
 }
 
+void Views::putGnomeInHatch1() {
+    if (Props::present(mProps.interior, "Interier"))
+        mProps.interior->addChildAt(gnomeObject(), std::min(kInHatchIndex, mProps.interior->numChildren()));
+}
+
 void Views::putGnomeAboveSeed() {
     if (Props::present(mProps.seed, "SemStat"))
         putGnome(*mProps.seed, 1);

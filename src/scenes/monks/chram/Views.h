@@ -35,6 +35,7 @@ public:
     void putGnomeAboveFlask();
     void putGnomeBelowHatch2();
     void putGnomeAboveSeed();
+    void putGnomeInHatch1();
 
 private:
     void enableInsideHotspots(int waypoint);

@@ -21,6 +21,8 @@ namespace {
 constexpr int kDrinkBarsStairUntil = 520;
 constexpr int kDrinkBarsHatchUntil = 560;
 constexpr double kHumSeconds = 3;
+/// The lowest places of the interior, up to hatch 1 and its light, from which he climbs out.
+constexpr int kAboveTheHatch = 5;
 
 auto& record() {
     return states().Chram;
@@ -329,13 +331,12 @@ void Walks::leaveFlaskPlace(int to) {
 void Walks::outOfHatch1(int to) {
     if (to == kInHatch1) {
         sensors().disableAllSensors();
-        if (mProps.interior)
-            mProps.interior->addChildAt(global().skritek(), std::min(3, mProps.interior->numChildren()));
+        mViews.putGnomeInHatch1();
         return;
     }
     const Ref<DisplayObject> self = global().skritek();
     const bool inInterior = mProps.interior && self->parent() == mProps.interior.get();
-    if (!inInterior || mProps.interior->childIndex(*self) < 5)
+    if (!inInterior || mProps.interior->childIndex(*self) < kAboveTheHatch)
         mViews.putGnomeBelowHatch2();
 }
 
