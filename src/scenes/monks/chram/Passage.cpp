@@ -60,10 +60,18 @@ void Passage::start() {
     if (!cameFrom(kFromGardens))
         global().zatmeni(Fade::FromBlack, 1);
 
-    if (cameFrom(kFromAnthill))
-        return climbUp();
-    if (cameFrom(kDownCorridor))
-        return climbDown();
+    // The corridor saves itself on the way in, as the temple does, so that a save resumes in it. He waits
+    // unseen by hatch 1 meanwhile, which gives the save a place; the corridor's tag decides where he goes.
+    if (cameFrom(kFromAnthill) || cameFrom(kDownCorridor))
+        gnome().moveToWaypoint(kHatch1Side);
+    if (cameFrom(kFromAnthill)) {
+        climbUp();
+        return global().autosave(Autosave::Forced);
+    }
+    if (cameFrom(kDownCorridor)) {
+        climbDown();
+        return global().autosave(Autosave::Forced);
+    }
     if (cameFrom(kFromGardens)) {
         states().skretFromId = kRoofWaypoint;
         states().skretToId = -1;

@@ -106,10 +106,10 @@ void Ritual::creditsEnding() {
     camera().setZoomEnabled(true);
     // The ending counts as begun even when a concert cut the ritual short of the stars' own moment.
     chram.hvezdy = true;
-    if (chram.titulky)
-        return;
-    chram.titulky = true;
-    chram.doZahrad = true;
+    if (!chram.titulky) {
+        chram.titulky = true;
+        chram.doZahrad = true;
+    }
     feature<Pivot>().tweenTo(0, 40);
     CameraSpring& spring = camera().spring;
     spring.focusAC = 0.3;
