@@ -78,6 +78,21 @@ TEST_F(DevilsCave, LeavingDuringAFinaleMovesTheMandrakeIntoTheBall) {
     EXPECT_FALSE(states().Certi.vKotli);
 }
 
+TEST_F(DevilsCave, AGameSavedWhileHePushedTheBallResumesWithThePush) {
+    player.set("Certi.koule=true");
+    player.set("Certi.mandgragora=true");
+    walkInFromCrater(player);
+    player.tapWhenReady("Koule");
+    player.waitUntil("he leans on the ball",
+                     [] { return global().music().currentMusicName() == "Certi/MikroValeniKoule"; });
+    player.saveInto(2);
+    player.loadFrom(2);
+    EXPECT_EQ(player.gnome().WPCurrentId(), 17);
+    EXPECT_FALSE(player.gnome().visible());
+    EXPECT_FALSE(player.isEnabled("Koule"));
+    player.waitForExit("Krater", "TlaciKouli");
+}
+
 TEST_F(DevilsCave, AClapInEachZoneSetsAllFiveBatsFlyingAndTheLiftTakesHimUp) {
     player.goTo("Certi", "Totemy");
     EXPECT_FALSE(player.gnome().enabled());

@@ -73,8 +73,8 @@ Devils::Devils(ScriptedScene& scene) : Feature(scene) {
     addIdleLabels();
     addWalkLabels();
     sends({"CertiFinale", "CertiFinaleEnd"});
-    mSong.emplace(scope(), *this, music());
-    onDispose([this] { mSong->dispose(); });
+    songCerti.emplace(scope(), *this, music());
+    onDispose([this] { songCerti->dispose(); });
 }
 
 TimelineMovie& Devils::place(Container& layer, int devil) {
@@ -111,12 +111,12 @@ void Devils::sing(int number) {
     TimelineMovie& clip = movie(number);
     clip.jumpToFrame(kRows.at(index(number)).frames.song);
     innerClip(clip).stop();
-    mSong->enableSound(number);
+    songCerti->enableSound(number);
 }
 
 void Devils::solo(int number, int tune) {
     Devil& one = devil(number);
-    mSong->disableSound(number);
+    songCerti->disableSound(number);
     if (one.channel != chCertLast)
         sounds().volumeChannel(chCertLast, kEchoVolume, kEmphasisFadeSeconds);
     one.channel = chCertLast =
@@ -132,7 +132,7 @@ void Devils::pass(int number) {
     case TuneCycle::Pass::Rest:
         one.movie->jumpToFrame(kRows.at(index(number)).frames.resting);
         if (tune == TuneCycle::kSong)
-            mSong->disableSound(number);
+            songCerti->disableSound(number);
         return;
     case TuneCycle::Pass::Repeat:
         if (one.channel == chCertLast)
@@ -228,7 +228,7 @@ void Devils::addWalkLabels() {
 
 void Devils::gnomeAmong() {
     bUCertu = true;
-    if (!mSong->finale() && feature<Cauldron>().resting())
+    if (!songCerti->finale() && feature<Cauldron>().resting())
         enableAll();
 }
 

@@ -37,7 +37,7 @@ public:
     /// The devil's movie, on top of `layer`.
     TimelineMovie& place(Container& layer, int devil);
     [[nodiscard]] TimelineMovie& movie(int devil) const;
-    [[nodiscard]] SoundCerti& song() { return *mSong; }
+    [[nodiscard]] SoundCerti& song() { return *songCerti; }
 
     /// He stands among them (u certu): their hotspots come on while nothing else holds the cauldron.
     void gnomeAmong();
@@ -78,7 +78,7 @@ private:
     /// The solo of the latest tap, which sounds above the others.
     Ref<SoundChannel> chCertLast;
     bool bUCertu = false;
-    std::optional<SoundCerti> mSong;
+    std::optional<SoundCerti> songCerti;
 };
 
 } // namespace q3::certi

@@ -11,16 +11,16 @@ constexpr int kSoloPasses = 2;
 
 } // namespace
 
-TuneCycle::TuneCycle(int place) : mPlace(std::clamp(place, 0, int(kTunes.size()) - 1)) {}
+TuneCycle::TuneCycle(int place) : mPlace(std::clamp(place, 0, int(aCertLoops.size()) - 1)) {}
 
 int TuneCycle::tap() {
-    mPlace = mPlace == 0 ? int(kTunes.size()) - 1 : mPlace - 1;
+    mPlace = mPlace == 0 ? int(aCertLoops.size()) - 1 : mPlace - 1;
     mPasses = 0;
     return tune();
 }
 
 int TuneCycle::tune() const {
-    return kTunes.at(static_cast<std::size_t>(mPlace));
+    return aCertLoops.at(static_cast<std::size_t>(mPlace));
 }
 
 TuneCycle::Pass TuneCycle::pass() {

@@ -12,7 +12,7 @@ public:
     /// The common song; 1 to 4 name a solo.
     static constexpr int kSong = 0;
     /// The tune at each place of the cycle.
-    static constexpr std::array<int, 6> kTunes{1, 2, 0, 3, 4, 0};
+    static constexpr std::array<int, 6> aCertLoops{1, 2, 0, 3, 4, 0};
     /// A new visit starts each devil at a place from 0 to this one.
     static constexpr int kLastStart = 4;
 
