@@ -1,4 +1,5 @@
 #include "CertiSteps.h"
+#include "engine/Engine.h"
 #include "game/core/Global.h"
 #include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
@@ -58,6 +59,25 @@ TEST_F(DevilsCave, TheSongHaulsTheBallOutWithTheMandrakeAndHePushesItToTheCrater
 
     pushTheBallOut(player);
     EXPECT_EQ(global().music().currentMusicName(), "Certi/MikroValeniKoule");
+}
+
+// The cauldron's clip decides when the hauling ends; should it end before the finale's second part, the ball
+// is out all the same, also after a load.
+TEST_F(DevilsCave, AHaulingThatEndsEarlyLeavesTheBallOutForGood) {
+    walkInFromCrater(player);
+    gatherTheSong(player, finaleShown);
+    const std::int64_t finaleFrame = engine().frame();
+    const Container& layer = *global().sensors().getSensor("Kotel")->parent();
+    const TimelineMovie* cauldron = findClip(layer, "Kotel");
+    ASSERT_NE(cauldron, nullptr);
+    player.waitUntil("the hauling has begun", [&] { return cauldron->currentFrame() == 2; });
+    dynamic_cast<TimelineMovie&>(*cauldron->childAt(0)).setFps(500);
+    player.waitUntil("the ball is out", [&] { return player.isEnabled("Koule"); });
+    EXPECT_LT(engine().frame() - finaleFrame, 20 * 60);
+    EXPECT_TRUE(states().Certi.koule);
+    player.saveInto(2);
+    player.loadFrom(2);
+    EXPECT_TRUE(player.isEnabled("Koule"));
 }
 
 // With the ball already out, the finale hauls nothing and the mandrake stays in the cauldron; leaving while

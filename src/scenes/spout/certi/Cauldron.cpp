@@ -127,7 +127,6 @@ void Cauldron::hauled() {
     mBack->setVisible(true);
     mCauldron->jumpToFrame(kCauldronResting);
     mDevils.afterFinale(true);
-    mDevils.enableAll();
     sensors().enableSensors({"CertA", "CertB", "CertC", "CertD", "Kotel", "Koule"});
     gnome().isDancePerefered = false;
     gnome().requirePoseDirection = 0;

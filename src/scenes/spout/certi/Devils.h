@@ -46,7 +46,6 @@ public:
     /// The gnome in layer 4, just in front of devil C and the ball and behind all the rest.
     void placeGnome() const;
     [[nodiscard]] bool gnomeIsAmong() const { return bUCertu; }
-    void enableAll() const;
     void disableAll() const;
     /// Every devil to its frame after a finale.
     void afterFinale(bool hauled) const;
@@ -73,6 +72,8 @@ private:
     void pass(int devil);
     void addIdleLabels();
     void addWalkLabels();
+    /// Each devil's hotspot, but A's while it sits up high and D's while it sulks.
+    void enableAll() const;
 
     std::array<Devil, kDevils> mDevils;
     /// The solo of the latest tap, which sounds above the others.
