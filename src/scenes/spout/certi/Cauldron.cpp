@@ -49,7 +49,7 @@ Cauldron::Cauldron(ScriptedScene& scene, Devils& devils) : Feature(scene), mDevi
     onRelease("Kotel", [this] { puff(); });
     onLabel("Kour", [this] { puff(); });
 
-    onPress("Koule", [] { gnome().walkToAndDo(kPushPlace, "Tlaci"); });
+    onPress("Koule", [this] { actAt(kPushPlace, "Tlaci"); });
     onAction("Tlaci", [this] { push(); });
     onLabel("TlaciStart", [this] { rollAway(); });
     onLabel("T1", [] {
