@@ -10,6 +10,7 @@
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/spout/certi/Certi.h"
 #include "scenes/spout/mesic/Mesic.h"
+#include "scenes/spout/totemy/Totemy.h"
 #include "scenes/spout/totemyjeskyne/TotemyJeskyne.h"
 #include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/cajovnik/Cajovnik.h"
@@ -55,6 +56,7 @@ SceneFactory gameScenes() {
     scenes.add<Spodek1>("Spodek1");
     scenes.add<TotemyJeskyne>("TotemyJeskyne");
     scenes.add<Mesic>("Mesic");
+    scenes.add<Totemy>("Totemy");
     scenes.add<Certi>("Certi");
     return scenes;
 }
