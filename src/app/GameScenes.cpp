@@ -4,12 +4,14 @@
 #include "scenes/home/konstrukter/Konstrukter.h"
 #include "scenes/home/mustek/Mustek.h"
 #include "scenes/home/prasivka/Prasivka.h"
+#include "scenes/monks/zahrady/Zahrady.h"
 #include "scenes/space/hlidac/Hlidac.h"
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/spout/certi/Certi.h"
 #include "scenes/spout/mesic/Mesic.h"
+#include "scenes/spout/sopouchy/Sopouchy.h"
 #include "scenes/spout/totemy/Totemy.h"
 #include "scenes/spout/totemyjeskyne/TotemyJeskyne.h"
 #include "scenes/termite/brambory/Brambory.h"
@@ -57,6 +59,8 @@ SceneFactory gameScenes() {
     scenes.add<TotemyJeskyne>("TotemyJeskyne");
     scenes.add<Mesic>("Mesic");
     scenes.add<Totemy>("Totemy");
+    scenes.add<Sopouchy>("Sopouchy");
+    scenes.add<Zahrady>("Zahrady");
     scenes.add<Certi>("Certi");
     return scenes;
 }

@@ -383,7 +383,7 @@ Fields fieldsOf(StatesChram& record) {
 Fields fieldsOf(StatesZahrady& record) {
     return {
         {FIELD(pumpoval)},
-        {FIELD(dyne)},
+        {FIELD(dyne), oneOf({1, 4, 7})},
         {FIELD(chceDyni)},
         {FIELD(smycka), between(-1, 2)},
     };
