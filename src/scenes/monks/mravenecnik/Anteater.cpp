@@ -58,14 +58,9 @@ FluteRow caveRow() {
 } // namespace
 
 Anteater::Anteater(ScriptedScene& scene, Container& layer, GnomeClip& gnomeClip)
-    : Feature(scene),
-      mLayer(layer),
-      mGnomeClip(gnomeClip),
+    : Feature(scene), mLayer(layer), mGnomeClip(gnomeClip),
       mSpot(scene, layer, caveRow(),
-            {.listen =
-                 [] {
-                     sensors().disableSensor("Jeskyne");
-                 },
+            {.listen = [] { sensors().disableSensor("Jeskyne"); },
              .listening =
                  [this] {
                      fadeSnoring(0, kLoopFade);
@@ -460,7 +455,8 @@ void Anteater::addLifts() {
 void Anteater::leavePumpkinRide(double seconds) const {
     if (music().currentMusicName() != kPumpkinRide)
         return;
-    const double left = assets().getSoundByName(kPumpkinRide)->length() / 1000 - music().currentMusic()->position() / 1000;
+    const double left =
+        assets().getSoundByName(kPumpkinRide)->length() / 1000 - music().currentMusic()->position() / 1000;
     music().stopMusic(std::clamp(left, 0.0, seconds));
 }
 

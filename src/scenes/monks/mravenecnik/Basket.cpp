@@ -18,7 +18,8 @@ constexpr int kStepRepeats = 10;
 constexpr double kStepsOut = 0.4;
 constexpr double kExitFade = 1.5;
 
-constexpr std::string_view kFloorWalks[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10", "P11", "P20"};
+constexpr std::string_view kFloorWalks[] = {"P1", "P2", "P3", "P4",  "P5",  "P6",
+                                            "P7", "P8", "P9", "P10", "P11", "P20"};
 
 bool towardsAnteater(int waypoint) {
     return waypoint == 3 || waypoint == kBelowCave || waypoint == kCaveMouth;

@@ -69,10 +69,10 @@ void Boat::resume(bool fromLake) {
     Skritek& skritek = gnome();
     switch (record().lod) {
     case 1:
+        mVoyage->jumpToFrame(kArriving);
         intoBoat(1);
         skritek.moveToWaypoint(kAboard);
         skritek.setEnabled(false);
-        mVoyage->jumpToFrame(kArriving);
         showMonk(true);
         if (mMonk)
             mMonk->setX(kOffStage);
@@ -106,8 +106,9 @@ void Boat::showMonk(bool visible) const {
 void Boat::moored() {
     gnome().requirePoseDirection = 0;
     monkFrame(kWaiting);
-    intoBoat();
+    // The holders of the moored boat are placed by its frame.
     mVoyage->jumpToFrame(kMooredVoyage);
+    intoBoat();
     mSailing = {};
     mPlaceholder = {};
     Skritek& skritek = gnome();

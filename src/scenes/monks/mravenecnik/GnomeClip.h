@@ -9,8 +9,8 @@ class TimelineMovie;
 namespace q3::mravenecnik {
 
 /// The scene's own clip of the gnome ("Skritek"), a state clip that shows him pointing, blowing the wake-up
-/// call, carrying the pumpkin or wearing the basket. Its first frame shows nothing; while another shows him, the
-/// walking gnome is hidden or fully transparent.
+/// call, carrying the pumpkin or wearing the basket. Its first frame shows nothing; while another shows him,
+/// the walking gnome is hidden or fully transparent.
 class GnomeClip final : public Feature {
 public:
     explicit GnomeClip(ScriptedScene& scene);

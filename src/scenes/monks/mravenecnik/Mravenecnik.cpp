@@ -3,12 +3,15 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
 #include "scenes/monks/mravenecnik/Anteater.h"
+#include "scenes/monks/mravenecnik/Armadillo.h"
 #include "scenes/monks/mravenecnik/Basket.h"
 #include "scenes/monks/mravenecnik/Boat.h"
+#include "scenes/monks/mravenecnik/Critters.h"
 #include "scenes/monks/mravenecnik/Depth.h"
 #include "scenes/monks/mravenecnik/Flies.h"
 #include "scenes/monks/mravenecnik/GnomeClip.h"
 #include "scenes/monks/mravenecnik/Layout.h"
+#include "scenes/monks/mravenecnik/Lettuces.h"
 #include "scenes/monks/mravenecnik/Soundtrack.h"
 #include "scenes/monks/mravenecnik/Swallows.h"
 #include "state/States.h"
@@ -36,9 +39,9 @@ struct LayerRow {
 };
 
 constexpr LayerRow kBackLayers[] = {
-    {"Plan11", {.zoom = 0.72, .panX = 0.72}}, {"Plan10", {.zoom = 0.79, .panX = 0.79}},
-    {"Plan9", {.zoom = 0.81, .panX = 0.81}},  {"Plan8", {.zoom = 0.84, .panX = 0.84}},
-    {"Plan7", {.zoom = 0.87, .panX = 0.87}},  {"Plan6", {.zoom = 0.9, .panX = 0.9}, true},
+    {"Plan11", {.zoom = 0.72, .panX = 0.72}},      {"Plan10", {.zoom = 0.79, .panX = 0.79}},
+    {"Plan9", {.zoom = 0.81, .panX = 0.81}},       {"Plan8", {.zoom = 0.84, .panX = 0.84}},
+    {"Plan7", {.zoom = 0.87, .panX = 0.87}},       {"Plan6", {.zoom = 0.9, .panX = 0.9}, true},
     {"Plan5", {.zoom = 0.96, .panX = 0.96}, true},
 };
 constexpr LayerRow kFrontLayers[] = {
@@ -96,8 +99,8 @@ struct Loudness {
 };
 
 constexpr Loudness kNearAnteater[] = {
-    {"P1", 0.7}, {"P2", 0.8},  {"P3", 0.9}, {"P4", 0.8}, {"P5", 0.7}, {"P8", 0.7},
-    {"P6", 0.6}, {"P9", 0.6},  {"P7", 0.5}, {"P10", 0.5}, {"P11", 0.2}, {"P19", 1},
+    {"P1", 0.7}, {"P2", 0.8}, {"P3", 0.9}, {"P4", 0.8},  {"P5", 0.7},  {"P8", 0.7},
+    {"P6", 0.6}, {"P9", 0.6}, {"P7", 0.5}, {"P10", 0.5}, {"P11", 0.2}, {"P19", 1},
 };
 constexpr Loudness kGroupOnly[] = {
     {"P0", 0.5}, {"P14", 0.1}, {"P15", 0.2}, {"P16", 0.3}, {"P17", 0.4}, {"P18", 0.5}, {"P20", 0.4},
@@ -113,8 +116,8 @@ struct Fading {
 };
 
 constexpr Fading kLeaving[] = {
-    {"P1", 2, 0.8, 0.5, 1},   {"P2", 3, 0.9, 0.7, 1.1}, {"P3", 19, 1, 0.8, 1.1},
-    {"P5", 4, 0.8, 0.6, 2},   {"P8", 4, 0.8, 0.6, 2},
+    {"P1", 2, 0.8, 0.5, 1}, {"P2", 3, 0.9, 0.7, 1.1}, {"P3", 19, 1, 0.8, 1.1},
+    {"P5", 4, 0.8, 0.6, 2}, {"P8", 4, 0.8, 0.6, 2},
 };
 
 auto& record() {
@@ -141,10 +144,12 @@ void Mravenecnik::onInit() {
     add<Depth>();
     add<Flies>();
     add<Swallows>();
+    add<Lettuces>();
+    add<Armadillo>();
+    add<Critters>();
     add<Basket>(gnomeClip);
     add<Boat>(monk);
-    addLayers();
-    add<Anteater>(*mGnomeLayer, gnomeClip);
+    addLayers(gnomeClip);
     addHotspots(*mGnomeLayer, kHotspots);
     if (record().dyneZem)
         sensors().enableSensor("Dyne");
@@ -183,10 +188,13 @@ void Mravenecnik::onInit() {
     finishInit(*mGnomeLayer, {.top = TopCover::Removed});
 }
 
-void Mravenecnik::addLayers() {
+void Mravenecnik::addLayers(GnomeClip& gnomeClip) {
     for (const LayerRow& row : kBackLayers)
         addLayer(row.timeline, row.weights).setTouchable(row.touchable);
-    mGnomeLayer = &addLayer("Plan4");
+    // The anteater marks his spot in the gnome's layer, and takes his clip from the picture that it holds.
+    mGnomeLayer = &addLayer();
+    add<Anteater>(*mGnomeLayer, gnomeClip);
+    mGnomeLayer->addChild(assets().getTimelineObject("Plan4", Touchable::Yes));
     for (const LayerRow& row : kFrontLayers)
         addLayer(row.timeline, row.weights).setTouchable(false);
     // The second dragon head fell here.

@@ -4,6 +4,10 @@
 
 namespace q3 {
 
+namespace mravenecnik {
+class GnomeClip;
+}
+
 /// The anteater's garden. The monk's boat brings the gnome from the lake; the flute wakes the anteater in his
 /// cave, who, once fed with a pumpkin, lifts the gnome onto the ledge, where a wheel of ghosts opens the door
 /// to the temple's corridor. A basket of swallow droppings goes up that corridor to the temple's stove.
@@ -12,7 +16,7 @@ public:
     void onInit() override;
 
 private:
-    void addLayers();
+    void addLayers(mravenecnik::GnomeClip& gnomeClip);
     void addWalking();
     void addSoundByWaypoint();
     void addDoorway();

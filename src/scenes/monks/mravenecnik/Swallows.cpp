@@ -26,9 +26,8 @@ TimelineMovie* parentClip(DisplayObject* sender, int generations) {
 } // namespace
 
 Swallows::Swallows(ScriptedScene& scene) : Feature(scene) {
-    onPlaced({"Vlastovka1", "Vlastovka2", "Vlastovka3"}, [this](TimelineMovie& swallow) {
-        mSwallows.at(swallow.name().back() - '1') = swallow;
-    });
+    onPlaced({"Vlastovka1", "Vlastovka2", "Vlastovka3"},
+             [this](TimelineMovie& swallow) { mSwallows.at(swallow.name().back() - '1') = swallow; });
     onRelease("Bobky", [this] {
         const auto& record = states().Mravenecnik;
         if (!record.nuseZem && record.nuse == 0 && rng().next() > 0.5)
@@ -61,7 +60,8 @@ Swallows::Swallows(ScriptedScene& scene) : Feature(scene) {
         if (TimelineMovie* clip = parentClip(&sender, 1))
             clip->jumpToFrame(1);
     });
-    onLabel("sndKvik", [] { sounds().playSoundVariation("Mravenecnik/VlastKvik01v", 12, 0.6 + 0.4 * rng().next()); });
+    onLabel("sndKvik",
+            [] { sounds().playSoundVariation("Mravenecnik/VlastKvik01v", 12, 0.6 + 0.4 * rng().next()); });
     onLabel("Vyplas", [this] {
         for (int number = 1; number <= 3; ++number) {
             if (TimelineMovie* clip = swallow(number); clip && clip->currentFrame() < kFlushed)
