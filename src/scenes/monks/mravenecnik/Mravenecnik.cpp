@@ -8,7 +8,9 @@
 #include "scenes/monks/mravenecnik/Boat.h"
 #include "scenes/monks/mravenecnik/Critters.h"
 #include "scenes/monks/mravenecnik/Depth.h"
+#include "scenes/monks/mravenecnik/Door.h"
 #include "scenes/monks/mravenecnik/Flies.h"
+#include "scenes/monks/mravenecnik/GhostWheel.h"
 #include "scenes/monks/mravenecnik/GnomeClip.h"
 #include "scenes/monks/mravenecnik/Layout.h"
 #include "scenes/monks/mravenecnik/Lettuces.h"
@@ -194,6 +196,7 @@ void Mravenecnik::addLayers(GnomeClip& gnomeClip) {
     // The anteater marks his spot in the gnome's layer, and takes his clip from the picture that it holds.
     mGnomeLayer = &addLayer();
     add<Anteater>(*mGnomeLayer, gnomeClip);
+    add<Door>(*mGnomeLayer, add<GhostWheel>(*mGnomeLayer));
     mGnomeLayer->addChild(assets().getTimelineObject("Plan4", Touchable::Yes));
     for (const LayerRow& row : kFrontLayers)
         addLayer(row.timeline, row.weights).setTouchable(false);
@@ -258,17 +261,11 @@ void Mravenecnik::addSoundByWaypoint() {
 
 /// Into the temple's corridor, through the open door.
 void Mravenecnik::addDoorway() {
-    onPlaced("Dvere", [this](DisplayObject& door) {
-        mDoor = door;
-        door.setVisible(!record().dvere);
-    });
-    onLeave("P14", [this](int next) {
+    onLeave("P14", [](int next) {
         if (next != kCorridorMouth)
             return;
         global().zatmeni(Fade::ToBlack, kTempleFade, "Chram", "Mravenecnik");
         atmoLoops().stopAllAtmoLoop(2);
-        ripples().removeKruh("Dvere");
-        fletna().setGlow(false);
     });
 }
 
@@ -306,8 +303,7 @@ void Mravenecnik::comeDownTheCorridor() {
     garden.slyselDucha = true;
     feature<Anteater>().wakeFed();
     sensors().enableSensors({"Chlupac", "Dira"});
-    if (mDoor)
-        mDoor->setVisible(false);
+    feature<Door>().showOpen();
     if (garden.nuse == 0) {
         gnome().moveToWaypoint(kCorridor, kByTheDoor, kRight);
         gnome().show();

@@ -25,7 +25,6 @@ private:
     void comeDownTheCorridor();
 
     Container* mGnomeLayer = nullptr;
-    Ref<DisplayObject> mDoor;
 };
 
 } // namespace q3
