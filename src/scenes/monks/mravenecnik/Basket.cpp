@@ -85,21 +85,23 @@ void Basket::callFromBasket() {
 void Basket::resume() {
     Skritek& skritek = gnome();
     int from = states().skretFromId;
-    if (from == kBelowCave) {
-        mGnomeClip.show(df::kBasketToSpot);
+    int frame = df::kBasketOnLedge;
+    if (from == kBelowCave)
+        frame = df::kBasketToSpot;
+    else if (from == kBasketSpot)
+        frame = df::kBasketAtSpot;
+    else
+        from = kAboveCave;
+    skritek.moveToWaypoint(from);
+    mGnomeClip.over(frame);
+    if (frame == df::kBasketToSpot) {
         skritek.setEnabled(false);
-    } else if (from == kBasketSpot) {
-        mGnomeClip.show(df::kBasketAtSpot);
+    } else if (frame == df::kBasketAtSpot) {
         sensors().enableSensor("Nuse");
     } else {
-        from = kAboveCave;
-        mGnomeClip.show(df::kBasketOnLedge);
         setWalksEnabled(false);
         sensors().enableSensors({"DoChodby", "Jeskyne", "Chlupac"});
     }
-    skritek.moveToWaypoint(from);
-    skritek.setVisible(true);
-    skritek.setAlpha(0);
 }
 
 void Basket::comeDown() {
@@ -162,11 +164,7 @@ void Basket::addLabels() {
     onLabel("SNasadil", [this, &record] {
         record.nuseZem = false;
         record.nuse = 1;
-        mGnomeClip.show(df::kBasketAtSpot);
-        Skritek& skritek = gnome();
-        skritek.setEnabled(true);
-        skritek.setVisible(true);
-        skritek.setAlpha(0);
+        mGnomeClip.over(df::kBasketAtSpot);
         sensors().enableSensor("Nuse");
     });
     onLabel("SSundal", [this, &record] {
@@ -201,12 +199,8 @@ void Basket::addLabels() {
     });
     onLabel("N17", [this] {
         stopSteps(kStepsOut);
-        Skritek& skritek = gnome();
-        skritek.moveToWaypoint(kAboveCave);
-        skritek.setEnabled(true);
-        skritek.setVisible(true);
-        skritek.setAlpha(0);
-        mGnomeClip.show(df::kBasketOnLedge);
+        gnome().moveToWaypoint(kAboveCave);
+        mGnomeClip.over(df::kBasketOnLedge);
         setWalksEnabled(false);
         if (feature<Anteater>().at(Dozing))
             sensors().enableSensors({"DoChodby", "Jeskyne", "Chlupac"});

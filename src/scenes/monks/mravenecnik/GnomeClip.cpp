@@ -37,6 +37,12 @@ void GnomeClip::standIn(int frame) const {
     show(frame);
 }
 
+void GnomeClip::over(int frame) const {
+    gnome().show();
+    gnome().setAlpha(0);
+    show(frame);
+}
+
 void GnomeClip::clear() const {
     show(double_frame::kNone);
 }

@@ -23,6 +23,9 @@ public:
     void show(int frame) const;
     /// Hides the walking gnome and shows this frame in his place.
     void standIn(int frame) const;
+    /// Shows this frame over the walking gnome, who stands on his waypoint fully transparent and takes
+    /// orders.
+    void over(int frame) const;
     /// Back to the empty frame.
     void clear() const;
 
