@@ -78,6 +78,8 @@ Anteater::Anteater(ScriptedScene& scene, Container& layer, GnomeClip& gnomeClip)
                  [this] {
                      inventory().releaseFletna();
                      music().stopMusic(kCallMusicOut);
+                     // The zoom stays off for the call, which the anteater's sniff ends.
+                     camera().setZoomEnabled(false);
                      call(kCaveMouth);
                  }}),
       mBubble(scene) {
@@ -133,7 +135,9 @@ void Anteater::show(Stage stage) const {
     mClip->jumpToFrame(stage);
 }
 
-void Anteater::startSleeping() const {
+void Anteater::resume() const {
+    if (states().Mravenecnik.chlupac != 0)
+        return setCaveCursor(Cursor::Button);
     setCaveCursor(Cursor::Walk);
     atmoLoops().playAtmoLoop(kSnoring, 0);
     atmoLoops().playAtmoLoop(kCaveTune, 0);
@@ -207,8 +211,6 @@ void Anteater::addDrops() {
 
 void Anteater::addTaps() {
     onRelease({"Chlupac", "Jeskyne"}, [this] {
-        if (hotspot("Jeskyne").cursor() == Cursor::Walk && !hotspot("Chlupac").enabled())
-            return; // the walk rule has it
         if (mGnomeClip.at(df::kBasketOn))
             return;
         if (mGnomeClip.at({df::kBasketAtSpot, df::kBasketWaits}))

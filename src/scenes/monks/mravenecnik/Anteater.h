@@ -34,8 +34,8 @@ public:
     [[nodiscard]] int stage() const;
     [[nodiscard]] bool at(Stage stage) const { return this->stage() == stage; }
     void show(Stage stage) const;
-    /// The sounds of his sleep, when he sleeps in the cave.
-    void startSleeping() const;
+    /// The cave as the record leaves it: asleep inside with his sounds, or awake.
+    void resume() const;
     /// Awake and fed, dozing at the cave's mouth: the way he is found from the temple.
     void wakeFed() const;
     /// The wake-up call from that waypoint, with or without the basket.

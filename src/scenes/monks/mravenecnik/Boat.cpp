@@ -73,7 +73,6 @@ void Boat::resume(bool fromLake) {
         intoBoat(1);
         skritek.moveToWaypoint(kAboard);
         skritek.setEnabled(false);
-        showMonk(true);
         if (mMonk)
             mMonk->setX(kOffStage);
         if (mMirror)

@@ -108,18 +108,19 @@ constexpr Loudness kGroupOnly[] = {
     {"P0", 0.5}, {"P14", 0.1}, {"P15", 0.2}, {"P16", 0.3}, {"P17", 0.4}, {"P18", 0.5}, {"P20", 0.4},
 };
 
-/// Snoring as he walks off: the level towards the next waypoint, the level elsewhere, and the fade.
+/// Snoring as he walks off: the level and fade towards the next waypoint, and elsewhere.
 struct Fading {
     std::string_view label;
     int towards;
     double there;
+    double thereSeconds;
     double elsewhere;
     double seconds;
 };
 
 constexpr Fading kLeaving[] = {
-    {"P1", 2, 0.8, 0.5, 1}, {"P2", 3, 0.9, 0.7, 1.1}, {"P3", 19, 1, 0.8, 1.1},
-    {"P5", 4, 0.8, 0.6, 2}, {"P8", 4, 0.8, 0.6, 2},
+    {"P1", 2, 0.8, 1, 0.5, 1}, {"P2", 3, 0.9, 1.1, 0.7, 1.1}, {"P3", 19, 1, 1.5, 0.8, 1.1},
+    {"P5", 4, 0.8, 2, 0.6, 2}, {"P8", 4, 0.8, 2, 0.6, 2},
 };
 
 auto& record() {
@@ -145,11 +146,12 @@ void Mravenecnik::onInit() {
     GnomeClip& gnomeClip = add<GnomeClip>();
     add<Depth>();
     add<Flies>();
+    // The basket answers a touch on itself before the swallows hear it.
+    add<Basket>(gnomeClip);
     add<Swallows>();
     add<Lettuces>();
     add<Armadillo>();
     add<Critters>();
-    add<Basket>(gnomeClip);
     add<Boat>(monk);
     addLayers(gnomeClip);
     addHotspots(*mGnomeLayer, kHotspots);
@@ -171,8 +173,7 @@ void Mravenecnik::onInit() {
     addDoorway();
 
     auto& anteater = feature<Anteater>();
-    if (record().chlupac == 0)
-        anteater.startSleeping();
+    anteater.resume();
     if (record().nuseZem)
         record().nuse = 0;
     const int from = states().skretFromId;
@@ -187,7 +188,8 @@ void Mravenecnik::onInit() {
     placeGnome();
     feature<Boat>().resume(cameFrom("Jezero"));
 
-    finishInit(*mGnomeLayer, {.top = TopCover::Removed});
+    // The bottom cover moves with the front layer.
+    finishInit(*mGnomeLayer, {.bottom = BottomCover{*mFrontLayer, {.y = kGameHeight, .pivotX = 0}}});
 }
 
 void Mravenecnik::addLayers(GnomeClip& gnomeClip) {
@@ -198,8 +200,10 @@ void Mravenecnik::addLayers(GnomeClip& gnomeClip) {
     add<Anteater>(*mGnomeLayer, gnomeClip);
     add<Door>(*mGnomeLayer, add<GhostWheel>(*mGnomeLayer));
     mGnomeLayer->addChild(assets().getTimelineObject("Plan4", Touchable::Yes));
-    for (const LayerRow& row : kFrontLayers)
-        addLayer(row.timeline, row.weights).setTouchable(false);
+    for (const LayerRow& row : kFrontLayers) {
+        mFrontLayer = &addLayer(row.timeline, row.weights);
+        mFrontLayer->setTouchable(false);
+    }
     // The second dragon head fell here.
     onPlaced("HlavaDraka", [](DisplayObject& head) {
         head.setVisible(states().Chram.hlavaB == kHeadHere || states().Chram.hlavyVsude);
@@ -244,8 +248,12 @@ void Mravenecnik::addSoundByWaypoint() {
         onEnter(row.label, [value = row.value] { assets().setSoundGroupVolume(kSoundGroup, value); });
     for (const Fading& row : kLeaving)
         onLeave(row.label, [&anteater, row](int next) {
-            if (anteater.at(Asleep))
-                anteater.setSnoring(next == row.towards ? row.there : row.elsewhere, row.seconds);
+            if (!anteater.at(Asleep))
+                return;
+            if (next == row.towards)
+                anteater.setSnoring(row.there, row.thereSeconds);
+            else
+                anteater.setSnoring(row.elsewhere, row.seconds);
         });
     onLeave("P4", [&anteater](int next) {
         if (!anteater.at(Asleep))

@@ -25,6 +25,7 @@ private:
     void comeDownTheCorridor();
 
     Container* mGnomeLayer = nullptr;
+    Container* mFrontLayer = nullptr;
 };
 
 } // namespace q3
