@@ -1,5 +1,6 @@
 #include "MravenecnikSteps.h"
 #include "game/core/Global.h"
+#include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
 #include "game/gui/Inventory.h"
 #include "support/GameTest.h"
@@ -56,6 +57,8 @@ TEST_F(AnteaterGarden, TheBoatLandsHimAndTheFluteWakesTheAnteater) {
     EXPECT_EQ(states().Mravenecnik.chlupac, 6);
     EXPECT_FALSE(states().Mravenecnik.jedl);
     EXPECT_TRUE(player.isEnabled("Chlupac"));
+    // His sniff starts the planet's music.
+    EXPECT_EQ(global().music().currentMusicName(), "PlanetaMnisi/ZahradyIntro");
 
     // Called again unfed, he comes out, asks once more, and gives the gnome back.
     player.tapWhenReady("Chlupac");

@@ -5,6 +5,7 @@
 #include "scenes/kit/Placement.h"
 #include "scenes/monks/mravenecnik/Depth.h"
 #include "scenes/monks/mravenecnik/Layout.h"
+#include "scenes/monks/mravenecnik/MonkMirror.h"
 #include "state/States.h"
 
 namespace q3::mravenecnik {
@@ -42,8 +43,6 @@ Boat::Boat(ScriptedScene& scene, bool monkPresent) : Feature(scene), mPresent(mo
         placeholder.removeChildren();
         mPlaceholder = placeholder;
     });
-    onPlaced("MonkA", [this](TimelineMovie& clip) { mMonk = clip; });
-    onPlaced("MonkAR", [this](TimelineMovie& clip) { mMirror = clip; });
     onPlaced("SLod", [this](Container& holder) { mHolder = holder; });
     onPlaced("SLodR", [this](Container& holder) { mHolderMirror = holder; });
     onFrame([this] { follow(); });
@@ -73,10 +72,9 @@ void Boat::resume(bool fromLake) {
         intoBoat(1);
         skritek.moveToWaypoint(kAboard);
         skritek.setEnabled(false);
-        if (mMonk)
-            mMonk->setX(kOffStage);
-        if (mMirror)
-            mMirror->setX(kOffStage);
+        // Off the stage until the boat's placeholder brings them.
+        for (DisplayObject* picture : pictures())
+            picture->setX(kOffStage);
         break;
     case 3:
         sounds().playSound(kPushOff);
@@ -88,17 +86,30 @@ void Boat::resume(bool fromLake) {
 }
 
 void Boat::removeMonk() {
-    for (Ref<TimelineMovie>* clip : {&mMonk, &mMirror})
-        if (*clip) {
-            (*clip)->removeAndDispose();
-            *clip = {};
-        }
+    feature<MonkMirror>().removeMonk();
 }
 
 void Boat::showMonk(bool visible) const {
-    for (const Ref<TimelineMovie>& clip : {mMonk, mMirror})
+    for (DisplayObject* picture : pictures())
+        picture->setVisible(visible);
+}
+
+std::vector<DisplayObject*> Boat::pictures() const {
+    const MonkMirror& mirror = feature<MonkMirror>();
+    std::vector<DisplayObject*> found;
+    for (DisplayObject* picture : {mirror.monk(), mirror.reflection()})
+        if (picture)
+            found.push_back(picture);
+    return found;
+}
+
+std::vector<TimelineMovie*> Boat::monkClips() const {
+    const MonkMirror& mirror = feature<MonkMirror>();
+    std::vector<TimelineMovie*> found;
+    for (TimelineMovie* clip : {mirror.monkClip(), mirror.reflectionClip()})
         if (clip)
-            clip->setVisible(visible);
+            found.push_back(clip);
+    return found;
 }
 
 /// The boat lies at the shore with him aboard.
@@ -123,10 +134,11 @@ void Boat::follow() {
     if (!mPlaceholder || !mVoyage || !mVoyage->contains(*mPlaceholder))
         return;
     const Matrix& place = mPlaceholder->matrix();
-    if (mMonk)
-        mMonk->setPosition(place.tx, place.ty - kMonkAbove);
-    if (mMirror)
-        mMirror->setPosition(place.tx, place.ty - kMonkAbove + kMirrorBelow);
+    const MonkMirror& mirror = feature<MonkMirror>();
+    if (DisplayObject* monk = mirror.monk())
+        monk->setPosition(place.tx, place.ty - kMonkAbove);
+    if (DisplayObject* reflection = mirror.reflection())
+        reflection->setPosition(place.tx, place.ty - kMonkAbove + kMirrorBelow);
 }
 
 // Wishes
@@ -263,15 +275,13 @@ void Boat::addLabels() {
 }
 
 void Boat::monkFrame(int frame) const {
-    for (const Ref<TimelineMovie>& clip : {mMonk, mMirror})
-        if (clip)
-            clip->jumpToFrame(frame);
+    for (TimelineMovie* clip : monkClips())
+        clip->jumpToFrame(frame);
 }
 
 void Boat::hurryMonk(double peakFps) const {
-    for (const Ref<TimelineMovie>& clip : {mMonk, mMirror})
-        if (clip)
-            clip->speedUp(peakFps, 4, 30);
+    for (TimelineMovie* clip : monkClips())
+        clip->speedUp(peakFps, 4, 30);
 }
 
 void Boat::intoBoat(double reflectionAlpha) const {

@@ -2,6 +2,8 @@
 
 #include "scenes/kit/Feature.h"
 
+#include <vector>
+
 namespace q3 {
 class Container;
 class TimelineMovie;
@@ -39,13 +41,14 @@ private:
     void turnToShore() const;
     void intoBoat(double reflectionAlpha = -1) const;
     void outOfBoat() const;
+    /// The monk's two pictures, and the clips that play in them.
+    [[nodiscard]] std::vector<DisplayObject*> pictures() const;
+    [[nodiscard]] std::vector<TimelineMovie*> monkClips() const;
 
     bool mPresent;
     Ref<TimelineMovie> mVoyage;
     Ref<TimelineMovie> mSailing;
     Ref<DisplayObject> mPlaceholder;
-    Ref<TimelineMovie> mMonk;
-    Ref<TimelineMovie> mMirror;
     Ref<Container> mHolder;
     Ref<Container> mHolderMirror;
     /// Where he walks once ashore: 1 to stay by the boat, 0 for no landing.

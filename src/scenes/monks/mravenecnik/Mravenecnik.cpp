@@ -14,6 +14,7 @@
 #include "scenes/monks/mravenecnik/GnomeClip.h"
 #include "scenes/monks/mravenecnik/Layout.h"
 #include "scenes/monks/mravenecnik/Lettuces.h"
+#include "scenes/monks/mravenecnik/MonkMirror.h"
 #include "scenes/monks/mravenecnik/Soundtrack.h"
 #include "scenes/monks/mravenecnik/Swallows.h"
 #include "state/States.h"
@@ -152,6 +153,7 @@ void Mravenecnik::onInit() {
     add<Lettuces>();
     add<Armadillo>();
     add<Critters>();
+    add<MonkMirror>();
     add<Boat>(monk);
     addLayers(gnomeClip);
     addHotspots(*mGnomeLayer, kHotspots);
@@ -163,6 +165,9 @@ void Mravenecnik::onInit() {
         sensors().enableSensor("Dira");
     if (record().nuseZem)
         sensors().enableSensor("Nuse");
+
+    if (monk)
+        feature<MonkMirror>().build();
 
     Skritek& skritek = takeGnome(*mGnomeLayer);
     skritek.isEnabledKychnuti = true;
@@ -187,6 +192,7 @@ void Mravenecnik::onInit() {
     }
     placeGnome();
     feature<Boat>().resume(cameFrom("Jezero"));
+    feature<Soundtrack>().resume();
 
     // The bottom cover moves with the front layer.
     finishInit(*mGnomeLayer, {.bottom = BottomCover{*mFrontLayer, {.y = kGameHeight, .pivotX = 0}}});
