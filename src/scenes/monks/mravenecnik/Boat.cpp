@@ -69,7 +69,8 @@ void Boat::resume(bool fromLake) {
     switch (record().lod) {
     case 1:
         mVoyage->jumpToFrame(kArriving);
-        intoBoat(1);
+        mReflectionAlpha = 1;
+        intoBoat();
         skritek.moveToWaypoint(kAboard);
         skritek.setEnabled(false);
         // Off the stage until the boat's placeholder brings them.
@@ -243,7 +244,8 @@ void Boat::addLabels() {
     onLabel("DoLodi", [this] {
         record().lod = 2;
         gnome().requirePoseDirection = 0;
-        intoBoat(1);
+        mReflectionAlpha = 1;
+        intoBoat();
         Skritek& skritek = gnome();
         skritek.show();
         skritek.setEnabled(false);
@@ -284,12 +286,12 @@ void Boat::hurryMonk(double peakFps) const {
         clip->speedUp(peakFps, 4, 30);
 }
 
-void Boat::intoBoat(double reflectionAlpha) const {
+void Boat::intoBoat() const {
     if (!mHolder || !mHolderMirror) {
         log("the boat's holders are not placed");
         return;
     }
-    gnome().enableReflection(mHolderMirror, reflectionAlpha);
+    gnome().enableReflection(mHolderMirror, mReflectionAlpha);
     mHolder->addChild(Ref<DisplayObject>(gnome()));
 }
 

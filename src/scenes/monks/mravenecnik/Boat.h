@@ -39,7 +39,7 @@ private:
     void monkFrame(int frame) const;
     void hurryMonk(double peakFps) const;
     void turnToShore() const;
-    void intoBoat(double reflectionAlpha = -1) const;
+    void intoBoat() const;
     void outOfBoat() const;
     /// The monk's two pictures, and the clips that play in them.
     [[nodiscard]] std::vector<DisplayObject*> pictures() const;
@@ -55,6 +55,8 @@ private:
     int mAshoreTo = 0;
     bool mBoarding = false;
     bool mLeaving = false;
+    /// His mirror image in the water is faint, until he has come in or gone aboard by boat.
+    double mReflectionAlpha = 0.3;
 };
 
 } // namespace q3::mravenecnik

@@ -158,6 +158,9 @@ void GhostWheel::drag(const Touch& touch) {
 
 void GhostWheel::release(std::string_view name) {
     mPressed = false;
+    // A wheel that closed under the finger has nothing left to release.
+    if (!mTouchHolder)
+        return;
     if (mRotating) {
         mRotating = false;
         const double angle = ghost::normalised(mTouchHolder->rotation());
