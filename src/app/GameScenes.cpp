@@ -5,6 +5,7 @@
 #include "scenes/home/mustek/Mustek.h"
 #include "scenes/home/prasivka/Prasivka.h"
 #include "scenes/monks/chram/Chram.h"
+#include "scenes/monks/mravenecnik/Mravenecnik.h"
 #include "scenes/monks/zahrady/Zahrady.h"
 #include "scenes/space/hlidac/Hlidac.h"
 #include "scenes/space/mesicek/Mesicek.h"
@@ -64,6 +65,7 @@ SceneFactory gameScenes() {
     scenes.add<Sopouchy>("Sopouchy");
     scenes.add<Zahrady>("Zahrady");
     scenes.add<Certi>("Certi");
+    scenes.add<Mravenecnik>("Mravenecnik");
     return scenes;
 }
 
