@@ -4,6 +4,7 @@
 #include "scenes/home/konstrukter/Konstrukter.h"
 #include "scenes/home/mustek/Mustek.h"
 #include "scenes/home/prasivka/Prasivka.h"
+#include "scenes/monks/jezero/Jezero.h"
 #include "scenes/space/hlidac/Hlidac.h"
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
@@ -54,6 +55,7 @@ SceneFactory gameScenes() {
     scenes.add<Spodek1>("Spodek1");
     scenes.add<TotemyJeskyne>("TotemyJeskyne");
     scenes.add<Mesic>("Mesic");
+    scenes.add<Jezero>("Jezero");
     return scenes;
 }
 
