@@ -177,6 +177,9 @@ void Boat::addMonkLabels() {
             }
         }
         mMonks.changeMonkAState(kWaits);
+        // A gnome who waited beside him need not walk off and back to find the boat open.
+        if (gnome().isStandingAt(kMonkAPlace))
+            offerBoat();
     });
     onLabel("MuzeDoLodi", [this] {
         if (!mChceDoLodi)
@@ -278,11 +281,12 @@ void Boat::addTaps() {
         gnome().ano();
         showFeedback(Cursor::Right);
     });
-    onWalkTap("Molo", [this] {
-        if (gnome().isStandingAt(kSeat))
-            wishToGetOut();
-        else
-            gnome().onSensorPressed(kPierEnd);
+    // The pier leads to its end; seated in the boat, a walk there is the wish to get out instead.
+    onWalkOrder([this](int waypoint) {
+        if (waypoint != kPierEnd || !gnome().isStandingAt(kSeat))
+            return false;
+        wishToGetOut();
+        return true;
     });
     onRelease("Lod", [this] { tapBoat(); });
 }
@@ -321,6 +325,16 @@ void Boat::tapBoat() {
     mMonks.hurryMonkA();
 }
 
+/// By monk A: the boat once he has spoken or sits in it, the pier's end once he is aboard.
+void Boat::offerBoat() {
+    if (!mMonks.present())
+        return;
+    sensors().setSensorEnabled(monkA() < kGoesAboard ? "Mnich3" : "P18", true);
+    if (monkA() == kWaits || (monkA() == Monks::kAPraying && states().Jezero.Mnich3Mluvil))
+        sensors().enableSensor("Lod");
+    hotspot("Lod").setCursor(Cursor::Down);
+}
+
 void Boat::wishToGetOut() {
     gnome().ano();
     mChceZLodi = true;
@@ -332,14 +346,7 @@ void Boat::wishToGetOut() {
 }
 
 void Boat::addWalkLabels() {
-    onEnter("P16", [this] {
-        if (!mMonks.present())
-            return;
-        sensors().setSensorEnabled(monkA() < kGoesAboard ? "Mnich3" : "P18", true);
-        if (monkA() == kWaits || (monkA() == Monks::kAPraying && states().Jezero.Mnich3Mluvil))
-            sensors().enableSensor("Lod");
-        hotspot("Lod").setCursor(Cursor::Down);
-    });
+    onEnter("P16", [this] { offerBoat(); });
     onEnter("P17", [] {
         hotspot("Lod").setCursor(Cursor::Up);
         sensors().enableSensor("Lod");

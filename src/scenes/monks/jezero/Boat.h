@@ -53,6 +53,7 @@ private:
     void sitDown();
     void board();
     void depart();
+    void offerBoat();
     void wishToGetOut();
     void tapBoat();
     void startTrip(Trip trip);

@@ -14,6 +14,8 @@
 #include "scenes/monks/jezero/Shore.h"
 #include "state/States.h"
 
+#include <algorithm>
+
 namespace q3 {
 
 using namespace jezero;
@@ -61,6 +63,8 @@ constexpr Hotspot kAfterWideOnly[] = {
     {"Molo", {153, 1806, 363, 201}, Cursor::WalkUp, NoWaypoint, Disabled},
 };
 
+constexpr std::string_view kEntryTags[] = {kFromGardens, kFromTemple, kFromAnthill, kPumpkinRide, kFinale};
+
 /// The walk cursors of this scene: the walk down is none of them.
 constexpr TapRule::Settings kTapRule{
     .walkCursors = {Cursor::Walk, Cursor::WalkLeft, Cursor::WalkRight, Cursor::WalkUp}};
@@ -78,6 +82,9 @@ void Jezero::onInit() {
     ScriptedScene::onInit();
     setTapRule(kTapRule);
     addSky();
+    // Any other tag is a loaded game's, which places him by the saved waypoints.
+    if (!std::ranges::any_of(kEntryTags, cameFrom))
+        global().setLastScenePosition("");
     auto& record = states().Jezero;
     if (record.DrakPad)
         global().setLastScenePosition(kFinale);
