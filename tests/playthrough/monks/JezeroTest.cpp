@@ -1,4 +1,5 @@
 #include "JezeroSteps.h"
+#include "assets/Assets.h"
 #include "game/core/Scene.h"
 #include "game/core/Sensors.h"
 #include "game/core/camera/Camera.h"
@@ -121,6 +122,31 @@ TEST_F(Lake, ThePathLeadsUpToTheTempleAndBackDownToTheShore) {
     player.waitForArrival(kDescentEnd, kDescentSeconds);
     EXPECT_TRUE(player.isEnabled("P32"));
     EXPECT_TRUE(player.scene().camera().zoomEnabled());
+}
+
+// After the descent's music the lake's own returns after a few seconds, after its own only after a minute.
+TEST_F(Lake, ItsOwnMusicReturnsSoonAfterTheDescentsAndLaterAfterItself) {
+    const auto plays = [](std::string_view name) { return global().music().currentMusicName() == name; };
+    const auto lengthOf = [](std::string_view name) {
+        return assets().getSoundByName(name)->length() / 1000;
+    };
+    player.goTo("Jezero", "Hora");
+    ASSERT_TRUE(plays("Jezero/JezeroSestup"));
+    player.waitUntil(
+        "the descent's music has ended", [&] { return !plays("Jezero/JezeroSestup"); },
+        lengthOf("Jezero/JezeroSestup") + 1);
+    player.wait(5);
+    EXPECT_FALSE(plays("Jezero/JezeroAmbient"));
+    player.waitUntil(
+        "the lake's music is back", [&] { return plays("Jezero/JezeroAmbient"); }, 2);
+
+    player.waitUntil(
+        "the lake's music has ended", [&] { return !plays("Jezero/JezeroAmbient"); },
+        lengthOf("Jezero/JezeroAmbient") + 1);
+    player.wait(58);
+    EXPECT_FALSE(plays("Jezero/JezeroAmbient"));
+    player.waitUntil(
+        "the lake's music is back", [&] { return plays("Jezero/JezeroAmbient"); }, 3);
 }
 
 TEST_F(Lake, APumpkinOnItsWayGoesOnByBoatWhicheverWayHeCame) {

@@ -1,6 +1,7 @@
 #include "scenes/monks/jezero/LakeMusic.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/monks/MusicChain.h"
 #include "scenes/monks/jezero/Layout.h"
 #include "state/States.h"
 
@@ -9,16 +10,6 @@ namespace q3::jezero {
 namespace {
 
 constexpr std::string_view kGardensAmbient = "Zahrady/ZahradyAmbient";
-constexpr std::string_view kPlanetIntro = "PlanetaMnisi/ZahradyIntro";
-constexpr std::string_view kPlanetLoop = "PlanetaMnisi/ZahradySmycka";
-constexpr std::string_view kPatch = "PlanetaMnisi/Zaplata";
-// Where the patch is laid over the planet's intro and over its loop's first pass.
-constexpr double kIntroPatchMs = 52500;
-constexpr double kLoopPatchMs = 140100;
-/// Where the finale gives way to the lake's music.
-constexpr double kFinaleHandOverMs = 188000;
-constexpr double kHandOverFadeIn = 15;
-constexpr double kHandOverRatio = 4;
 
 constexpr double kGardensFadeOut = 10;
 constexpr double kAmbientFadeIn = 10;
@@ -36,11 +27,11 @@ constexpr double kOtherFadeOutOnClimb = 5;
 constexpr double kAtmosphereFadeOutOnClimb = 20;
 
 bool finalePlays() {
-    return music().currentMusicName() == kPlanetFinale;
+    return music().currentMusicName() == monks::kFinale;
 }
 
-double positionMs() {
-    return music().currentMusic()->position();
+monks::MusicChain chain() {
+    return {music(), states().Zahrady.smycka};
 }
 
 } // namespace
@@ -53,19 +44,10 @@ LakeMusic::LakeMusic(ScriptedScene& scene) : Feature(scene) {
 void LakeMusic::begin() {
     if (music().currentMusicName() == kGardensAmbient)
         music().stopMusic(kGardensFadeOut);
-    if (music().currentMusic()) {
-        const std::string_view name = music().currentMusicName();
-        if (name == kPlanetIntro)
-            music().playDelayMusicSound(kPatch, kIntroPatchMs - positionMs());
-        else if (name == kPlanetLoop)
-            music().playDelayMusicSound(kPatch, kLoopPatchMs - positionMs());
-        else if (name == kPlanetFinale && positionMs() > kFinaleHandOverMs)
-            music().playMusic(kAmbient, kHandOverFadeIn, music().currentMusicVolume(), 0, kHandOverRatio);
-        else if (name == kPlanetFinale)
-            music().playDelayMusicSound(kAmbient, kFinaleHandOverMs - positionMs());
-    } else {
+    if (music().currentMusic())
+        chain().resume(kAmbient);
+    else
         music().playMusic(kAmbient, kAmbientFadeIn);
-    }
     atmoLoops().playAtmoLoop(kAtmosphere, music().currentMusic() ? kAtmosphereUnderMusic : 1);
 }
 
@@ -86,7 +68,8 @@ void LakeMusic::descend() {
 }
 
 void LakeMusic::ended(std::string_view name) {
-    if (music().currentMusic() || states().Zahrady.smycka < 0)
+    chain().musicEnded(name);
+    if (!chain().silent())
         return;
     atmoLoops().volumeAtmoLoop(kAtmosphere, 1, kSilenceAtmosphereFade);
     music().delayMusic(name == kDescentMusic ? kShortSilenceMs : kSilenceMs);

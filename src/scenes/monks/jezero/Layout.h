@@ -45,7 +45,6 @@ inline constexpr std::string_view kAscentMusic = "Jezero/JezeroVystup";
 inline constexpr std::string_view kDescentMusic = "Jezero/JezeroSestup";
 inline constexpr std::string_view kCrossingMusic = "Jezero/JezeroPrejezdMikro";
 inline constexpr std::string_view kRingMusic = "Jezero/PrstenecA";
-inline constexpr std::string_view kPlanetFinale = "PlanetaMnisi/Finale";
 inline constexpr std::string_view kRideMusic = "PlanetaMnisi/ZahradyFinale";
 
 // Camera places.

@@ -22,7 +22,8 @@ TEST(Chant, TheTargetFallsWithTheDistanceToNoneAtTheRadius) {
         double factor;
         double target;
     };
-    for (const Case& c : {Case{0, 1, 1}, Case{150, 1, 0.5}, Case{150, 0.5, 0.25}, Case{300, 1, 0}, Case{900, 1, 0}}) {
+    for (const Case& c :
+         {Case{0, 1, 1}, Case{150, 1, 0.5}, Case{150, 0.5, 0.25}, Case{300, 1, 0}, Case{900, 1, 0}}) {
         SCOPED_TRACE(c.distance);
         EXPECT_DOUBLE_EQ(Chant::target(c.distance, 300, c.factor), c.target);
     }
