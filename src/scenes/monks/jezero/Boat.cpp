@@ -389,7 +389,6 @@ void Boat::sitDown() {
     leaveHolder();
     mMonks.changeMonkAState(kGnomeSeated);
     seat(Seat);
-    gnome().setForceWalk(false);
     gnome().moveToWaypoint(kSeat, kSeat, kLeft);
     gnome().noIdle = false;
     sensors().disableSensor("Lod");
