@@ -50,6 +50,10 @@ constexpr double kTalkSlowness = 1.5;
 constexpr double kNearZoomB = 0.3;
 constexpr double kNearZoomD = 0.2;
 
+// How clearly the lake mirrors monk A, and monk D farther off.
+constexpr double kAMirrorAlpha = 0.3;
+constexpr double kDMirrorAlpha = 0.15;
+
 constexpr ClipArea kBubbleArea{512, 512, {160, 490}};
 
 double chance() {
@@ -88,10 +92,16 @@ Monks::Monks(ScriptedScene& scene, Scenery& scenery) : Feature(scene), mScenery(
     for (int monk = A; monk <= D; ++monk)
         mVoices.at(monk).site = kSites[monk];
     onPlaced("MonkA", [this](TimelineMovie& clip) { mA = clip; });
-    onPlaced("MonkAR", [this](TimelineMovie& clip) { mAMirror = clip; });
+    onPlaced("MonkAR", [this](TimelineMovie& clip) {
+        mAMirror = clip;
+        clip.setAlpha(kAMirrorAlpha);
+    });
     onPlaced("MonkB", [this](TimelineMovie& clip) { mB = clip; });
     onPlaced("MonkD", [this](TimelineMovie& clip) { mD = clip; });
-    onPlaced("MonkDR", [this](TimelineMovie& clip) { mDMirror = clip; });
+    onPlaced("MonkDR", [this](TimelineMovie& clip) {
+        mDMirror = clip;
+        clip.setAlpha(kDMirrorAlpha);
+    });
     addMonkB();
     addMonkD();
     addTalks();
