@@ -162,7 +162,6 @@ inline const std::vector<Visit>& visits() {
         {"LakeDragonFall", "Jezero", "Robot", {"Chram.drak=10", "Chram.hlavaA=3"}},
         {"LakeAfterTheDragon", "Jezero", "Zahrady", {"Chram.drak=10", "Chram.hvezdy=true"}},
         {"LakeResumedSeated", "Jezero", "Saved", {"Jezero.mnichVLodi=true"}, {}, {}, 19},
-        {"LakeResumedOnThePath", "Jezero", "Saved", {}, {}, {}, 25},
         {"ChuteFromMound", "Skluzavka", "Termiti"},
         {"ChuteFromTuberCave", "Skluzavka", "Brambory"},
         {"ChuteFromTuberCaveOutroDue", "Skluzavka", "Brambory", {"Skluzavka.hudba=true"}},

@@ -15,6 +15,9 @@ constexpr int kOnMountain = 2;
 constexpr int kHalfFalling = 3;
 constexpr int kHalfFallen = 2;
 
+/// On the shore, where no walk label does anything.
+constexpr int kOffStage = 1;
+
 constexpr Shot kFallStart{0.4, 1, 0};
 constexpr Shot kFallEnd{0.95, 0, 0.3};
 constexpr double kSlowRampStart = 0.001;
@@ -65,6 +68,9 @@ DragonFall::DragonFall(ScriptedScene& scene, Scenery& scenery) : Feature(scene),
 
 void DragonFall::enter() {
     inventory().hide();
+    // Off the stage he still stands on a waypoint, so that the game saves itself during the fall and a
+    // resumed game replays it.
+    gnome().moveToWaypoint(kOffStage);
     gnome().removeFromParent();
     gnome().stopAll();
     camera().setZoomEnabled(false);
