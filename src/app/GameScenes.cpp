@@ -10,6 +10,8 @@
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/spout/mesic/Mesic.h"
+#include "scenes/spout/sopouchy/Sopouchy.h"
+#include "scenes/spout/totemy/Totemy.h"
 #include "scenes/spout/totemyjeskyne/TotemyJeskyne.h"
 #include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/cajovnik/Cajovnik.h"
@@ -55,6 +57,8 @@ SceneFactory gameScenes() {
     scenes.add<Spodek1>("Spodek1");
     scenes.add<TotemyJeskyne>("TotemyJeskyne");
     scenes.add<Mesic>("Mesic");
+    scenes.add<Totemy>("Totemy");
+    scenes.add<Sopouchy>("Sopouchy");
     scenes.add<Jezero>("Jezero");
     return scenes;
 }
