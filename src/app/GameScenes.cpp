@@ -5,6 +5,7 @@
 #include "scenes/home/mustek/Mustek.h"
 #include "scenes/home/prasivka/Prasivka.h"
 #include "scenes/monks/chram/Chram.h"
+#include "scenes/monks/jezero/Jezero.h"
 #include "scenes/monks/mravenecnik/Mravenecnik.h"
 #include "scenes/monks/zahrady/Zahrady.h"
 #include "scenes/space/hlidac/Hlidac.h"
@@ -66,6 +67,7 @@ SceneFactory gameScenes() {
     scenes.add<Zahrady>("Zahrady");
     scenes.add<Certi>("Certi");
     scenes.add<Mravenecnik>("Mravenecnik");
+    scenes.add<Jezero>("Jezero");
     return scenes;
 }
 
