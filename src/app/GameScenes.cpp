@@ -8,6 +8,7 @@
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/spout/krater/Krater.h"
 #include "scenes/spout/mesic/Mesic.h"
 #include "scenes/spout/totemyjeskyne/TotemyJeskyne.h"
 #include "scenes/termite/brambory/Brambory.h"
@@ -54,6 +55,7 @@ SceneFactory gameScenes() {
     scenes.add<Spodek1>("Spodek1");
     scenes.add<TotemyJeskyne>("TotemyJeskyne");
     scenes.add<Mesic>("Mesic");
+    scenes.add<Krater>("Krater");
     return scenes;
 }
 
