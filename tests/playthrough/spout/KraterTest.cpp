@@ -106,7 +106,7 @@ TEST_F(Crater, AtTheSpoutHeHearsTheCrabsAndLaughs) {
     getOut(player);
     player.walkTo(11);
     player.waitForControl();
-    // Dropped on the gnome himself beside the marked spout, the flute is taken.
+    // The marker goes while he listens, and comes back when he is done.
     player.drop(Items::fletna, "P11");
     player.waitUntil("he listens", [&] { return player.gnome().isListeningOnFlute(); });
     EXPECT_FALSE(marked(player, "Sopouch"));

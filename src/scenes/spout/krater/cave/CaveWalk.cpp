@@ -23,6 +23,7 @@ bool tagPending() {
 } // namespace
 
 CaveWalk::CaveWalk(ScriptedScene& scene, Ball& ball) : Feature(scene), mBall(ball) {
+    onDispose([] { gnome().iKoukaNahoruPrefered = Gaze::Ahead; });
     onEnter("P24", [this] { reachInside(); });
     // Not while the ball still rolls: its fade would take the place of his.
     onEnter("P26", [this] {
