@@ -94,6 +94,8 @@ void Crabs::touch(int index) {
         gnome().nevi();
 }
 
+/// Near its path's start it stands; early on its way out it burrows; a little further it turns back, or walks
+/// on; further still it hides or burrows; beyond, it only panics.
 void Crabs::frighten() {
     spout::KrabiCesta& crab = *mKrabiCesty.at(kFrightened);
     crab.panika = kFright;
