@@ -385,7 +385,7 @@ Fields fieldsOf(StatesZahrady& record) {
         {FIELD(pumpoval)},
         {FIELD(dyne)},
         {FIELD(chceDyni)},
-        {FIELD(smycka)},
+        {FIELD(smycka), between(-1, 2)},
     };
 }
 

@@ -4,9 +4,13 @@
 #include "drive/Player.h"
 #include "drive/Sight.h"
 #include "game/gnome/Skritek.h"
+#include "scenes/termite/brambory/TuberPuzzle.h"
 #include "state/States.h"
 
 #include <fmt/format.h>
+
+#include <deque>
+#include <map>
 
 #include <string_view>
 
@@ -65,6 +69,51 @@ inline void enterCave(Player& player) {
 inline void freeTheBee(Player& player) {
     for (const std::string_view pull : kFreeingPulls)
         pullDown(player, pull);
+    player.waitUntil("the bee is out", [] { return states().Brambory.cmelak == 6 && !beeShows(); });
+}
+
+/// The heights of the eight tubers, as digits.
+inline std::string heightsOf(StatesBrambory record) {
+    const TuberPuzzle puzzle(record);
+    std::string heights;
+    for (const char tuber : kTubers)
+        heights += static_cast<char>('0' + puzzle.height(tuber));
+    return heights;
+}
+
+/// The shortest pulls from the heights of the record to H at the top, leaving the gate A alone.
+inline std::vector<std::string_view> pullsToFreeTheBee() {
+    struct Reached {
+        StatesBrambory record;
+        std::vector<std::string_view> pulls;
+    };
+    std::map<std::string, bool> seen{{heightsOf(states().Brambory), true}};
+    std::deque<Reached> next{{states().Brambory, {}}};
+    while (!next.empty()) {
+        const Reached at = next.front();
+        next.pop_front();
+        if (at.record.H == 1)
+            return at.pulls;
+        for (const std::string_view hotspot : TuberPuzzle::hotspots()) {
+            Reached after = at;
+            TuberPuzzle puzzle(after.record);
+            if (hotspot == "A1" || puzzle.height(hotspot[0]) != hotspot[1] - '0' ||
+                puzzle.pull(hotspot, [](char) { return false; }).empty() ||
+                !seen.emplace(heightsOf(after.record), true).second)
+                continue;
+            after.pulls.push_back(hotspot);
+            next.push_back(after);
+        }
+    }
+    return {};
+}
+
+/// From wherever the tubers hang, the shortest pulls that free the bee, and the wait until it has crawled
+/// out.
+inline void freeTheBeeFromHere(Player& player) {
+    if (states().Brambory.cmelak < 6 && states().Brambory.H != 1)
+        for (const std::string_view pull : pullsToFreeTheBee())
+            pullDown(player, pull);
     player.waitUntil("the bee is out", [] { return states().Brambory.cmelak == 6 && !beeShows(); });
 }
 

@@ -61,9 +61,10 @@ inline void flickFruit(Player& player) {
 inline void winFruitB(Player& player) {
     player.waitForControl();
     if (!states().Cajovnik.utrzeny) {
-        if (seated(player))
-            player.tap("P1");
-        player.waitForArrival(1);
+        if (player.gnome().WPCurrentId() != 1) {
+            player.tapWhenReady("P1");
+            player.waitForArrival(1);
+        }
         player.waitForControl();
         player.waitUntil("the parrots are at rest", [&] {
             return frameOf(player, "Papouch1Vse") == 1 && frameOf(player, "Papouch2Vse") == 1;

@@ -1,18 +1,13 @@
 #include "playthrough/space/VesmirSteps.h"
-#include "playthrough/yellow/KlicniceSteps.h"
-#include "playthrough/yellow/MlociSteps.h"
 #include "playthrough/yellow/NadobaSteps.h"
-#include "playthrough/yellow/PsychobroukSteps.h"
-#include "playthrough/yellow/Spodek1Steps.h"
-#include "playthrough/yellow/Spodek2Steps.h"
+#include "playthrough/yellow/YellowPlanetRoad.h"
 #include "playthrough/yellow/ZelvakSteps.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
 
 #include <set>
 
-// The yellow planet played as one, by touches alone and across the scenes' own exits. Each step looks at how
-// the game stands, so that the road can also go on from any save it made.
+// The yellow planet's two roads from the landing, and the saves they make.
 namespace q3 {
 
 namespace {
@@ -20,185 +15,13 @@ namespace {
 constexpr int kFramesBetweenSaves = 211;
 constexpr int kShards = 4;
 
-/// How far a road goes.
-enum class Goal {
-    /// With the newts' glue from the landing, through the turtle and both caves back to the site with water.
-    Water,
-    /// From the landing to the take-off with the key.
-    Key,
-};
+using yellow::Goal;
+using yellow::inControl;
+using yellow::playUntil;
 
 const std::set<std::string> kWaterLevels{"Nadoba", "Zelvak", "Spodek1", "Spodek2"};
 const std::set<std::string> kPlanetLevels{"Nadoba", "Zelvak",      "Spodek1", "Spodek2",
                                           "Mloci",  "Psychobrouk", "Klicnice"};
-
-bool reached(Goal goal) {
-    const std::string& level = global().currentLevel();
-    return goal == Goal::Water ? level == "Nadoba" && states().Nadoba.voda : level == "Vesmir";
-}
-
-bool hasGlueOrUsedIt() {
-    return states().Mloci.vzalLepidlo || states().Nadoba.lepidloCount >= 0;
-}
-
-bool aboard(Player& player) {
-    return player.gnome().positionId() == 24 || !player.gnome().visible();
-}
-
-void takeOff(Player& player) {
-    if (!aboard(player)) {
-        player.walkTo(9);
-        player.tapWhenReady("Prasivka");
-    }
-    player.tapWhenReady("UfoOdlet");
-    player.waitForExit("Vesmir", "Zluta");
-}
-
-void stepAtLandingSite(Player& player) {
-    const StatesNadoba& site = states().Nadoba;
-    if (states().Klicnice.vzalKlic) {
-        takeOff(player);
-    } else if (aboard(player)) {
-        nadoba::getOut(player);
-    } else if (!site.nadobaSlozena && !hasGlueOrUsedIt()) {
-        player.tapWhenReady("P0");
-        player.waitForExit("Psychobrouk", "Nadoba");
-    } else if (!site.nadobaSlozena) {
-        nadoba::mendFountain(player);
-    } else if (!site.voda) {
-        nadoba::leaveForTurtle(player);
-    } else {
-        player.walkTo(19);
-        player.tapWhenReady("Otvor");
-        player.waitForExit("Klicnice", "Klicnice");
-    }
-}
-
-void stepInTrunk(Player& player) {
-    using psychobrouk::Part;
-    if (psychobrouk::stepInTrunk(player))
-        return;
-    const Part part = psychobrouk::partOf(player);
-    if (part == Part::Antennae) {
-        psychobrouk::goDownFromAntennae(player);
-    } else if (part == Part::Cord) {
-        psychobrouk::goDownFromCord(player);
-    } else if (part == Part::Chimney) {
-        psychobrouk::goDownToFloor(player);
-    } else if (!hasGlueOrUsedIt()) {
-        player.walkTo(1);
-        player.tapWhenReady("P0");
-        player.waitForExit("Mloci", "Psychobrouk");
-    } else {
-        player.walkTo(7);
-        player.tapWhenReady("P9");
-        player.waitForExit("Nadoba", "Psychobrouk");
-    }
-}
-
-void stepAtNewts(Player& player) {
-    const StatesMloci& record = states().Mloci;
-    if (mloci::leverInReach(player)) {
-        mloci::pumpToTheTop(player);
-    } else if (!record.sceneMloci) {
-        record.vzalLepidlo ? mloci::leaveForBeetle(player) : mloci::rideDown(player);
-    } else if (!record.slyselDucha) {
-        mloci::callWillowSpirit(player);
-    } else if (!record.cepickaPryc) {
-        mloci::wakeNewts(player);
-        mloci::setChord(player);
-        mloci::waitForTheDanceToEnd(player);
-    } else if (!record.mladyVrbak) {
-        mloci::dropSeed(player);
-    } else if (!record.vzalLepidlo) {
-        mloci::takeGlue(player);
-    } else {
-        mloci::rideUp(player);
-    }
-}
-
-void stepAtTurtle(Player& player) {
-    const int turtle = states().Zelvak.zelva;
-    if (states().Nadoba.voda) {
-        player.walkTo(1);
-        player.tapWhenReady("P0");
-        player.waitForExit("Nadoba", "Zelvak");
-    } else if (turtle == 0) {
-        zelvak::putTurtleToSleep(player);
-    } else if (turtle == 1 && !states().Zelvak.slyselDucha) {
-        zelvak::hearSpirit(player);
-    } else if (turtle < 3) {
-        zelvak::backTurtleOff(player);
-    } else {
-        zelvak::goDownTheHole(player);
-    }
-}
-
-/// The liana cave's two banks do not meet but by the lianas: the pipe's side, and the bench's.
-bool onBenchSide(Player& player) {
-    const int at = player.gnome().positionId();
-    return at == 4 || at == 5;
-}
-
-void stepInLianaCave(Player& player) {
-    const bool bench = onBenchSide(player);
-    const int liana = states().Spodek1.skretLiana;
-    if (liana > 0) {
-        states().Nadoba.voda ? spodek1::crossToPlatform(player, liana) : spodek1::crossToBench(player, liana);
-    } else if (!states().Nadoba.voda) {
-        if (bench) {
-            // Saved at the way out, he must step back before he can take it.
-            player.walkTo(5);
-            player.tapWhenReady("P4");
-            player.waitForExit("Spodek2", "Spodek1");
-        } else {
-            spodek1::crossToBench(player);
-        }
-    } else {
-        bench ? spodek1::crossToPlatform(player) : spodek1::climbIntoPipe(player);
-    }
-}
-
-void stepInPumpCave(Player& player) {
-    if (!spodek2::stepTowardsTheFullVessel(player))
-        spodek2::leave(player);
-}
-
-const StringMap<void (*)(Player&)> kPlaces{{"Nadoba", stepAtLandingSite},
-                                           {"Psychobrouk", stepInTrunk},
-                                           {"Mloci", stepAtNewts},
-                                           {"Zelvak", stepAtTurtle},
-                                           {"Spodek1", stepInLianaCave},
-                                           {"Spodek2", stepInPumpCave},
-                                           {"Klicnice", klicnice::finishChamber}};
-
-/// Where the player may act through something else than the gnome: the cable car's lever, a liana.
-bool inControl(Player& player) {
-    if (player.hasControlOrNoGnome())
-        return true;
-    if (!global().currentScene())
-        return false;
-    const std::string& level = global().currentLevel();
-    if (level == "Mloci")
-        return mloci::leverInReach(player);
-    if (level == "Spodek1") {
-        const int liana = states().Spodek1.skretLiana;
-        return liana > 0 && player.isEnabled(liana == 6 ? "Liana5" : fmt::format("Liana{}", liana + 1));
-    }
-    return false;
-}
-
-void playUntil(Player& player, Goal goal) {
-    constexpr int kMostSteps = 300;
-    for (int step = 0; step < kMostSteps; ++step) {
-        player.waitUntil(
-            "the player is in control", [&] { return inControl(player); }, 120);
-        if (reached(goal))
-            return;
-        kPlaces.at(global().currentLevel())(player);
-    }
-    fail("The walk over the planet goes round in circles");
-}
 
 /// After the small moon, the vessel flies to the yellow planet and lands.
 void land(Player& player, Goal goal) {

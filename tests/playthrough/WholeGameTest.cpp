@@ -1,0 +1,88 @@
+#include "playthrough/home/FirstActRoad.h"
+#include "playthrough/space/MesicekSteps.h"
+#include "playthrough/space/VesmirSteps.h"
+#include "playthrough/termite/TermitePlanetRoad.h"
+#include "playthrough/yellow/YellowPlanetRoad.h"
+#include "state/Items.h"
+#include "state/States.h"
+#include "support/GameTest.h"
+
+// The game played from an empty storage folder in the story's order, by touches alone: no state is set by
+// hand, and the items cross between the planets as the story carries them.
+namespace q3 {
+
+namespace {
+
+/// Once the vessel has left the planet behind.
+void openTheMapAfterTakeOff(Player& player) {
+    player.waitForLevel("Vesmir");
+    player.waitForFade();
+    vesmir::openMap(player);
+}
+
+/// Home, until the vessel has brought the picker his knife back and stands by on the map.
+void playTheHomePlanet(Player& player) {
+    player.resume();
+    home::playUntilTheFirstFlight(player);
+    player.waitForLevel("Houbar");
+    player.waitForLevel("Vesmir");
+    vesmir::openMap(player);
+}
+
+/// The first visit to the small moon: out of the vessel and back in, which opens the way to the yellow
+/// planet.
+void visitTheSmallMoon(Player& player) {
+    vesmir::flyToMoon(player, "PMesicek", "Mesicek");
+    player.waitForLevel("Mesicek");
+    mesicek::getOut(player);
+    mesicek::takeOff(player);
+    openTheMapAfterTakeOff(player);
+}
+
+void playTheYellowPlanet(Player& player) {
+    vesmir::flyTo(player, "PZluta", "PlanetaZluta");
+    vesmir::land(player, "PlanetaZluta", "Nadoba");
+    player.waitForLevel("Nadoba");
+    yellow::playUntil(player, yellow::Goal::Key);
+    openTheMapAfterTakeOff(player);
+}
+
+/// Back on the small moon, the key from the yellow planet bends the beetle's tail, and the moon flies on.
+void bendTheSmallMoonsTail(Player& player) {
+    vesmir::flyToMoon(player, "PMesicek", "Mesicek");
+    player.waitForLevel("Mesicek");
+    mesicek::getOut(player);
+    mesicek::callStar(player);
+    mesicek::solveStar(player);
+    mesicek::goDown(player);
+    mesicek::wakeBeetle(player);
+    mesicek::useKey(player);
+    mesicek::climbOut(player);
+    mesicek::takeOff(player);
+    openTheMapAfterTakeOff(player);
+}
+
+void playTheTermitePlanet(Player& player) {
+    vesmir::flyTo(player, "PTermiti", "PlanetaTermiti");
+    vesmir::land(player, "PlanetaTermiti", "Louka");
+    player.waitForLevel("Louka");
+    termite::playPlanetUntilTakeOff(player);
+}
+
+using WholeGame = GameTest;
+
+} // namespace
+
+TEST_F(WholeGame, IsPlayedInTheStorysOrderAsFarAsTheTermitePlanet) {
+    playTheHomePlanet(player);
+    visitTheSmallMoon(player);
+    playTheYellowPlanet(player);
+    EXPECT_TRUE(player.hasItem(Items::klic));
+    bendTheSmallMoonsTail(player);
+    EXPECT_TRUE(states().Mesicek.letiNahoru);
+    playTheTermitePlanet(player);
+    EXPECT_TRUE(states().Louka.volnyUfo);
+    EXPECT_EQ(global().lastScenePosition(), "Louka");
+}
+
+} // namespace q3
