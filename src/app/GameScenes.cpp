@@ -10,6 +10,8 @@
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/spout/krater/Krater.h"
 #include "scenes/spout/mesic/Mesic.h"
+#include "scenes/spout/sopouchy/Sopouchy.h"
+#include "scenes/spout/totemy/Totemy.h"
 #include "scenes/spout/totemyjeskyne/TotemyJeskyne.h"
 #include "scenes/termite/brambory/Brambory.h"
 #include "scenes/termite/cajovnik/Cajovnik.h"
@@ -56,6 +58,8 @@ SceneFactory gameScenes() {
     scenes.add<TotemyJeskyne>("TotemyJeskyne");
     scenes.add<Mesic>("Mesic");
     scenes.add<Krater>("Krater");
+    scenes.add<Totemy>("Totemy");
+    scenes.add<Sopouchy>("Sopouchy");
     return scenes;
 }
 
