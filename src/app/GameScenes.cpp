@@ -13,6 +13,7 @@
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/spout/certi/Certi.h"
+#include "scenes/spout/krater/Krater.h"
 #include "scenes/spout/mesic/Mesic.h"
 #include "scenes/spout/sopouchy/Sopouchy.h"
 #include "scenes/spout/totemy/Totemy.h"
@@ -62,6 +63,7 @@ SceneFactory gameScenes() {
     scenes.add<TotemyJeskyne>("TotemyJeskyne");
     scenes.add<Mesic>("Mesic");
     scenes.add<Chram>("Chram");
+    scenes.add<Krater>("Krater");
     scenes.add<Totemy>("Totemy");
     scenes.add<Sopouchy>("Sopouchy");
     scenes.add<Zahrady>("Zahrady");
