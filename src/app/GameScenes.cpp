@@ -9,6 +9,7 @@
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
 #include "scenes/spout/mesic/Mesic.h"
+#include "scenes/spout/sopouchy/Sopouchy.h"
 #include "scenes/spout/totemy/Totemy.h"
 #include "scenes/spout/totemyjeskyne/TotemyJeskyne.h"
 #include "scenes/termite/brambory/Brambory.h"
@@ -56,6 +57,7 @@ SceneFactory gameScenes() {
     scenes.add<TotemyJeskyne>("TotemyJeskyne");
     scenes.add<Mesic>("Mesic");
     scenes.add<Totemy>("Totemy");
+    scenes.add<Sopouchy>("Sopouchy");
     return scenes;
 }
 
