@@ -74,7 +74,7 @@ TEST(TitleAlone, ItResumesWhatEachSceneHasSavedByItself) {
         player.resume();
         EXPECT_EQ(global().currentLevel(), visit.level);
         EXPECT_EQ(states().items, items);
-        EXPECT_TRUE(Monkey(player, 1).regainControl(300));
+        EXPECT_TRUE(Monkey(player, 1).regainControl(300, [&] { return visit.inControlBy(player); }));
         EXPECT_EQ(player.game().takeErrors(), std::vector<std::string>{});
     }
 }
