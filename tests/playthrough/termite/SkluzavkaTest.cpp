@@ -67,6 +67,22 @@ TEST_F(EggChute, ColumnAWithTheRightFlapsOpensThePlugDownToTheTuberCave) {
     leaveForTuberCave(player);
 }
 
+TEST_F(EggChute, LeavingWhileThePlugOpensCountsAsOpen) {
+    arrive();
+    setFlaps(player, 2, 1, 1);
+    dropEgg(player, kColumnA);
+    const auto opening = [this] {
+        const auto& plug = dynamic_cast<const TimelineMovie&>(player.object("HoubaSpunt"));
+        const auto* child =
+            plug.numChildren() > 0 ? dynamic_cast<const TimelineMovie*>(plug.childAt(0).get()) : nullptr;
+        return plug.currentFrame() == 1 && child && child->isPlaying();
+    };
+    player.waitUntil("the plug opens", opening, 30);
+    ASSERT_FALSE(states().Skluzavka.spunt);
+    player.goTo("Termiti", "Skluzavka");
+    EXPECT_TRUE(states().Skluzavka.spunt);
+}
+
 TEST(EggChuteSaves, EachResumesAndThePlugOpens) {
     const std::vector<CollectedSave> saves = savesOfTheVisit();
     ASSERT_FALSE(saves.empty());

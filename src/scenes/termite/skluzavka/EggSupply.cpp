@@ -232,7 +232,6 @@ void EggSupply::drop(const Touch& touch) {
 
 void EggSupply::hold(ISensor& lever) {
     mTaha = &lever;
-    mLastLeverY.reset();
     camera().disableZoomImmediate();
 }
 

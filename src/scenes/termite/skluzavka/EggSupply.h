@@ -4,7 +4,6 @@
 #include "scenes/termite/skluzavka/Layout.h"
 
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace q3::skluzavka {
@@ -60,7 +59,6 @@ private:
     TaskHandle dcVajcaIn;
     Ref<TimelineMovie> objVajcoVysrane;
     ISensor* mTaha = nullptr;
-    std::optional<double> mLastLeverY;
 };
 
 } // namespace q3::skluzavka
