@@ -189,6 +189,19 @@ TEST_F(TeaMakersTent, ASeatedGnomeStandsUpBeforeHeWalks) {
     EXPECT_FALSE(player.gnome().noIdle);
 }
 
+TEST_F(TeaMakersTent, TheFluteAtTheKettleTakesHimToTheSeatWhateverIsTappedOnTheWay) {
+    player.set("Cajovnik.vari=true");
+    player.goTo("Cajovnik", "Louka");
+    player.waitForArrival(6);
+    player.waitForControl();
+    player.drop(Items::fletna, "Konvice");
+    player.wait(0.3);
+    player.tap("P6");
+    player.waitUntil(
+        "he listens at the kettle", [&] { return player.gnome().isListeningOnFlute(); }, 20);
+    EXPECT_EQ(player.gnome().WPCurrentId(), kSeat);
+}
+
 TEST_F(TeaMakersTent, AGameSavedOnTheSeatGivesTheCupBackOnlyUntilItFreedTheVessel) {
     for (const bool freed : {false, true}) {
         SCOPED_TRACE(freed);

@@ -139,13 +139,18 @@ void Kettle::handOverNow(const Drop& drop) {
 bool Kettle::offerFlute(const Drop& /*drop*/) {
     if (!cooking())
         return false;
-    mListenWanted = true;
-    if (!onSeat())
+    if (!onSeat()) {
         // Forced, so that an order given just before or a walk under way cannot leave him with the flute
-        // put away and nowhere to use it.
-        gnome().onSensorPressed(kSeat, Order::Forced);
-    else
+        // put away and nowhere to use it; and no tap may turn him aside once he is on his way.
+        Skritek& him = gnome();
+        him.onSensorPressed(kSeat, Order::Forced);
+        if (!him.isWalking())
+            return false;
+        him.setEnabled(false);
+    } else {
         feature<Seat>().show(sSkretVstava);
+    }
+    mListenWanted = true;
     fletna().setVisible(false);
     return true;
 }
