@@ -4,6 +4,7 @@
 #include "scenes/home/konstrukter/Konstrukter.h"
 #include "scenes/home/mustek/Mustek.h"
 #include "scenes/home/prasivka/Prasivka.h"
+#include "scenes/monks/chram/Chram.h"
 #include "scenes/monks/zahrady/Zahrady.h"
 #include "scenes/space/hlidac/Hlidac.h"
 #include "scenes/space/mesicek/Mesicek.h"
@@ -57,6 +58,7 @@ SceneFactory gameScenes() {
     scenes.add<Spodek1>("Spodek1");
     scenes.add<TotemyJeskyne>("TotemyJeskyne");
     scenes.add<Mesic>("Mesic");
+    scenes.add<Chram>("Chram");
     scenes.add<Totemy>("Totemy");
     scenes.add<Sopouchy>("Sopouchy");
     scenes.add<Zahrady>("Zahrady");

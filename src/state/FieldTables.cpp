@@ -358,9 +358,10 @@ Fields fieldsOf(StatesChram& record) {
     return {
         {FIELD(venku)},
         {FIELD(drak), oneOf({0, 1, 2, 10})},
-        {FIELD(skret)},
+        {FIELD(skret), oneOf({0, 1, 2, 3, 10})},
         {FIELD(poklop1)},
-        {FIELD(nuse)},
+        // A frame of the basket gnome, or none: a waypoint given negated once he has handed back.
+        {FIELD(nuse), between(-30, 16)},
         {FIELD(bobky)},
         {FIELD(ohen), between(0, 1)},
         {FIELD(fouka), between(0, 1)},
