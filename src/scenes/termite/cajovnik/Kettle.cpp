@@ -141,11 +141,12 @@ bool Kettle::offerFlute(const Drop& /*drop*/) {
         return false;
     if (!onSeat()) {
         // Forced, so that an order given just before or a walk under way cannot leave him with the flute
-        // put away and nowhere to use it; and no tap may turn him aside once he is on his way.
+        // put away and nowhere to use it; and no tap may turn him aside once he is on his way. A forced
+        // order is refused only in these two states.
         Skritek& him = gnome();
-        him.onSensorPressed(kSeat, Order::Forced);
-        if (!him.isWalking())
+        if (isOneOf(him.walkType(), WalkType::NoAction, WalkType::Listening))
             return false;
+        him.onSensorPressed(kSeat, Order::Forced);
         him.setEnabled(false);
     } else {
         feature<Seat>().show(sSkretVstava);
