@@ -189,6 +189,26 @@ TEST_F(TeaMakersTent, ASeatedGnomeStandsUpBeforeHeWalks) {
     EXPECT_FALSE(player.gnome().noIdle);
 }
 
+TEST_F(TeaMakersTent, TheFluteAtTheKettleTakesHimToTheSeatWhateverIsTappedOnTheWay) {
+    // Facing the seat, and facing away from it so that he turns first.
+    for (const std::vector<int>& walks : {std::vector<int>{}, std::vector<int>{3, 4}}) {
+        SCOPED_TRACE(walks.size());
+        player.set("Cajovnik.vari=true");
+        player.goTo("Cajovnik", "Louka");
+        player.waitForArrival(6);
+        for (const int waypoint : walks)
+            player.walkTo(waypoint);
+        player.waitForControl();
+        player.drop(Items::fletna, "Konvice");
+        player.wait(0.3);
+        player.tap("P6");
+        player.waitUntil(
+            "he takes up the flute at the kettle",
+            [&] { return player.gnome().isListeningOnFlute() || player.gnome().isPlayingOnFlute(); }, 20);
+        EXPECT_EQ(player.gnome().WPCurrentId(), kSeat);
+    }
+}
+
 TEST_F(TeaMakersTent, AGameSavedOnTheSeatGivesTheCupBackOnlyUntilItFreedTheVessel) {
     for (const bool freed : {false, true}) {
         SCOPED_TRACE(freed);

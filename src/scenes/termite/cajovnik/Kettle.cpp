@@ -139,13 +139,19 @@ void Kettle::handOverNow(const Drop& drop) {
 bool Kettle::offerFlute(const Drop& /*drop*/) {
     if (!cooking())
         return false;
-    mListenWanted = true;
-    if (!onSeat())
+    if (!onSeat()) {
         // Forced, so that an order given just before or a walk under way cannot leave him with the flute
-        // put away and nowhere to use it.
-        gnome().onSensorPressed(kSeat, Order::Forced);
-    else
+        // put away and nowhere to use it; and no tap may turn him aside once he is on his way. A forced
+        // order is refused only in these two states.
+        Skritek& him = gnome();
+        if (isOneOf(him.walkType(), WalkType::NoAction, WalkType::Listening))
+            return false;
+        him.onSensorPressed(kSeat, Order::Forced);
+        him.setEnabled(false);
+    } else {
         feature<Seat>().show(sSkretVstava);
+    }
+    mListenWanted = true;
     fletna().setVisible(false);
     return true;
 }
