@@ -148,6 +148,17 @@ TEST_F(Totems, ASaveOnTheLedgeOpensTheViewOfTheTotems) {
     EXPECT_NE(player.scene().ripples().getKruh("Totem2"), nullptr);
 }
 
+TEST_F(Totems, ASaveOnTheLiftResumesOnTheRestingPlatform) {
+    setTheRightHeights(player);
+    states().skretFromId = states().skretToId = 19;
+    player.goTo("Totemy", "Saved");
+    player.wait(6);
+    ASSERT_EQ(global().destination(), "");
+    EXPECT_EQ(player.gnome().parent()->name(), "PlosinaSkret");
+    EXPECT_TRUE(player.gnome().enabled());
+    rideDown(player);
+}
+
 /// On a screen narrower than 16 : 10 the way out to the spouts lies above the stop beside it, elsewhere
 /// below.
 class TotemsOnScreen : public GameTest, public testing::WithParamInterface<PixelSize> {

@@ -43,7 +43,7 @@ bool Lift::shown() const {
 void Lift::addWalkLabels() {
     // The platform's end of the way goes nowhere further: reaching 19 is standing on it.
     onEnter("P19", [this] {
-        if (mPlatform->currentFrame() == kResting)
+        if (mPlatform->currentFrame() == kResting && !mResuming)
             descend();
         else
             setMetalSteps();
@@ -128,6 +128,10 @@ void Lift::arriveFromBelow() {
 
 void Lift::standOnPlatform() {
     holder(Holder::Standing).addChild(gnome());
+    // Put back where a save left him, he has not stepped on: the platform waits.
+    mResuming = true;
+    gnome().moveToSavedWaypoint();
+    mResuming = false;
 }
 
 void Lift::ascended() {

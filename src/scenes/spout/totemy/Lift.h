@@ -28,7 +28,7 @@ public:
 
     /// From the devils' cave: he rides up on the platform.
     void arriveFromBelow();
-    /// After a load that has him on the platform.
+    /// After a load that has him on the platform: he stands on it at rest.
     void standOnPlatform();
 
 private:
@@ -55,6 +55,8 @@ private:
     /// The latest holders that the platform placed.
     Ref<Container> mStanding;
     Ref<Container> mStepping;
+    /// While a load puts him on the platform, which is no arrival.
+    bool mResuming = false;
 };
 
 } // namespace q3::totemy

@@ -309,11 +309,12 @@ void Totemy::placeGnome(DepthBands& depths, Lift& lift) {
             {.tag = "Certi", .setUp = [&lift] { lift.arriveFromBelow(); }, .view = StartView::Gnome}},
            [this, &depths, &lift] {
                const int saved = states().skretFromId;
-               if (saved == kPlatform)
+               if (saved == kPlatform) {
                    lift.standOnPlatform();
-               else
+               } else {
                    depths.moveGnomeTo(saved < kFirstBehind ? kFrontDepth : kBackDepth);
-               gnome().moveToSavedWaypoint();
+                   gnome().moveToSavedWaypoint();
+               }
                gnome().hide();
                focusOnSkritek(Motion::AtOnce);
                gnome().show();
