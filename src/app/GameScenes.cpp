@@ -5,11 +5,15 @@
 #include "scenes/home/mustek/Mustek.h"
 #include "scenes/home/prasivka/Prasivka.h"
 #include "scenes/monks/chram/Chram.h"
+#include "scenes/monks/jezero/Jezero.h"
+#include "scenes/monks/mravenecnik/Mravenecnik.h"
 #include "scenes/monks/zahrady/Zahrady.h"
 #include "scenes/space/hlidac/Hlidac.h"
 #include "scenes/space/mesicek/Mesicek.h"
 #include "scenes/space/robot/Robot.h"
 #include "scenes/space/vesmir/Vesmir.h"
+#include "scenes/spout/certi/Certi.h"
+#include "scenes/spout/krater/Krater.h"
 #include "scenes/spout/mesic/Mesic.h"
 #include "scenes/spout/sopouchy/Sopouchy.h"
 #include "scenes/spout/totemy/Totemy.h"
@@ -59,9 +63,13 @@ SceneFactory gameScenes() {
     scenes.add<TotemyJeskyne>("TotemyJeskyne");
     scenes.add<Mesic>("Mesic");
     scenes.add<Chram>("Chram");
+    scenes.add<Krater>("Krater");
     scenes.add<Totemy>("Totemy");
     scenes.add<Sopouchy>("Sopouchy");
     scenes.add<Zahrady>("Zahrady");
+    scenes.add<Certi>("Certi");
+    scenes.add<Mravenecnik>("Mravenecnik");
+    scenes.add<Jezero>("Jezero");
     return scenes;
 }
 

@@ -41,6 +41,10 @@ struct Excused {
 constexpr Excused kExcused[] = {
     {"Domek", "OliznutiKonec", "nothing is said to send it; the lick clip's own end does what it does"},
     {"Houbar", "CloseBtn", "the card panel adds it while a card is shown"},
+    {"Mravenecnik", "Duch1", "the ghost wheel adds its four quarters while it is open"},
+    {"Mravenecnik", "Duch2", "the ghost wheel adds its four quarters while it is open"},
+    {"Mravenecnik", "Duch3", "the ghost wheel adds its four quarters while it is open"},
+    {"Mravenecnik", "Duch4", "the ghost wheel adds its four quarters while it is open"},
 };
 
 bool excused(std::string_view level, std::string_view name) {

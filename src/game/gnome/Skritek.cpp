@@ -168,6 +168,11 @@ int Skritek::nextWaypointId() const {
     return kNoWaypoint;
 }
 
+int Skritek::goalId() const {
+    const std::deque<int>& path = mParts->itinerary.path;
+    return path.empty() ? kNoWaypoint : path.back();
+}
+
 Point Skritek::getPosition(const DisplayObject& target) const {
     const GnomeFigure& figure = mParts->figure;
     return target.globalToLocal(localToGlobal(figure.position() - Point{0, kBodyHeight * figure.scale()}));

@@ -185,6 +185,8 @@ public:
     [[nodiscard]] std::optional<int> firstWaypoint() const;
     /// The same, passing over the current waypoint.
     [[nodiscard]] int nextWaypointId() const;
+    /// The end of his path, which tells whether an order was taken; none at his goal.
+    [[nodiscard]] int goalId() const;
     [[nodiscard]] bool isStandingAt(int id) const;
     /// The middle of his body in the space of `target`.
     [[nodiscard]] Point getPosition(const DisplayObject& target) const;

@@ -1,6 +1,7 @@
 #include "CourseTest.h"
 
 #include "assets/WalkData.h"
+#include "game/pathfinding/Graph.h"
 
 #include <set>
 
@@ -133,6 +134,18 @@ TEST_F(GnomeWalking, TurnsBackInMidStretchAtAnyMomentAndASecondOrderDoesNotTurnH
             EXPECT_THAT(takeEvents(), Not(Contains(fmt::format("enter P{}", c.to))));
         }
     }
+}
+
+TEST_F(GnomeWalking, KeepsHisGoalUntilHeReachesItOrIsStopped) {
+    gnome().moveToWaypoint(1);
+    gnome().onSensorPressed(3, Order::Forced);
+    player.waitUntil("he sets off", [&] { return gnome().isWalking(); });
+    EXPECT_EQ(gnome().goalId(), 3);
+    gnome().stopWalk();
+    EXPECT_EQ(gnome().goalId(), kNoWaypoint);
+    gnome().onSensorPressed(2, Order::Forced);
+    EXPECT_EQ(rest(), 2);
+    EXPECT_EQ(gnome().goalId(), kNoWaypoint);
 }
 
 TEST_F(GnomeWalking, ObeysTheSceneFromInsideItsLabelCallbacks) {

@@ -2,10 +2,9 @@
 #include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
 #include "game/gnome/Skritek.h"
+#include "support/EnabledHotspots.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
-
-#include <algorithm>
 
 namespace q3::mesic {
 
@@ -14,16 +13,6 @@ namespace {
 constexpr int kFramesBetweenSaves = 300;
 /// Further than a tap may stray, in both directions.
 constexpr double kSlidPixels = 40;
-
-/// The hotspots that are on, apart from the backdrop.
-std::vector<std::string> enabledHotspots() {
-    std::vector<std::string> names;
-    for (const Ref<SensorQuad>& hotspot : global().sensors().all())
-        if (hotspot->enabled() && hotspot->name() != "BG")
-            names.emplace_back(hotspot->name());
-    std::ranges::sort(names);
-    return names;
-}
 
 void finishTheVisit(Player& player) {
     if (!global().destination().empty())
@@ -49,7 +38,7 @@ class ShotOffMoon : public GameTest {};
 
 TEST_F(ShotOffMoon, TheFluteCallsTheSpiritAsOftenAsItIsPlayed) {
     land(player);
-    EXPECT_EQ(enabledHotspots(), (std::vector<std::string>{"Prasivka", "UfoOdlet", "UfoVystup"}));
+    EXPECT_EQ(hotspotsOn(), (std::vector<std::string>{"Prasivka", "UfoOdlet", "UfoVystup"}));
     getOut(player);
     // Away from his spot the flute flies back while he runs there to play.
     callTheSpirit(player);
@@ -109,7 +98,7 @@ TEST_F(ShotOffMoon, OnlyTheVesselTakesATouchThatSlid) {
 TEST_F(ShotOffMoon, AParkedVesselHasHimInTheCockpit) {
     player.goTo("Mesic", "Vesmir2");
     EXPECT_EQ(player.gnome().WPCurrentId(), 3);
-    EXPECT_EQ(enabledHotspots(), (std::vector<std::string>{"Prasivka", "UfoOdlet", "UfoVystup"}));
+    EXPECT_EQ(hotspotsOn(), (std::vector<std::string>{"Prasivka", "UfoOdlet", "UfoVystup"}));
 }
 
 TEST(ShotOffMoonSaves, EachResumesAndTheVesselFliesOff) {

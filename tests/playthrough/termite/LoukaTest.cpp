@@ -142,6 +142,22 @@ TEST_F(Meadow, TheCupIsTakenOnlyByTheTendrilAndFreesTheVesselForGood) {
     EXPECT_FALSE(findObject("SlahounBack")->visible());
 }
 
+// A turn lets a walk order pass by: he is stopped and sent to pour all the same, and is not left disabled.
+TEST_F(Meadow, TheCupDroppedWhileHeTurnsIsPouredAllTheSame) {
+    player.addItem(Items::salek);
+    landAndStepOut(player);
+    player.waitForHotspot("Slahoun");
+    const Point aim = player.reach("Slahoun");
+    player.hand().press(player.reach(*global().guiInventory()->getItem(Items::salek)));
+    player.hand().glide({player.reach(*global().guiInventory()->getItem(Items::salek)), aim});
+    // He sets off for the stump, turning round first, and the cup is let go in the turn.
+    player.gnome().onSensorPressed(14);
+    player.waitUntil("he turns", [&] { return player.gnome().isTurning(); });
+    player.hand().release(aim);
+    player.waitUntil(
+        "the vessel is free", [] { return states().Louka.volnyUfo; }, 30);
+}
+
 TEST_F(Meadow, EachEndLeadsOnByFoot) {
     struct Case {
         std::string_view tag;

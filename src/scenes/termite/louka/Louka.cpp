@@ -21,8 +21,6 @@ using namespace louka;
 
 namespace {
 
-/// The stars fall across the meadow's sky, a quarter turn from their usual way, and do not wheel.
-
 constexpr std::string_view kBack = "Louka/LoukaBack/";
 constexpr std::string_view kMain = "Louka/LoukaMain/";
 

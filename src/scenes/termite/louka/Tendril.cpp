@@ -130,7 +130,10 @@ bool Tendril::takeCup(const Drop& drop) {
         return false;
     if (!actAt(kBoarding, "SlahounZaleva")) {
         drop.giveBack();
-        if (gnome().nextWaypointId() == kNoWaypoint)
+        // A turn lets the order pass by: he stops and is sent there all the same.
+        if (gnome().goalId() != kBoarding && !gnome().cannotAct())
+            sendToPour();
+        if (gnome().goalId() != kBoarding)
             return true;
     }
     gnome().setEnabled(false);
@@ -140,6 +143,12 @@ bool Tendril::takeCup(const Drop& drop) {
         camera().setFocusAC2(0.7, 1.5);
     }
     return true;
+}
+
+void Tendril::sendToPour() {
+    gnome().stopWalk();
+    gnome().onSensorPressed(kBoarding, Order::Forced);
+    gnome().addOnWPAction(kBoarding, "SlahounZaleva");
 }
 
 void Tendril::pour() {

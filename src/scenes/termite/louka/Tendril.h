@@ -29,6 +29,8 @@ private:
     void pull(int waypoint);
     void pulled();
     bool takeCup(const Drop& drop);
+    /// Stops him, however he moves, and sends him to pour from beside the vessel.
+    void sendToPour();
     void pour();
     void poured();
     void ranAway();
