@@ -11,6 +11,8 @@ namespace q3::mesic {
 namespace {
 
 constexpr int kFramesBetweenSaves = 300;
+/// Further than a tap may stray, in both directions.
+constexpr double kSlidPixels = 40;
 
 void finishTheVisit(Player& player) {
     if (!global().destination().empty())
@@ -67,6 +69,30 @@ TEST_F(ShotOffMoon, AmongTheSoulsTheLandingFreesThemAndTheVesselWaitsForItsPilot
     EXPECT_FALSE(touchedTooEarly);
     getOut(player);
     flyOff(player);
+}
+
+// A touch that slid on the way is no tap for the sky or the ground, but the vessel itself takes it.
+TEST_F(ShotOffMoon, OnlyTheVesselTakesATouchThatSlid) {
+    const auto slide = [&](std::string_view hotspot) {
+        const Point at = player.reach(hotspot);
+        const Point to = at + Point{kSlidPixels, kSlidPixels};
+        player.hand().press(at);
+        player.hand().glide(at, to, 10);
+        player.hand().release(to);
+    };
+    land(player);
+    for (const std::string_view hotspot : {"UfoVystup", "UfoOdlet"}) {
+        slide(hotspot);
+        player.wait(1);
+        EXPECT_TRUE(player.isEnabled(hotspot)) << hotspot;
+    }
+    slide("Prasivka");
+    player.waitForArrival(0);
+    // Away from the boarding spot he goes there first, and boards on arrival.
+    player.waitForHotspot("Prasivka");
+    slide("Prasivka");
+    player.waitForHotspot("UfoOdlet");
+    EXPECT_EQ(player.gnome().WPCurrentId(), 3);
 }
 
 TEST_F(ShotOffMoon, AParkedVesselHasHimInTheCockpit) {

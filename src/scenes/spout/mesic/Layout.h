@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <algorithm>
 #include <string_view>
 
 // The places and names of the shot-off moon that its features share.
@@ -19,9 +20,11 @@ inline constexpr std::string_view kRipple = "Duch";
 inline constexpr Point kRippleAt{869, 493};
 inline constexpr double kRippleAlpha = 0.5;
 
-/// How high the camera looks to see the souls above the moon, on a stage of this aspect ratio.
+/// How high the camera looks to see the souls above the moon, on a stage of this aspect ratio. Wider stages
+/// than 16:9 lower it, but never below the top edge, or on a very wide one the souls are out of sight.
 [[nodiscard]] constexpr double soulsHeight(double aspectRatio) {
-    return aspectRatio < 1.6 ? 1.3 : 1.3 + 2 * (1.775 - aspectRatio);
+    constexpr double kTopEdge = 1;
+    return aspectRatio < 1.6 ? 1.3 : std::max(kTopEdge, 1.3 + 2 * (1.775 - aspectRatio));
 }
 
 } // namespace q3::mesic
