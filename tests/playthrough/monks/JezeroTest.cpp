@@ -90,6 +90,16 @@ TEST_F(Lake, TheBoatmanTakesHimAcrossToTheAnteatersGarden) {
     sailToAnthill(player);
 }
 
+// Monk A, his mirror image and monk D's leave the stage for the lake's texture, and pictures of them take
+// their places; monk D himself stays.
+TEST_F(Lake, MonkAAndTheMirrorImagesAreShownThroughTheLakesTexture) {
+    arriveFromGardens(player);
+    const Container& stage = *player.gnome().parent();
+    for (const std::string_view clip : {"MonkA", "MonkAR", "MonkDR"})
+        EXPECT_FALSE(stage.childByName(clip)) << clip;
+    EXPECT_TRUE(stage.childByName("MonkD"));
+}
+
 TEST_F(Lake, BackFromTheAnteatersGardenHeGetsOutAndWalksToTheGardens) {
     player.set("Jezero.Mnich3Mluvil=true");
     player.set("Jezero.mnichVLodi=true");
