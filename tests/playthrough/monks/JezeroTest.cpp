@@ -100,6 +100,20 @@ TEST_F(Lake, MonkAAndTheMirrorImagesAreShownThroughTheLakesTexture) {
     EXPECT_TRUE(stage.childByName("MonkD"));
 }
 
+// Once the dragon has gone the monks have left the lake: by the boatman's place neither he nor his boat
+// answers.
+TEST_F(Lake, AfterTheDragonNoMonkNorBoatAnswers) {
+    player.set("Chram.drak=10");
+    player.set("Jezero.Mnich3Mluvil=true");
+    arriveFromGardens(player);
+    walkToBoatman(player);
+    for (const std::string_view hotspot : {"Mnich3", "Lod"})
+        EXPECT_FALSE(player.isEnabled(hotspot)) << hotspot;
+    const Container& stage = *player.gnome().parent();
+    for (const std::string_view clip : {"MonkB", "MonkD"})
+        EXPECT_FALSE(stage.childByName(clip)) << clip;
+}
+
 TEST_F(Lake, BackFromTheAnteatersGardenHeGetsOutAndWalksToTheGardens) {
     player.set("Jezero.Mnich3Mluvil=true");
     player.set("Jezero.mnichVLodi=true");
