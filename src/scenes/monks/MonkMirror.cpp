@@ -8,17 +8,19 @@
 namespace q3::monks {
 
 MonkMirror::MonkMirror(ScriptedScene& scene, Point textureSize, std::span<const MirrorCut> cuts)
-    : Feature(scene), mTextureSize(textureSize), mClips(make<Container>()) {
+    : Feature(scene), mTextureSize(textureSize) {
     for (const MirrorCut& row : cuts) {
         mCuts.push_back({.row = row});
         onPlaced(row.clip,
                  [this, index = mCuts.size() - 1](TimelineMovie& clip) { mCuts[index].clip = clip; });
     }
-    onFrame([this] { draw(); });
+    onFrame([this] {
+        follow();
+        draw();
+    });
     onDispose([this] {
         if (mTexture)
             mTexture->dispose();
-        mClips->removeChildren();
     });
 }
 
@@ -33,16 +35,21 @@ void MonkMirror::build() {
         cut(each);
 }
 
-/// The picture takes the clip's place in its layer, and the clip moves into the texture.
-void MonkMirror::cut(Cut& cut) {
+/// The picture takes the clip's place in its layer, and the clip moves onto its stand, where it lies as in
+/// the texture.
+void MonkMirror::cut(Cut& cut) const {
     TimelineMovie& clip = *cut.clip;
     const Rect& region = cut.row.region;
     cut.picture = make<Image>(mTexture->subTexture(region));
     cut.picture->setPosition(clip.position() + Point{region.x, region.y} - cut.row.drawnAt);
     cut.picture->setAlpha(cut.row.alpha);
+    cut.stand = make<Container>();
+    cut.stand->setVisible(false);
     const Ref<Container> layer = clip.parent();
-    layer->addChildAt(cut.picture, layer->childIndex(clip));
-    mClips->addChild(Ref<DisplayObject>(&clip));
+    const int place = layer->childIndex(clip);
+    layer->addChildAt(cut.picture, place);
+    layer->addChildAt(cut.stand, place);
+    cut.stand->addChild(Ref<DisplayObject>(&clip));
     clip.setPosition(cut.row.drawnAt);
 }
 
@@ -63,6 +70,13 @@ DisplayObject* MonkMirror::picture(std::size_t cut) const {
 
 TimelineMovie* MonkMirror::clip(std::size_t cut) const {
     return cut < mCuts.size() ? mCuts[cut].clip.get() : nullptr;
+}
+
+/// Each stand lies where the texture would lie if it were shown whole at its picture's place.
+void MonkMirror::follow() const {
+    for (const Cut& cut : mCuts)
+        if (cut.stand)
+            cut.stand->setPosition(cut.picture->position() - Point{cut.row.region.x, cut.row.region.y});
 }
 
 void MonkMirror::draw() const {

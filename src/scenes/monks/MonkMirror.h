@@ -25,8 +25,10 @@ struct MirrorCut {
 };
 
 /// A monk and the lake's reflections of him (and of others): their clips are drawn at every step into one
-/// texture, and the layer shows them as pictures cut from it in their places. The first cut is the monk, the
-/// second his reflection. While the monk's picture is hidden the texture keeps its last drawing.
+/// texture, and the layer shows them as pictures cut from it in their places. Each clip stays in the layer on
+/// a hidden stand that goes where its picture goes, so that what it holds (a gnome seated in the boat) is
+/// found where it is seen. The first cut is the monk, the second his reflection. While the monk's picture is
+/// hidden the texture keeps its last drawing.
 class MonkMirror final : public Feature {
 public:
     MonkMirror(ScriptedScene& scene, Point textureSize, std::span<const MirrorCut> cuts);
@@ -49,18 +51,18 @@ private:
         MirrorCut row;
         Ref<TimelineMovie> clip;
         Ref<Image> picture;
+        Ref<Container> stand;
     };
 
     [[nodiscard]] DisplayObject* picture(std::size_t cut) const;
     [[nodiscard]] TimelineMovie* clip(std::size_t cut) const;
+    void follow() const;
     void draw() const;
-    void cut(Cut& cut);
+    void cut(Cut& cut) const;
 
     Point mTextureSize;
     std::vector<Cut> mCuts;
     Ref<RenderTexture> mTexture;
-    /// Keeps the clips, which leave the layer, from going back to the pool.
-    Ref<Container> mClips;
 };
 
 } // namespace q3::monks

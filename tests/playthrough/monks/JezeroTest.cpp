@@ -1,6 +1,7 @@
 #include "JezeroSteps.h"
 #include "assets/Assets.h"
 #include "game/core/Scene.h"
+#include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
 #include "game/core/camera/Camera.h"
 #include "game/core/sound/Music.h"
@@ -98,6 +99,19 @@ TEST_F(Lake, MonkAAndTheMirrorImagesAreShownThroughTheLakesTexture) {
     for (const std::string_view clip : {"MonkA", "MonkAR", "MonkDR"})
         EXPECT_FALSE(stage.childByName(clip)) << clip;
     EXPECT_TRUE(stage.childByName("MonkD"));
+}
+
+// Seated, he is drawn with the boatman through the texture, yet found where he is seen: over the boat, where
+// the camera looks for him.
+TEST_F(Lake, SeatedInTheBoatHeIsFoundOverIt) {
+    player.set("Jezero.Mnich3Mluvil=true");
+    player.set("Jezero.mnichVLodi=true");
+    arriveFromGardens(player);
+    board(player);
+    const ISensor& boat = *global().sensors().getSensor("Lod");
+    const double x = player.gnome().getPosition(*boat.parent()).x;
+    EXPECT_GE(x, boat.x());
+    EXPECT_LE(x, boat.x() + boat.size().x);
 }
 
 // Once the dragon has gone the monks have left the lake: by the boatman's place neither he nor his boat
