@@ -256,30 +256,40 @@ void stepInTemple(Player& player, Goal goal) {
     player.waitUntil("the seed is taken", [&] { return temple.vzalSem; });
 }
 
-/// Off the vessel, the seed for the robot, and a word with him.
+/// Off the vessel, the seed for the robot, and a word with him. Should the fight be over, the vessel takes
+/// the ending on to the gardens.
 void stepOnRobotMoon(Player& player, Goal /*goal*/) {
+    const int robot = states().Robot.robot;
+    if (robot == StatesRobot::kAsleep) {
+        player.tapWhenReady("Prasivka");
+        player.tapWhenReady("UfoOdlet");
+        return player.waitForExit("Vesmir", "Robot", 30);
+    }
     if (player.isEnabled("UfoVystup")) {
         player.tap("UfoVystup");
         return player.waitForArrival(kOutOfTheVessel);
     }
-    if (states().Robot.robot == kRobotOnGuard) {
+    if (robot == kRobotOnGuard) {
         player.walkTo(kBeforeTheRobot);
         player.drop(Items::sem, "Robot");
         return player.waitForHotspot("RobotSed");
     }
-    if (states().Robot.robot == kRobotSitting)
+    if (robot == kRobotSitting)
         player.tapWhenReady("RobotSed");
     player.waitForExit("Jezero", "Robot", 120);
 }
 
-/// From the planet's close-up over the map to the robot moon.
+/// From the planet's close-up over the map to the robot moon with the seed, and back once he has fought.
 void stepInSpace(Player& player, Goal /*goal*/) {
+    const bool toTheRobot = states().Robot.robot != StatesRobot::kAsleep;
+    const auto [body, closeUp] =
+        toTheRobot ? std::pair{"MRobot", "MesicRobot"} : std::pair{"PMnisi", "PlanetaMnisi"};
     player.waitForFade();
-    if (player.isEnabled("MesicRobot"))
-        return vesmir::land(player, "MesicRobot", "Robot");
+    if (player.isEnabled(closeUp))
+        return vesmir::land(player, closeUp, toTheRobot ? "Robot" : "Zahrady");
     if (!global().sensors().getSensor("Tablet"))
         return vesmir::openMap(player);
-    vesmir::flyTo(player, "MRobot", "MesicRobot");
+    vesmir::flyTo(player, body, closeUp);
 }
 
 const StringMap<void (*)(Player&, Goal)> kPlaces{{"Zahrady", stepInGardens},     {"Jezero", stepAtLake},
