@@ -1,5 +1,6 @@
 #include "SopouchySteps.h"
 #include "game/core/Sensors.h"
+#include "game/core/camera/Camera.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
 
@@ -47,6 +48,40 @@ TEST_F(Spouts, TheSpiritsBubblesOpenTheSatelliteAndItsBook) {
     openTheSatellite(player);
     EXPECT_TRUE(player.hasAchievement("Sputnik2"));
     EXPECT_TRUE(states().Sopouchy.slyselDucha);
+}
+
+TEST_F(Spouts, TheSpiritsShowKeepsThePlayersZoomOffUntilItsGameIsOver) {
+    player.set("Sopouchy.slyselDucha=true");
+    player.goTo("Sopouchy", "Totemy");
+    player.waitForControl();
+    player.drop(Items::fletna, "Sputnik");
+    player.waitUntil("the bubbles are free", [&] {
+        const std::optional<Bag> bag = bubblesAtRest(player);
+        return bag && !bag->empty();
+    });
+    EXPECT_FALSE(player.scene().camera().zoomEnabled());
+}
+
+TEST_F(Spouts, ACrabLetGoWhileHeListensAtTheTotemGivesTheZoomBack) {
+    player.goTo("Sopouchy", "Totemy");
+    player.waitForControl();
+    player.drop(Items::fletna, "P9");
+    player.waitUntil("he listens at the totem", [&] { return player.gnome().isListeningOnFlute(); });
+    std::string name;
+    player.waitUntil("a crab is in view", [&] {
+        for (int n = 0; n < 6 && name.empty(); ++n)
+            if (player.isEnabled("Krab" + std::to_string(n)))
+                name = "Krab" + std::to_string(n);
+        return !name.empty();
+    });
+    const Point at = player.reach(name);
+    player.hand().press(at);
+    player.waitFrames(2);
+    ASSERT_TRUE(player.gnome().isListeningOnFlute());
+    EXPECT_FALSE(player.scene().camera().zoomEnabled());
+    player.hand().release(at);
+    player.waitFrames(1);
+    EXPECT_TRUE(player.scene().camera().zoomEnabled());
 }
 
 TEST_F(Spouts, FourCrabsMakeAPyramid) {
