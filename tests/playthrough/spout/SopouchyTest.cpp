@@ -31,6 +31,18 @@ std::vector<CollectedSave> savesOfTheVisit() {
     return collector.saves();
 }
 
+/// With its tune heard before, the flute at the satellite brings the spirit at once; its bubbles as they
+/// come.
+Bag callTheSpirit(Player& player) {
+    player.set("Sopouchy.slyselDucha=true");
+    player.goTo("Sopouchy", "Totemy");
+    player.waitForControl();
+    player.drop(Items::fletna, "Sputnik");
+    std::optional<Bag> bag;
+    player.waitUntil("the bubbles are free", [&] { return (bag = bubblesAtRest(player)) && !bag->empty(); });
+    return *bag;
+}
+
 class Spouts : public GameTest {};
 
 } // namespace
@@ -51,15 +63,31 @@ TEST_F(Spouts, TheSpiritsBubblesOpenTheSatelliteAndItsBook) {
 }
 
 TEST_F(Spouts, TheSpiritsShowKeepsThePlayersZoomOffUntilItsGameIsOver) {
-    player.set("Sopouchy.slyselDucha=true");
-    player.goTo("Sopouchy", "Totemy");
-    player.waitForControl();
-    player.drop(Items::fletna, "Sputnik");
-    player.waitUntil("the bubbles are free", [&] {
-        const std::optional<Bag> bag = bubblesAtRest(player);
-        return bag && !bag->empty();
-    });
+    callTheSpirit(player);
     EXPECT_FALSE(player.scene().camera().zoomEnabled());
+}
+
+TEST_F(Spouts, ABubbleDraggedOutOfTheBoxIsFreeAndTakesADropAgain) {
+    const Kind small{false, 1};
+    const Kind grown{false, 2};
+    std::optional<Bag> bag = callTheSpirit(player);
+    const auto grownBefore = std::ranges::count(*bag, grown);
+
+    const std::size_t strayed = slotsOf(player, small).front();
+    const Point at = player.reach("Bub" + std::to_string(strayed));
+    player.hand().press(at);
+    player.waitFrames(1);
+    // Far above the box: the drag ends there, with the finger still down.
+    player.hand().release(moveFingerTo(player, at, {1000, -300}));
+    player.waitUntil("the bubbles have settled", [&] { return bubblesAtRest(player).has_value(); });
+
+    const std::vector<std::size_t> others = slotsOf(player, small);
+    const auto other = std::ranges::find_if(others, [&](std::size_t slot) { return slot != strayed; });
+    ASSERT_NE(other, others.end());
+    dragBubble(player, *other, strayed);
+    player.waitUntil("the pair has grown", [&] {
+        return (bag = bubblesAtRest(player)) && std::ranges::count(*bag, grown) == grownBefore + 1;
+    });
 }
 
 TEST_F(Spouts, ACrabLetGoWhileHeListensAtTheTotemGivesTheZoomBack) {
