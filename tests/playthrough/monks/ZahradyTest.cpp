@@ -1,7 +1,10 @@
 #include "ZahradySteps.h"
 #include "assets/timeline/TimelineMovie.h"
 #include "drive/Sight.h"
+#include "engine/Engine.h"
+#include "game/core/FadeQuad.h"
 #include "game/core/Global.h"
+#include "game/core/Scene.h"
 #include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
 #include "game/core/sound/Music.h"
@@ -113,6 +116,8 @@ TEST_F(Gardens, AfterTheCreditsTheRingedVesselEarnsItsBadgeOnTakingOff) {
 
 TEST_F(Gardens, TheRightEdgeLeadsToTheLakeAndBack) {
     player.goTo("Zahrady", "Jezero");
+    player.wait(1.05);
+    EXPECT_EQ(global().qZatmivacka().alpha(), 0) << "out of the black within a second";
     player.waitForArrival(22);
     player.tapWhenReady("P24");
     player.waitForExit("Jezero", "Zahrady", 30);
