@@ -127,6 +127,19 @@ TEST_F(Gardens, OnlyTheMousesTuneFreesItAndAWalkTapClosesTheKeyboardAtOnce) {
     player.goTo("Zahrady", "Jezero");
     player.waitForArrival(22);
     playOnTheOrgan(player, kWateringTune);
+    // The tune begins on key 0, which the cylinder shows already: it turns once round to it.
+    const DisplayObject& turning = *findObject("ValecRotace");
+    player.waitUntil(
+        "the cylinder turns", [&] { return turning.visible(); }, 5);
+    int turningFrames = 0;
+    player.waitUntil(
+        "the cylinder stands",
+        [&] {
+            ++turningFrames;
+            return !turning.visible();
+        },
+        2);
+    EXPECT_GT(turningFrames, 30) << "no more than a jolt";
     player.waitForHotspot("Ovladac", 40);
     EXPECT_FALSE(player.hasAchievement("Myska"));
     EXPECT_EQ(states().Zahrady.dyne, 1) << "a dry tune waters nothing";
@@ -134,6 +147,8 @@ TEST_F(Gardens, OnlyTheMousesTuneFreesItAndAWalkTapClosesTheKeyboardAtOnce) {
     // The keyboard open, a walk tap closes it and he walks at once.
     player.tapWhenReady("Ovladac");
     player.wait(0.6);
+    const CameraSpring& spring = player.scene().camera().spring;
+    EXPECT_EQ(std::pair(spring.focusAC, spring.focusACScale), std::pair(2.0, 3.0)) << "the keyboard's spring";
     player.tap("P34");
     player.waitFrames(2);
     EXPECT_TRUE(player.gnome().enabled());

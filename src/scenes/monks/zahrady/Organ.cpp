@@ -162,8 +162,8 @@ void Organ::showKeyboard() {
     mKeyboard->setTouchable(true);
     mKeyboard->setVisible(true);
     camera().setZoomEnabled(false);
-    camera().setFocusAC2(2, 3);
     camera().focusTo(kOrganShot);
+    camera().setFocusAC2(2, 3);
     sensors().disableSensor("Bambusohra");
     mKeyboard->removeTweens();
     mKeyboard->setPosition(organPoint());
@@ -306,8 +306,8 @@ void Organ::pour(int pipe, int frame) {
     if (pipe == kPumpkinPipe) {
         if (frame == kLongWet && states().Zahrady.dyne < kGrown) {
             camera().setZoomEnabled(false);
-            camera().setFocusAC2(1, 2);
             camera().focusTo(kPumpkinShot);
+            camera().setFocusAC2(1, 2);
             if (scene().pivot().y != 0) {
                 scene().removeTweens();
                 animate(scene(), kLowerForPumpkin)
@@ -334,8 +334,8 @@ void Organ::tuneOver() {
         return;
     feature<Mouse>().comeOut();
     camera().setZoomEnabled(false);
-    camera().setFocusAC2(1, 2);
     camera().focusTo(kMouseShot);
+    camera().setFocusAC2(1, 2);
 }
 
 /// Up to the lever the view rises; back down to the organ it sinks slowly.
