@@ -165,8 +165,27 @@ TEST_F(Gardens, TheGrownPumpkinWaitsForTheAnteatersWish) {
     player.wait(3);
     EXPECT_EQ(states().Zahrady.dyne, 4);
     EXPECT_TRUE(global().destination().empty());
-    rideToTheLake(player);
+
+    player.set("Zahrady.chceDyni=true");
+    player.tapWhenReady("Dyne");
+    const CameraSpring& spring = player.scene().camera().spring;
+    EXPECT_EQ(std::pair(spring.focusAC, spring.focusACScale), std::pair(2.0, 3.0)) << "the ride's spring";
+    player.waitForExit("Jezero", "Odjezd", 60);
     EXPECT_EQ(states().Zahrady.dyne, 7);
+}
+
+TEST_F(Gardens, TappedWhileTheGnomeTurnsTheGrownPumpkinStillTakesHimForTheRide) {
+    player.set("Zahrady.dyne=4");
+    player.set("Zahrady.chceDyni=true");
+    player.goTo("Zahrady", "Jezero");
+    player.waitForArrival(22);
+    player.tap("P17");
+    player.wait(0.5);
+    player.tap("P22");
+    player.waitUntil(
+        "he turns back", [&] { return player.gnome().walkType() == WalkType::Turning; }, 2);
+    player.tap("Dyne");
+    player.waitForExit("Jezero", "Odjezd", 60);
 }
 
 } // namespace q3::zahrady
