@@ -69,6 +69,13 @@ bool fadingToTheTemple(Player& /*player*/) {
 
 class Gardens : public GameTest {};
 
+/// The pose of the stork, from the movie that carries its hotspot; 0 while it is away or not yet posed.
+int storkPose() {
+    const Ref<SensorQuad> hotspot = global().sensors().getSensor("Marabu");
+    const auto* movie = hotspot ? dynamic_cast<const TimelineMovie*>(hotspot->parent()) : nullptr;
+    return movie ? movie->currentFrame() : 0;
+}
+
 } // namespace
 
 TEST(GardensSaves, EachResumesAndThePumpkinStillReachesTheLake) {
@@ -186,6 +193,36 @@ TEST_F(Gardens, TappedWhileTheGnomeTurnsTheGrownPumpkinStillTakesHimForTheRide) 
         "he turns back", [&] { return player.gnome().walkType() == WalkType::Turning; }, 2);
     player.tap("Dyne");
     player.waitForExit("Jezero", "Odjezd", 60);
+}
+
+TEST_F(Gardens, TheStorkAnswersThreeTapsWithinTenSecondsAndAFourthOnlyOnceOneHasWornOff) {
+    player.goTo("Zahrady", "Jezero");
+    player.waitForArrival(22);
+    const auto tapTheStork = [&] {
+        player.waitUntil(
+            "the stork is there to touch", [] { return global().sensors().getSensor("Marabu")->parent(); },
+            10);
+        player.tap("Marabu");
+    };
+    std::vector<double> reactions;
+    for (const int pose : {14, 15, 16}) {
+        tapTheStork();
+        player.waitUntil(
+            fmt::format("the stork reacts with pose {}", pose), [&] { return storkPose() == pose; }, 20);
+        reactions.push_back(engine().now());
+    }
+    ASSERT_LT(reactions.back() - reactions.front(), 10000) << "three reactions within ten seconds";
+
+    // Tapped while it shows its third reaction, it answers once the first has worn off, counting those left.
+    tapTheStork();
+    player.waitUntil(
+        "the reaction ends", [] { return storkPose() < 14; }, 10);
+    player.waitUntil(
+        "the stork reacts again", [] { return storkPose() >= 14; }, 30);
+    const double now = engine().now();
+    const auto remembered = std::ranges::count_if(reactions, [now](double at) { return now - at < 10000; });
+    EXPECT_LT(remembered, 3);
+    EXPECT_EQ(storkPose(), 14 + remembered);
 }
 
 } // namespace q3::zahrady
