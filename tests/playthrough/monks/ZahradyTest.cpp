@@ -151,8 +151,13 @@ TEST_F(Gardens, OnlyTheMousesTuneFreesItAndAWalkTapClosesTheKeyboardAtOnce) {
     EXPECT_FALSE(player.hasAchievement("Myska"));
     EXPECT_EQ(states().Zahrady.dyne, 1) << "a dry tune waters nothing";
 
-    // The keyboard open, a walk tap closes it and he walks at once.
+    // The keyboard open, a walk tap closes it and he walks at once, also when it was closed and opened
+    // again before it had folded away.
     player.tapWhenReady("Ovladac");
+    player.wait(0.6);
+    player.tap("Ovladac");
+    player.waitFrames(5);
+    player.tap("Ovladac");
     player.wait(0.6);
     const CameraSpring& spring = player.scene().camera().spring;
     EXPECT_EQ(std::pair(spring.focusAC, spring.focusACScale), std::pair(2.0, 3.0)) << "the keyboard's spring";

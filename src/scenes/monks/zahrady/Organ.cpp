@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace q3::zahrady {
 
 namespace {
@@ -166,6 +168,9 @@ void Organ::showKeyboard() {
     camera().setFocusAC2(2, 3);
     sensors().disableSensor("Bambusohra");
     mKeyboard->removeTweens();
+    // A closing cut short here gives the gnome back, as its end would have.
+    if (std::exchange(mHoldingGnome, false))
+        gnome().setEnabled(true);
     mKeyboard->setPosition(organPoint());
     mKeyboard->setScale(kFoldedScale);
     mKeyboard->setAlpha(0);
@@ -181,9 +186,10 @@ void Organ::showKeyboard() {
 void Organ::hideKeyboard(Closing closing) {
     mKeyboardShown = false;
     camera().setZoomEnabled(true);
-    const bool holdGnome = closing == Closing::Else;
-    if (holdGnome)
+    if (closing == Closing::Else) {
         gnome().setEnabled(false);
+        mHoldingGnome = true;
+    }
     mKeyboard->setTouchable(false);
     sensors().enableSensor("Bambusohra");
     mKeyboard->removeTweens();
@@ -192,10 +198,10 @@ void Organ::hideKeyboard(Closing closing) {
         .scale(kFoldedScale)
         .alpha(0)
         .ease(Ease::Out)
-        .then([this, holdGnome] {
+        .then([this] {
             mKeyboard->setVisible(false);
             mKeyboard->removeFromParent();
-            if (holdGnome)
+            if (std::exchange(mHoldingGnome, false))
                 gnome().setEnabled(true);
         });
 }

@@ -59,6 +59,8 @@ private:
     OrganTune mTune;
     Ref<TimelineObject> mKeyboard;
     bool mKeyboardShown = false;
+    /// Closing it holds the gnome until it is folded away.
+    bool mHoldingGnome = false;
     bool mPlaying = false;
     double mLastNoteAt = 0;
     TaskHandle mNoteTimer;
