@@ -169,10 +169,14 @@ TEST_F(Gardens, OnlyTheMousesTuneFreesItAndAWalkTapClosesTheKeyboardAtOnce) {
     freeTheMouse(player);
 }
 
-TEST_F(Gardens, TheGrownPumpkinWaitsForTheAnteatersWish) {
-    player.set("Zahrady.dyne=4");
+TEST_F(Gardens, ThePumpkinGrowsBeforeItsTuneIsOverAndThenWaitsForTheAnteatersWish) {
     player.goTo("Zahrady", "Jezero");
     player.waitForArrival(22);
+    pullTheLever(player);
+    playOnTheOrgan(player, kWateringTune);
+    player.waitForHotspot("Ovladac", 40);
+    EXPECT_EQ(states().Zahrady.dyne, 4) << "a gnome who leaves as the tune ends finds it grown";
+
     player.tapWhenReady("Dyne");
     player.wait(3);
     EXPECT_EQ(states().Zahrady.dyne, 4);

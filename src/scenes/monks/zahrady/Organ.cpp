@@ -138,7 +138,8 @@ void Organ::resume() {
 }
 
 bool Organ::wouldWaterThePumpkin() const {
-    if (mPumpkinWater && mPumpkinWater->currentFrame() == kLongWet)
+    // Its long note with water has sounded, and the pour is on its way to the bed.
+    if (const auto& pipe = mWater.at(kPumpkinPipe); pipe && pipe->currentFrame() == kLongWet)
         return true;
     return states().Zahrady.pumpoval && !mTune.empty() && mTune.lastLeft() == kPumpkinPipe;
 }

@@ -29,7 +29,6 @@ public:
     [[nodiscard]] bool playing() const { return mPlaying; }
     /// Leaving during a tune: whether the pumpkin would have had its water by the tune's end.
     [[nodiscard]] bool wouldWaterThePumpkin() const;
-    [[nodiscard]] TimelineMovie& pumpkinWater() const { return *mPumpkinWater; }
 
 private:
     enum class KeyLook { Up, Down };
