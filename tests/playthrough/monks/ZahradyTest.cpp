@@ -175,7 +175,7 @@ TEST_F(Gardens, ThePumpkinGrowsBeforeItsTuneIsOverAndThenWaitsForTheAnteatersWis
     pullTheLever(player);
     playOnTheOrgan(player, kWateringTune);
     player.waitForHotspot("Ovladac", 40);
-    EXPECT_EQ(states().Zahrady.dyne, 4) << "a gnome who leaves as the tune ends finds it grown";
+    EXPECT_EQ(states().Zahrady.dyne, 4) << "the tune is over only once the pumpkin has grown";
 
     player.tapWhenReady("Dyne");
     player.wait(3);
