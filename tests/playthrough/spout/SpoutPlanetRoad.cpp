@@ -26,6 +26,16 @@ bool craterOpen() {
     return states().Krater.odstrelen;
 }
 
+/// Out by the way at that edge waypoint, taken from the one inside: a game saved as he reached the edge has
+/// him standing on it, from where its hotspot leads nowhere.
+void leaveAt(Player& player, int edge, int inside, std::string_view level, std::string_view tag) {
+    player.waitForControl();
+    if (player.gnome().isStandingAt(edge))
+        player.walkTo(inside);
+    player.tapWhenReady("P" + std::to_string(edge));
+    player.waitForExit(level, tag);
+}
+
 /// On the surface: out of the landed vessel and on to the totems; once the crater is open, away.
 void stepAtCrater(Player& player) {
     if (states().Krater.vJeskyni)
@@ -34,18 +44,17 @@ void stepAtCrater(Player& player) {
         return krater::flyOff(player);
     if (player.gnome().WPCurrentId() == kCraterCockpit)
         return krater::getOut(player);
-    player.tapWhenReady("P6");
-    player.waitForExit("Totemy", "Krater");
+    leaveAt(player, 6, 5, "Totemy", "Krater");
 }
 
 /// Till the lift is open the way leads on to the spouts; then down to the devils, and back to the crater
 /// after the blast.
 void stepOnTotems(Player& player) {
     if (craterOpen())
-        return totemy::goToTheCrater(player);
+        return leaveAt(player, 0, 1, "Krater", "Totemy");
     if (liftOpen())
         return totemy::rideDown(player);
-    totemy::goToTheSpouts(player);
+    leaveAt(player, 11, 10, "Sopouchy", "Totemy");
 }
 
 void stepAtSpouts(Player& player) {
@@ -53,8 +62,7 @@ void stepAtSpouts(Player& player) {
         return sopouchy::rockTheTotem(player);
     if (!liftOpen())
         return sopouchy::slideDown(player);
-    player.tapWhenReady("P0");
-    player.waitForExit("Totemy", "Sopouchy");
+    leaveAt(player, 0, 1, "Totemy", "Sopouchy");
 }
 
 void stepInTotemCave(Player& player) {
