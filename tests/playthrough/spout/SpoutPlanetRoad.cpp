@@ -22,18 +22,31 @@ constexpr int kCraterCockpit = 28;
 constexpr int kMoonCockpit = 3;
 constexpr std::string_view kMoonTakeOff = "MesicSopouchova";
 
+/// A way out on foot: the edge waypoint, the one inside it, and the level and entry tag it leads to.
+struct Edge {
+    int edge;
+    int inside;
+    std::string_view level;
+    std::string_view tag;
+};
+
+constexpr Edge kCraterToTotems{6, 5, "Totemy", "Krater"};
+constexpr Edge kTotemsToCrater{0, 1, "Krater", "Totemy"};
+constexpr Edge kTotemsToSpouts{11, 10, "Sopouchy", "Totemy"};
+constexpr Edge kSpoutsToTotems{0, 1, "Totemy", "Sopouchy"};
+
 bool craterOpen() {
     return states().Krater.odstrelen;
 }
 
-/// Out by the way at that edge waypoint, taken from the one inside: a game saved as he reached the edge has
-/// him standing on it, from where its hotspot leads nowhere.
-void leaveAt(Player& player, int edge, int inside, std::string_view level, std::string_view tag) {
+/// Out that way, taken from the waypoint inside: a game saved as he reached the edge has him standing on it,
+/// from where its hotspot leads nowhere.
+void leaveBy(Player& player, const Edge& way) {
     player.waitForControl();
-    if (player.gnome().isStandingAt(edge))
-        player.walkTo(inside);
-    player.tapWhenReady("P" + std::to_string(edge));
-    player.waitForExit(level, tag);
+    if (player.gnome().isStandingAt(way.edge))
+        player.walkTo(way.inside);
+    player.tapWhenReady("P" + std::to_string(way.edge));
+    player.waitForExit(way.level, way.tag);
 }
 
 /// On the surface: out of the landed vessel and on to the totems; once the crater is open, away.
@@ -44,17 +57,17 @@ void stepAtCrater(Player& player) {
         return krater::flyOff(player);
     if (player.gnome().WPCurrentId() == kCraterCockpit)
         return krater::getOut(player);
-    leaveAt(player, 6, 5, "Totemy", "Krater");
+    leaveBy(player, kCraterToTotems);
 }
 
 /// Till the lift is open the way leads on to the spouts; then down to the devils, and back to the crater
 /// after the blast.
 void stepOnTotems(Player& player) {
     if (craterOpen())
-        return leaveAt(player, 0, 1, "Krater", "Totemy");
+        return leaveBy(player, kTotemsToCrater);
     if (liftOpen())
         return totemy::rideDown(player);
-    leaveAt(player, 11, 10, "Sopouchy", "Totemy");
+    leaveBy(player, kTotemsToSpouts);
 }
 
 void stepAtSpouts(Player& player) {
@@ -62,7 +75,7 @@ void stepAtSpouts(Player& player) {
         return sopouchy::rockTheTotem(player);
     if (!liftOpen())
         return sopouchy::slideDown(player);
-    leaveAt(player, 0, 1, "Totemy", "Sopouchy");
+    leaveBy(player, kSpoutsToTotems);
 }
 
 void stepInTotemCave(Player& player) {
