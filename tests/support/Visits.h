@@ -192,6 +192,7 @@ inline const std::vector<Visit>& visits() {
         {"LakeDragonFall", "Jezero", "Robot", {"Chram.drak=10", "Chram.hlavaA=3"}},
         {"LakeAfterTheDragon", "Jezero", "Zahrady", {"Chram.drak=10", "Chram.hvezdy=true"}},
         {"LakeResumedSeated", "Jezero", "Saved", {"Jezero.mnichVLodi=true"}, {}, {}, 19},
+        {"LakeResumedOnTheMountainPath", "Jezero", "Saved", {}, {}, {}, 25},
         {"CraterLanding", "Krater", "Vesmir", {"Chram.hlavaC=4"}},
         {"CraterFromTotems", "Krater", "Totemy"},
         {"CraterOpenFromTotems", "Krater", "Totemy", {"Krater.odstrelen=true", "Krater.vybuch=2"}},
