@@ -4,6 +4,7 @@
 #include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
 #include "game/core/camera/Camera.h"
+#include "game/saves/SaveSlots.h"
 #include "scenes/spout/KrabiCesta.h"
 #include "support/EnabledHotspots.h"
 #include "support/GameTest.h"
@@ -219,6 +220,22 @@ TEST_F(Crater, APendingBlastIsFinishedOnLoad) {
     EXPECT_TRUE(states().Krater.odstrelen);
     EXPECT_FALSE(states().Certi.mandgragora);
     player.waitForControl();
+    leaveForTheDevils(player);
+}
+
+// The way out has left the cave before the fade is over; a game saved then still has him in it.
+TEST_F(Crater, ASaveMadeWhileHeLeavesTheCaveResumesInTheCave) {
+    player.set("Krater.odstrelen=true");
+    player.set("Krater.vybuch=2");
+    player.goTo("Krater", "Certi");
+    leaveForTheDevils(player);
+    ASSERT_EQ(global().saveSlots().saveToSlot(2), 2);
+    player.restart();
+    player.loadFrom(2);
+    EXPECT_TRUE(states().Krater.vJeskyni);
+    player.waitForControl();
+    EXPECT_TRUE(player.isEnabled("P24"));
+    EXPECT_EQ(states().Krater.vybuch, 2) << "the blast is not shown again";
     leaveForTheDevils(player);
 }
 
