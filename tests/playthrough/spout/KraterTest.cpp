@@ -89,6 +89,23 @@ TEST_F(Crater, AroundTheWholeCraterHeIsShownAgainAtTheOtherSide) {
     player.waitForArrival(1);
 }
 
+// Down across the hill he comes in front of its rocks and of the crab beside his way, and stays there below.
+TEST_F(Crater, BelowTheHillHeStaysInFrontOfItsRocks) {
+    land(player);
+    getOut(player);
+    const DisplayObject& crab = *player.hotspot("Krab3").parent()->parent();
+    const auto inFrontOfCrab = [&] {
+        const Container& layer = *crab.parent();
+        return player.gnome().parent() == &layer && layer.childIndex(player.gnome()) > layer.childIndex(crab);
+    };
+    player.walkTo(8);
+    EXPECT_FALSE(inFrontOfCrab());
+    player.tapWhenReady("P10");
+    player.waitUntil("he has crossed the hill", [&] { return player.gnome().WPCurrentId() == 9; });
+    player.waitForArrival(10);
+    EXPECT_TRUE(inFrontOfCrab());
+}
+
 TEST_F(Crater, TheMoonSpiritComesAfterAListeningAndTheThemeOnlyOnce) {
     land(player);
     getOut(player);
