@@ -1,6 +1,7 @@
 #include "KraterSteps.h"
 #include "assets/timeline/TimelineMovie.h"
 #include "drive/Sight.h"
+#include "effects/emitters/Smoke2.h"
 #include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
 #include "game/core/camera/Camera.h"
@@ -63,6 +64,25 @@ TEST_F(Crater, TheVesselLandsLetsHimOutWithTheIntroAndTakesHimBackToSpace) {
     EXPECT_FALSE(exists("P16"));
     // Touched from afar while he walks, the vessel makes him shrug; from beside it he boards.
     flyOff(player);
+}
+
+TEST_F(Crater, TheLandingsLabelsSteerItsExhaust) {
+    player.goTo("Krater", "Vesmir");
+    const Container& layer = *player.hotspot("Prasivka").parent();
+    const auto exhaust = [&]() -> const Smoke2* {
+        for (const Ref<DisplayObject>& child : layer.children())
+            if (const auto* smoke = dynamic_cast<const Smoke2*>(child.get()))
+                return smoke;
+        return nullptr;
+    };
+    player.waitUntil("it puffs hard as it comes down", [&] {
+        const Smoke2* smoke = exhaust();
+        return smoke && smoke->highScale == 2.2 && smoke->particlesPerFrame > 0;
+    });
+    player.waitUntil("it touches down quiet", [&] {
+        const Smoke2* smoke = exhaust();
+        return smoke && smoke->particlesPerFrame == 0;
+    });
 }
 
 TEST_F(Crater, TheIntroPlaysOnlyOnTheFirstExitAfterALanding) {
