@@ -126,6 +126,15 @@ TEST_F(Crater, BelowTheHillHeStaysInFrontOfItsRocks) {
     EXPECT_TRUE(inFrontOfCrab());
 }
 
+// The first step of the path up to the spirit lies over a corner of the crater's top, and takes the touch
+// there.
+TEST_F(Crater, ThePathUpToTheSpiritTakesATouchOverTheCratersTop) {
+    land(player);
+    getOut(player);
+    player.tap(player.hotspot("P22"), {0.5, 0.2});
+    player.waitForArrival(22);
+}
+
 TEST_F(Crater, TheMoonSpiritComesAfterAListeningAndTheThemeOnlyOnce) {
     land(player);
     getOut(player);
