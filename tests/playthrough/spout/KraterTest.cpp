@@ -62,7 +62,7 @@ TEST_F(Crater, TheVesselLandsLetsHimOutWithTheIntroAndTakesHimBackToSpace) {
     EXPECT_TRUE(player.isEnabled("P13"));
     EXPECT_TRUE(player.isEnabled("P21"));
     EXPECT_FALSE(exists("P16"));
-    // Touched from afar while he walks, the vessel makes him shrug; from beside it he boards.
+    // From beside it he boards, and touching the sky takes him off.
     flyOff(player);
 }
 
