@@ -58,26 +58,32 @@ TEST(TitleAlone, ALevelThatIsMissingLeadsBackToTheTitle) {
     expectTitle();
 }
 
-TEST(TitleAlone, ItResumesWhatEachSceneHasSavedByItself) {
-    for (const Visit& visit : visits()) {
-        if (visit.level == "Vesmir")
-            continue;
-        SCOPED_TRACE(visit.name);
-        Player player;
-        player.start();
-        visit.begin(player);
-        player.waitUntil("the game has saved itself",
-                         [] { return global().saveSlots().store().resumePoint().has_value(); });
-        const std::vector<std::string> items = states().items;
+/// Each way into a scene, saved by the scene itself and resumed from the title in a fresh application.
+class TitleResumes : public testing::TestWithParam<std::size_t> {
+protected:
+    const Visit& mVisit = visits()[GetParam()];
+};
 
-        player.restart();
-        player.resume();
-        EXPECT_EQ(global().currentLevel(), visit.level);
-        EXPECT_EQ(states().items, items);
-        EXPECT_TRUE(Monkey(player, 1).regainControl(300, [&] { return visit.inControlBy(player); }));
-        EXPECT_EQ(player.game().takeErrors(), std::vector<std::string>{});
-    }
+TEST_P(TitleResumes, WhatTheSceneHasSavedByItself) {
+    if (mVisit.level == "Vesmir")
+        GTEST_SKIP() << "space saves no game of its own";
+    Player player;
+    player.start();
+    mVisit.begin(player);
+    player.waitUntil("the game has saved itself",
+                     [] { return global().saveSlots().store().resumePoint().has_value(); });
+    const std::vector<std::string> items = states().items;
+
+    player.restart();
+    player.resume();
+    EXPECT_EQ(global().currentLevel(), mVisit.level);
+    EXPECT_EQ(states().items, items);
+    EXPECT_TRUE(Monkey(player, 1).regainControl(300, [&] { return mVisit.inControlBy(player); }));
+    EXPECT_EQ(player.game().takeErrors(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(, TitleResumes, testing::Range(std::size_t{0}, visits().size()),
+                         [](const auto& row) { return std::string(visits()[row.param].name); });
 
 } // namespace
 
