@@ -9,9 +9,9 @@ struct StatesJezero {
     bool Mnich3Mluvil = false; ///< the boatman has spoken
     bool mnichVLodi = false;   ///< the boatman waits in his boat
     bool dik = false;          ///< owes a thank-you at the pier
-    bool plul = false;         ///< came down the river on the pumpkin
-    bool dyne = false;         ///< the pumpkin is on the boat
-    int sova = 0;              ///< owl's perches touched
+    bool plul = false;         ///< has ridden the pumpkin from the gardens
+    bool dyne = false;         ///< the pumpkin is on its way to the anteater by boat
+    int sova = 0;              ///< times the owl was touched
     bool DrakPad = false;      ///< the dragon's fall is playing
 };
 

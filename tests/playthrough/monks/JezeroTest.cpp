@@ -1,6 +1,7 @@
 #include "JezeroSteps.h"
 #include "assets/Assets.h"
 #include "game/core/Scene.h"
+#include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
 #include "game/core/camera/Camera.h"
 #include "game/core/sound/Music.h"
@@ -88,6 +89,43 @@ TEST_F(Lake, TheBoatmanTakesHimAcrossToTheAnteatersGarden) {
     board(player);
     EXPECT_TRUE(player.isEnabled("Molo"));
     sailToAnthill(player);
+}
+
+// Monk A, his mirror image and monk D's leave the stage for the lake's texture, and pictures of them take
+// their places; monk D himself stays.
+TEST_F(Lake, MonkAAndTheMirrorImagesAreShownThroughTheLakesTexture) {
+    arriveFromGardens(player);
+    const Container& stage = *player.gnome().parent();
+    for (const std::string_view clip : {"MonkA", "MonkAR", "MonkDR"})
+        EXPECT_FALSE(stage.childByName(clip)) << clip;
+    EXPECT_TRUE(stage.childByName("MonkD"));
+}
+
+// Seated, he is drawn with the boatman through the texture, yet found where he is seen: over the boat, where
+// the camera looks for him.
+TEST_F(Lake, SeatedInTheBoatHeIsFoundOverIt) {
+    player.set("Jezero.Mnich3Mluvil=true");
+    player.set("Jezero.mnichVLodi=true");
+    arriveFromGardens(player);
+    board(player);
+    const ISensor& boat = *global().sensors().getSensor("Lod");
+    const double x = player.gnome().getPosition(*boat.parent()).x;
+    EXPECT_GE(x, boat.x());
+    EXPECT_LE(x, boat.x() + boat.size().x);
+}
+
+// Once the dragon has gone the monks have left the lake: by the boatman's place neither he nor his boat
+// answers.
+TEST_F(Lake, AfterTheDragonNoMonkNorBoatAnswers) {
+    player.set("Chram.drak=10");
+    player.set("Jezero.Mnich3Mluvil=true");
+    arriveFromGardens(player);
+    walkToBoatman(player);
+    for (const std::string_view hotspot : {"Mnich3", "Lod"})
+        EXPECT_FALSE(player.isEnabled(hotspot)) << hotspot;
+    const Container& stage = *player.gnome().parent();
+    for (const std::string_view clip : {"MonkB", "MonkD"})
+        EXPECT_FALSE(stage.childByName(clip)) << clip;
 }
 
 TEST_F(Lake, BackFromTheAnteatersGardenHeGetsOutAndWalksToTheGardens) {

@@ -421,9 +421,9 @@ void Boat::followMarker() {
         return;
     const double x = mMarker->x();
     const double y = mMarker->y() - kMonkAboveMarker;
-    if (TimelineMovie* monk = mMonks.monkA())
+    if (DisplayObject* monk = mMonks.monkAPicture())
         monk->setPosition({x, y});
-    if (TimelineMovie* mirror = mMonks.monkAMirror())
+    if (DisplayObject* mirror = mMonks.monkAMirrorPicture())
         mirror->setPosition({x, y + kMirrorBelowMonk});
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/Screen.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
+#include "scenes/monks/MonkMirror.h"
 #include "scenes/monks/jezero/Boat.h"
 #include "scenes/monks/jezero/DragonFall.h"
 #include "scenes/monks/jezero/LakeMusic.h"
@@ -63,6 +64,14 @@ constexpr Hotspot kAfterWideOnly[] = {
     {"Molo", {153, 1806, 363, 201}, Cursor::WalkUp, NoWaypoint, Disabled},
 };
 
+/// Monk A, his mirror image and monk D's are drawn into one texture, each shown through its own picture.
+constexpr Point kMirrorTexture{512, 256};
+constexpr monks::MirrorCut kMirrorCuts[] = {
+    {"MonkA", {0, 0, 250, 165}, {4, 0}},
+    {"MonkAR", {256, 0, 247, 125}, {256, 0}, 0.3},
+    {"MonkDR", {256, 155, 60, 45}, {256, 200}, 0.15},
+};
+
 constexpr std::string_view kEntryTags[] = {kFromGardens, kFromTemple, kFromAnthill, kPumpkinRide, kFinale};
 
 /// The walk cursors of this scene: the walk down is none of them.
@@ -101,7 +110,8 @@ void Jezero::onInit() {
 
     // These take what the stage places, so they come before it.
     auto& scenery = add<Scenery>();
-    auto& monks = add<Monks>(scenery);
+    auto& mirror = add<monks::MonkMirror>(kMirrorTexture, kMirrorCuts);
+    auto& monks = add<Monks>(scenery, mirror);
     add<Owl>(scenery);
     auto& boat = add<Boat>(scenery, monks);
     auto& fall = add<DragonFall>(scenery);

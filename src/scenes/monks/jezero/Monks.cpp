@@ -4,6 +4,7 @@
 #include "game/core/Screen.h"
 #include "game/core/camera/Camera.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/monks/MonkMirror.h"
 #include "scenes/monks/jezero/Layout.h"
 #include "scenes/monks/jezero/Scenery.h"
 #include "state/States.h"
@@ -50,10 +51,6 @@ constexpr double kTalkSlowness = 1.5;
 constexpr double kNearZoomB = 0.3;
 constexpr double kNearZoomD = 0.2;
 
-// How clearly the lake mirrors monk A, and monk D farther off.
-constexpr double kAMirrorAlpha = 0.3;
-constexpr double kDMirrorAlpha = 0.15;
-
 constexpr ClipArea kBubbleArea{512, 512, {160, 490}};
 
 double chance() {
@@ -88,20 +85,15 @@ void holdStill() {
 
 } // namespace
 
-Monks::Monks(ScriptedScene& scene, Scenery& scenery) : Feature(scene), mScenery(scenery), mBubble(scene) {
+Monks::Monks(ScriptedScene& scene, Scenery& scenery, monks::MonkMirror& mirror)
+    : Feature(scene), mScenery(scenery), mMirror(mirror), mBubble(scene) {
     for (int monk = A; monk <= D; ++monk)
         mVoices.at(monk).site = kSites[monk];
     onPlaced("MonkA", [this](TimelineMovie& clip) { mA = clip; });
-    onPlaced("MonkAR", [this](TimelineMovie& clip) {
-        mAMirror = clip;
-        clip.setAlpha(kAMirrorAlpha);
-    });
+    onPlaced("MonkAR", [this](TimelineMovie& clip) { mAMirror = clip; });
     onPlaced("MonkB", [this](TimelineMovie& clip) { mB = clip; });
     onPlaced("MonkD", [this](TimelineMovie& clip) { mD = clip; });
-    onPlaced("MonkDR", [this](TimelineMovie& clip) {
-        mDMirror = clip;
-        clip.setAlpha(kDMirrorAlpha);
-    });
+    onPlaced("MonkDR", [this](TimelineMovie& clip) { mDMirror = clip; });
     addMonkB();
     addMonkD();
     addTalks();
@@ -113,7 +105,8 @@ Monks::Monks(ScriptedScene& scene, Scenery& scenery) : Feature(scene), mScenery(
 void Monks::begin(bool present) {
     mPresent = present;
     if (present)
-        return;
+        return mMirror.build();
+    mMirror.removeMonk();
     for (Ref<TimelineMovie>* clip : {&mA, &mAMirror, &mB, &mD, &mDMirror})
         discard(*clip);
 }
@@ -121,6 +114,14 @@ void Monks::begin(bool present) {
 void Monks::startPrayer() {
     if (mPresent && monkAState() == kAPraying)
         changeMonkAState(kAPraying);
+}
+
+DisplayObject* Monks::monkAPicture() const {
+    return mMirror.monk();
+}
+
+DisplayObject* Monks::monkAMirrorPicture() const {
+    return mMirror.reflection();
 }
 
 int Monks::monkAState() const {

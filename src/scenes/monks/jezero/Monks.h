@@ -6,6 +6,10 @@
 
 #include <array>
 
+namespace q3::monks {
+class MonkMirror;
+}
+
 namespace q3::jezero {
 
 class Scenery;
@@ -19,9 +23,10 @@ public:
     static constexpr int kAPraying = 1;
     static constexpr int kATalking = 2;
 
-    Monks(ScriptedScene& scene, Scenery& scenery);
+    Monks(ScriptedScene& scene, Scenery& scenery, monks::MonkMirror& mirror);
 
-    /// Decided once on the way in: without them the monks' clips go at once and nothing of theirs runs.
+    /// Decided once on the way in: without them the monks' clips go at once and nothing of theirs runs;
+    /// with them monk A and the lake's reflections of A and D are drawn through the mirror's texture.
     void begin(bool present);
     [[nodiscard]] bool present() const { return mPresent; }
     /// His chant begins when he prays on the way in.
@@ -29,9 +34,9 @@ public:
 
     void changeMonkAState(int frame);
     [[nodiscard]] int monkAState() const;
-    /// Monk A and his mirror image, who sails with the boat.
-    [[nodiscard]] TimelineMovie* monkA() const { return mA.get(); }
-    [[nodiscard]] TimelineMovie* monkAMirror() const { return mAMirror.get(); }
+    /// The pictures of monk A and of his mirror image, which sail with the boat.
+    [[nodiscard]] DisplayObject* monkAPicture() const;
+    [[nodiscard]] DisplayObject* monkAMirrorPicture() const;
     /// Both clips run faster for a while, so that his next chance comes sooner.
     void hurryMonkA();
 
@@ -64,6 +69,7 @@ private:
     void endBubble();
 
     Scenery& mScenery;
+    monks::MonkMirror& mMirror;
     bool mPresent = false;
     Ref<TimelineMovie> mA;
     Ref<TimelineMovie> mAMirror;

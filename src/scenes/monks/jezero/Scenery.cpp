@@ -192,7 +192,8 @@ void Scenery::reflectOnLake(double alpha) {
 }
 
 void Scenery::reflectIn(Container& layer) {
-    gnome().enableReflection(Ref<Container>(layer));
+    // The lake's own faintness, which he also brings down from the temple.
+    gnome().enableReflection(Ref<Container>(layer), kShoreReflection);
 }
 
 } // namespace q3::jezero

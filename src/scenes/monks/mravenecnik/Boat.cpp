@@ -3,12 +3,14 @@
 #include "engine/core/Log.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Placement.h"
+#include "scenes/monks/MonkMirror.h"
 #include "scenes/monks/mravenecnik/Depth.h"
 #include "scenes/monks/mravenecnik/Layout.h"
-#include "scenes/monks/mravenecnik/MonkMirror.h"
 #include "state/States.h"
 
 namespace q3::mravenecnik {
+
+using monks::MonkMirror;
 
 namespace {
 

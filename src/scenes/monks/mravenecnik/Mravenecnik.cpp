@@ -2,6 +2,7 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/StarSky.h"
+#include "scenes/monks/MonkMirror.h"
 #include "scenes/monks/mravenecnik/Anteater.h"
 #include "scenes/monks/mravenecnik/Armadillo.h"
 #include "scenes/monks/mravenecnik/Basket.h"
@@ -14,7 +15,6 @@
 #include "scenes/monks/mravenecnik/GnomeClip.h"
 #include "scenes/monks/mravenecnik/Layout.h"
 #include "scenes/monks/mravenecnik/Lettuces.h"
-#include "scenes/monks/mravenecnik/MonkMirror.h"
 #include "scenes/monks/mravenecnik/Soundtrack.h"
 #include "scenes/monks/mravenecnik/Swallows.h"
 #include "state/States.h"
@@ -22,6 +22,7 @@
 namespace q3 {
 
 using namespace mravenecnik;
+using monks::MonkMirror;
 
 namespace {
 
@@ -33,6 +34,13 @@ constexpr double kStarsRotation = 1.24;
 constexpr int kWalkFps = 60;
 constexpr int kRunFps = 140;
 constexpr double kTempleFade = 1.5;
+
+/// The monk in his boat and his reflection, drawn side by side into one texture.
+constexpr Point kMirrorTexture{1024, 256};
+constexpr monks::MirrorCut kMirrorCuts[] = {
+    {"MonkA", {0, 0, 370, 146}, {0, 0}},
+    {"MonkAR", {372, 0, 290, 125}, {372, 0}, 0.3},
+};
 
 /// Back to front, with the weights of their depth.
 struct LayerRow {
@@ -153,7 +161,7 @@ void Mravenecnik::onInit() {
     add<Lettuces>();
     add<Armadillo>();
     add<Critters>();
-    add<MonkMirror>();
+    add<MonkMirror>(kMirrorTexture, kMirrorCuts);
     add<Boat>(monk);
     addLayers(gnomeClip);
     addHotspots(*mGnomeLayer, kHotspots);
