@@ -1,4 +1,5 @@
 #include "playthrough/home/FirstActRoad.h"
+#include "playthrough/monks/MonksPlanetRoad.h"
 #include "playthrough/space/MesicekSteps.h"
 #include "playthrough/space/VesmirSteps.h"
 #include "playthrough/spout/SpoutPlanetRoad.h"
@@ -80,11 +81,21 @@ void playTheSpoutPlanet(Player& player) {
     spout::playPlanetUntilTakeOffFromMoon(player);
 }
 
+/// From the shot-off moon to the monks' gardens, on to the seed, the robot moon and the ending, and down from
+/// the temple's roof to the gardens after the credits.
+void playTheMonksPlanet(Player& player) {
+    openTheMapAfterTakeOff(player);
+    vesmir::flyTo(player, "PMnisi", "PlanetaMnisi");
+    vesmir::land(player, "PlanetaMnisi", "Zahrady");
+    player.waitForLevel("Zahrady");
+    monks::playPlanetToTheCredits(player);
+}
+
 using WholeGame = GameTest;
 
 } // namespace
 
-TEST_F(WholeGame, IsPlayedInTheStorysOrderAsFarAsTheShotOffMoon) {
+TEST_F(WholeGame, IsPlayedInTheStorysOrderFromANewGameToTheCredits) {
     playTheHomePlanet(player);
     visitTheSmallMoon(player);
     playTheYellowPlanet(player);
@@ -99,6 +110,10 @@ TEST_F(WholeGame, IsPlayedInTheStorysOrderAsFarAsTheShotOffMoon) {
     EXPECT_TRUE(states().Krater.odstrelen);
     EXPECT_FALSE(player.hasItem(Items::mandragora));
     EXPECT_EQ(global().lastScenePosition(), "MesicSopouchova");
+    playTheMonksPlanet(player);
+    EXPECT_TRUE(states().Chram.hvezdy);
+    EXPECT_EQ(states().Chram.drak, 10);
+    EXPECT_EQ(global().currentLevel(), "Zahrady");
 }
 
 } // namespace q3
