@@ -93,6 +93,16 @@ TEST_F(Temple, GoingDownHatchOneWithoutTheBasketLeavesForTheAnthill) {
     EXPECT_EQ(states().Chram.chodbou, 0);
 }
 
+TEST_F(Temple, ACellarResumedWhileTheBasketLiesInTheAnthillOffersNoBasket) {
+    player.set("Chram.venku=false");
+    player.set("Chram.poklop1=true");
+    player.set("Mravenecnik.nuseZem=true");
+    resumeAt("Chram", 22);
+    player.waitForControl(30);
+    EXPECT_TRUE(player.isEnabled("Pec"));
+    EXPECT_FALSE(player.isEnabled("Nuse"));
+}
+
 TEST_F(Temple, ALastRunAfterTheGoblinHasGoneEndsInVapour) {
     player.set("Chram.skret=10");
     player.set("Chram.drak=1");

@@ -205,7 +205,8 @@ void Views::enableInsideHotspots(int waypoint) {
             mProps.hatch2->gotoAndStop(kHatch2Closed);
         floors::enable(floors::kCellarWalks);
         floors::enable(floors::kCellarTools);
-        if (record.nuse <= 0)
+        // The basket can be taken only while it stands here, not while it lies in the anthill.
+        if (record.nuse <= 0 && !states().Mravenecnik.nuseZem)
             sensors().enableSensor("Nuse");
         if (record.skret < kGone)
             sensors().enableSensor("P24");
