@@ -53,6 +53,10 @@ struct Visit {
 };
 
 inline const std::vector<Visit>& visits() {
+    // Hanging on a liana, the gnome is hidden and disabled: the lianas in reach, the bench and the platform
+    // take the player's orders.
+    static const std::vector<std::string_view> kOnTheLianas{"Lavka",  "Liana1", "Liana2", "Liana3",
+                                                            "Liana4", "Liana5", "Liana6", "Plosina"};
     static const std::vector<Visit> kVisits{
         {"Title", "Vesmir"},
         {"SpaceMapFromHome",
@@ -384,15 +388,19 @@ inline const std::vector<Visit>& visits() {
          "",
          {"Mloci.sceneMloci=true", "Mloci.cepickaPryc=true", "Mloci.seminkoVypadlo=true",
           "Mloci.mladyVrbak=true", "Mloci.vzalLepidlo=true"}},
-        {"LianaCaveFromTheTurtle", "Spodek1", "Zelvak"},
+        {"LianaCaveFromTheTurtle", "Spodek1", "Zelvak", {}, {}, kOnTheLianas},
         {"LianaCaveFromThePumpCave",
          "Spodek1",
          "Spodek2",
-         {"Spodek1.netopyr1=2", "Spodek1.netopyr2=7", "Spodek1.radostVlevo=true"}},
+         {"Spodek1.netopyr1=2", "Spodek1.netopyr2=7", "Spodek1.radostVlevo=true"},
+         {},
+         kOnTheLianas},
         {"LianaCaveResumed",
          "Spodek1",
          "",
-         {"Spodek1.netopyr1=-1", "Spodek1.netopyr2=-1", "Spodek1.netopyrM2Pos=3", "Spodek1.dostalAch=true"}},
+         {"Spodek1.netopyr1=-1", "Spodek1.netopyr2=-1", "Spodek1.netopyrM2Pos=3", "Spodek1.dostalAch=true"},
+         {},
+         kOnTheLianas},
         {"GardensLanding", "Zahrady", "Vesmir"},
         {"GardensFromTheLake", "Zahrady", "Jezero", {"Zahrady.chceDyni=true", "Zahrady.dyne=4"}},
         {"GardensFromTheTemple",
