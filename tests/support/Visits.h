@@ -17,8 +17,10 @@ struct Visit {
     void begin(Player& player) const {
         for (const std::string_view assignment : state)
             player.set(assignment);
+        // After a restart the game goes on from its own save, which may hold them already.
         for (const std::string_view item : items)
-            player.addItem(item);
+            if (!player.hasItem(item))
+                player.addItem(item);
         if (savedAt >= 0)
             states().skretFromId = states().skretToId = savedAt;
         player.goTo(level, tag);
