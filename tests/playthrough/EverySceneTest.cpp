@@ -98,3 +98,20 @@ TEST(AllScenes, HaveTheirHelpPages) {
 }
 
 } // namespace q3
+
+namespace q3 {
+
+/// The monkey's rounds restart the game, which goes on from its own save, and then take the way in again.
+TEST(AllScenes, AWayInTakenAgainAfterARestartGivesEachItemOnce) {
+    const Visit& visit = *std::ranges::find(visits(), "TeaMakerCooking", &Visit::name);
+    Player player;
+    player.start();
+    visit.begin(player);
+    player.waitForControl();
+    player.restart();
+    visit.begin(player);
+    for (const std::string_view item : visit.items)
+        EXPECT_EQ(std::ranges::count(states().items, item), 1) << item;
+}
+
+} // namespace q3

@@ -17,8 +17,10 @@ struct Visit {
     void begin(Player& player) const {
         for (const std::string_view assignment : state)
             player.set(assignment);
+        // After a restart the game goes on from its own save, which may hold them already.
         for (const std::string_view item : items)
-            player.addItem(item);
+            if (!player.hasItem(item))
+                player.addItem(item);
         if (savedAt >= 0)
             states().skretFromId = states().skretToId = savedAt;
         player.goTo(level, tag);
@@ -53,6 +55,10 @@ struct Visit {
 };
 
 inline const std::vector<Visit>& visits() {
+    // Hanging on a liana, the gnome is hidden and disabled: the lianas in reach, the bench and the platform
+    // take the player's orders.
+    static const std::vector<std::string_view> kOnTheLianas{"Lavka",  "Liana1", "Liana2", "Liana3",
+                                                            "Liana4", "Liana5", "Liana6", "Plosina"};
     static const std::vector<Visit> kVisits{
         {"Title", "Vesmir"},
         {"SpaceMapFromHome",
@@ -391,15 +397,19 @@ inline const std::vector<Visit>& visits() {
          "",
          {"Mloci.sceneMloci=true", "Mloci.cepickaPryc=true", "Mloci.seminkoVypadlo=true",
           "Mloci.mladyVrbak=true", "Mloci.vzalLepidlo=true"}},
-        {"LianaCaveFromTheTurtle", "Spodek1", "Zelvak"},
+        {"LianaCaveFromTheTurtle", "Spodek1", "Zelvak", {}, {}, kOnTheLianas},
         {"LianaCaveFromThePumpCave",
          "Spodek1",
          "Spodek2",
-         {"Spodek1.netopyr1=2", "Spodek1.netopyr2=7", "Spodek1.radostVlevo=true"}},
+         {"Spodek1.netopyr1=2", "Spodek1.netopyr2=7", "Spodek1.radostVlevo=true"},
+         {},
+         kOnTheLianas},
         {"LianaCaveResumed",
          "Spodek1",
          "",
-         {"Spodek1.netopyr1=-1", "Spodek1.netopyr2=-1", "Spodek1.netopyrM2Pos=3", "Spodek1.dostalAch=true"}},
+         {"Spodek1.netopyr1=-1", "Spodek1.netopyr2=-1", "Spodek1.netopyrM2Pos=3", "Spodek1.dostalAch=true"},
+         {},
+         kOnTheLianas},
         {"GardensLanding", "Zahrady", "Vesmir"},
         {"GardensFromTheLake", "Zahrady", "Jezero", {"Zahrady.chceDyni=true", "Zahrady.dyne=4"}},
         {"GardensFromTheTemple",

@@ -189,6 +189,24 @@ TEST_F(TeaMakersTent, ASeatedGnomeStandsUpBeforeHeWalks) {
     EXPECT_FALSE(player.gnome().noIdle);
 }
 
+/// Reaching for the pipe hides him behind his seated clip; whatever cuts that short, he stands up seen.
+TEST_F(TeaMakersTent, StandingUpFromALookCutShortAtThePipeShowsHimAgain) {
+    player.set("Cajovnik.vari=true");
+    player.set("Cajovnik.salekVzal=true");
+    player.addItem(Items::mandragora);
+    player.goTo("Cajovnik", "Louka");
+    sitDown(player);
+    player.tapWhenReady("Dymka");
+    // The cup is back, so the mandragora offered again only makes him look back and shake his head.
+    player.drop(Items::mandragora, "P3");
+    ASSERT_EQ(frameOf(player, "Q3CajVse"), 5);
+    player.tap("P4");
+    player.waitUntil(
+        "he stands up", [&] { return frameOf(player, "Q3CajVse") == 8; }, 2);
+    player.waitForArrival(4);
+    EXPECT_TRUE(player.gnome().visible());
+}
+
 TEST_F(TeaMakersTent, TheFluteAtTheKettleTakesHimToTheSeatWhateverIsTappedOnTheWay) {
     // Facing the seat, and facing away from it so that he turns first.
     for (const std::vector<int>& walks : {std::vector<int>{}, std::vector<int>{3, 4}}) {

@@ -9,6 +9,7 @@
 #include "state/States.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
+#include "support/Visits.h"
 
 namespace q3 {
 
@@ -147,6 +148,21 @@ TEST_F(LianaCave, AGameSavedOnALianaGoesOnThereAndSavesOnlyOnceHeHasGotOff) {
     EXPECT_EQ(states().Spodek1.skretLianaPrev, 1);
     player.waitUntil("the game has saved itself",
                      [] { return global().saveSlots().store().resumePoint().has_value(); });
+}
+
+/// Hidden and disabled on a liana, he still takes orders: the ways into the cave must count the lianas in
+/// reach as the player's controls, or a long random play would judge him lost whenever it leaves him hanging.
+TEST_F(LianaCave, HangingOnALianaTheWaysInCountTheLianasInReachAsControls) {
+    const Visit& visit = *std::ranges::find(visits(), "LianaCaveFromThePumpCave", &Visit::name);
+    visit.begin(player);
+    player.waitForArrival(5);
+    jumpTo(player, 1);
+    EXPECT_FALSE(player.hasControl());
+    for (const Visit& way : visits()) {
+        if (way.level == "Spodek1") {
+            EXPECT_TRUE(way.inControlBy(player)) << way.name;
+        }
+    }
 }
 
 /// The game saves itself as he gets off a liana, with him on the bank that he has reached.

@@ -201,7 +201,9 @@ bool Seat::walkTap(int waypoint) {
 
 void Seat::stoodUp() {
     Skritek& him = gnome();
+    // A look about or the flute may cut his reach for the pipe short while the pipe still hides him.
     him.setAlpha(1);
+    him.setVisible(true);
     if (!feature<Kettle>().listenAfterStanding()) {
         him.noIdle = false;
         if (mPendingWalk >= 0)
