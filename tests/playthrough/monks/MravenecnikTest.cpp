@@ -5,6 +5,7 @@
 #include "game/gui/Inventory.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
+#include "support/Visits.h"
 
 namespace q3::mravenecnik {
 
@@ -167,6 +168,28 @@ TEST(AnteaterGardenSaves, EachResumesAndTheClimbGoesOn) {
     ASSERT_FALSE(saves.empty());
     for (const CollectedSave& save : saves)
         checkResume(save, finishTheClimb);
+}
+
+/// The basket reaches the garden only from the temple, which leaves the anteater fed: from a save with the
+/// basket worn or at its spot, he carries it up the corridor.
+TEST(AnteaterGardenSaves, WithTheBasketTheGnomeCarriesItUpTheCorridor) {
+    for (const std::string_view name :
+         {"AnteaterGardenResumedWearingBasket", "AnteaterGardenResumedBasketAtSpot"}) {
+        SCOPED_TRACE(name);
+        const auto visit = std::ranges::find(visits(), name, &Visit::name);
+        ASSERT_NE(visit, visits().end());
+        Player player;
+        player.start();
+        visit->begin(player);
+        if (states().Mravenecnik.nuseZem) {
+            player.tapWhenReady("Nuse");
+            player.waitUntil("he wears it", [] { return states().Mravenecnik.nuse == 1; });
+        }
+        player.tapWhenReady("Chlupac");
+        player.waitForHotspot("DoChodby", 60);
+        player.tap("DoChodby");
+        player.waitForExit("Chram", "Mravenecnik");
+    }
 }
 
 } // namespace q3::mravenecnik
