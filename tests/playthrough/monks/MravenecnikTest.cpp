@@ -47,6 +47,19 @@ void finishTheClimb(Player& player) {
     goIntoTheCorridor(player);
 }
 
+/// From the basket at its spot or on his back: he wears it, the anteater lifts him, and the corridor's mouth
+/// takes him on, since set down by the corridor he is only the scene's clip.
+void carryTheBasketUp(Player& player) {
+    if (states().Mravenecnik.nuseZem) {
+        player.tapWhenReady("Nuse");
+        player.waitUntil("he wears it", [] { return states().Mravenecnik.nuse == 1; });
+    }
+    player.tapWhenReady("Chlupac");
+    player.waitForHotspot("DoChodby", 60);
+    player.tap("DoChodby");
+    player.waitForExit("Chram", "Mravenecnik");
+}
+
 } // namespace
 
 TEST_F(AnteaterGarden, TheBoatLandsHimAndTheFluteWakesTheAnteater) {
@@ -136,13 +149,7 @@ TEST_F(AnteaterGarden, TheBasketComesDownIsFilledAndGoesBackUp) {
     player.tapWhenReady("Nuse");
     player.waitUntil("it is full", [] { return states().Mravenecnik.bobky; });
     player.waitForControl();
-    player.tapWhenReady("Nuse");
-    player.waitUntil("he wears it", [] { return states().Mravenecnik.nuse == 1; });
-    player.tapWhenReady("Chlupac");
-    // Set down by the corridor, he is only the scene's clip: the corridor's mouth takes him on.
-    player.waitForHotspot("DoChodby", 60);
-    player.tap("DoChodby");
-    player.waitForExit("Chram", "Mravenecnik");
+    carryTheBasketUp(player);
     EXPECT_EQ(states().Chram.nuse, 2);
     EXPECT_TRUE(states().Chram.bobky);
     EXPECT_TRUE(states().Chram.poklop1);
@@ -181,14 +188,7 @@ TEST(AnteaterGardenSaves, WithTheBasketTheGnomeCarriesItUpTheCorridor) {
         Player player;
         player.start();
         visit->begin(player);
-        if (states().Mravenecnik.nuseZem) {
-            player.tapWhenReady("Nuse");
-            player.waitUntil("he wears it", [] { return states().Mravenecnik.nuse == 1; });
-        }
-        player.tapWhenReady("Chlupac");
-        player.waitForHotspot("DoChodby", 60);
-        player.tap("DoChodby");
-        player.waitForExit("Chram", "Mravenecnik");
+        carryTheBasketUp(player);
     }
 }
 
