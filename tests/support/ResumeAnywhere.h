@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 // Whether a game can be taken up again wherever it was left. A world's play-through runs under a
 // `SaveCollector`, and each save that it collected goes to `checkResume`.
 namespace q3 {
@@ -74,6 +77,34 @@ inline void checkResume(const CollectedSave& save, const std::function<void(Play
     EXPECT_NO_THROW(resume());
     EXPECT_EQ(player.game().errors(), std::vector<std::string>{});
     EXPECT_EQ(player.game().fallbacks(), std::vector<std::string>{});
+}
+
+/// The levels that a road saved in.
+inline std::set<std::string> levelsOf(const std::vector<CollectedSave>& saves) {
+    std::set<std::string> levels;
+    for (const CollectedSave& save : saves)
+        levels.insert(save.game.level);
+    return levels;
+}
+
+/// Resumes one share of a road's saves, every `shards`-th from `shard`, so that several tests can run side by
+/// side. From the first save of each visit to a level, and with QUENLITH_FINISH_EVERY_SAVE set from every
+/// save, `finish` plays the road on to its end.
+inline void resumeShare(const std::vector<CollectedSave>& saves, int shard, int shards,
+                        const std::function<void(Player&)>& finish,
+                        const std::function<bool(Player&)>& inControl = {}) {
+    const bool finishEvery = std::getenv("QUENLITH_FINISH_EVERY_SAVE") != nullptr;
+    for (std::size_t i = shard; i < saves.size(); i += shards) {
+        const bool firstOfAVisit = i == 0 || saves[i - 1].game.level != saves[i].game.level;
+        checkResume(
+            saves[i],
+            [&](Player& player) {
+                if (firstOfAVisit || finishEvery)
+                    finish(player);
+            },
+            inControl);
+    }
+    fmt::print("{} saves in all\n", saves.size());
 }
 
 } // namespace q3

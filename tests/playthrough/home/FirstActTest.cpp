@@ -51,15 +51,7 @@ TEST_F(FirstAct, PlaysFromAnEmptyStorageFolderToTheSpaceMap) {
 }
 
 TEST_P(FirstActSaves, EachCanBeResumed) {
-    const std::vector<CollectedSave> saves = savesOfAPlayThrough();
-    for (std::size_t i = GetParam(); i < saves.size(); i += kShards) {
-        const bool firstOfItsScene = i == 0 || saves[i - 1].game.level != saves[i].game.level;
-        checkResume(saves[i], [&](Player& player) {
-            if (firstOfItsScene || std::getenv("QUENLITH_FINISH_EVERY_SAVE"))
-                playUntilTheFirstFlight(player);
-        });
-    }
-    fmt::print("{} saves in all\n", saves.size());
+    resumeShare(savesOfAPlayThrough(), GetParam(), kShards, playUntilTheFirstFlight);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstActSaves, testing::Range(0, kShards));

@@ -98,6 +98,23 @@ TEST(GardensSaves, TheRingCeremonyEndsInTheTempleFromEverySave) {
         checkResume(save, finishTheCeremony, fadingToTheTemple);
 }
 
+/// The ring is saved as laid when the gardens fade to the temple, and the roof still waits.
+TEST_F(Gardens, AGameSavedAsTheyFadeToTheTempleGoesOnToTheRoof) {
+    player.set("Robot.robot=2");
+    player.goTo("Zahrady", "DrakPad");
+    player.waitUntil(
+        "the gardens fade to the temple", [] { return leavingFor("Chram"); }, 60);
+    player.saveInto(2);
+    player.restart();
+    player.loadFrom(2);
+    EXPECT_EQ(global().currentLevel(), "Zahrady");
+    EXPECT_FALSE(player.isEnabled("P0")) << "nothing left to touch";
+    player.waitForExit("Chram", "Zahrady", 10);
+    player.waitForLevel("Chram");
+    player.waitUntil(
+        "the stars turn", [] { return states().Chram.hvezdy; }, 70);
+}
+
 TEST_F(Gardens, AfterTheCreditsTheRingedVesselEarnsItsBadgeOnTakingOff) {
     for (const std::string_view field :
          {"Robot.robot=2", "Chram.hvezdy=true", "Chram.ufoPrsten=true", "Chram.titulky=true"})

@@ -1,6 +1,8 @@
 #include "CertiSteps.h"
 #include "engine/Engine.h"
 #include "game/core/Global.h"
+#include "game/core/Scene.h"
+#include "game/core/camera/Camera.h"
 #include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
 #include "support/GameTest.h"
@@ -128,8 +130,17 @@ TEST_F(DevilsCave, AClapInEachZoneSetsAllFiveBatsFlyingAndTheLiftTakesHimUp) {
     clapAt(player, 5);
     player.waitUntil("the bats have earned their badge", [&] { return player.hasAchievement("Netopyrci"); });
 
+    // Zoomed in, the camera rises with the lift to the top of its pan.
     player.walkTo(14);
+    player.hand().wheel(30);
+    player.wait(1);
+    const Camera& camera = player.scene().camera();
+    ASSERT_GT(camera.fit.focusYMax, 0);
     player.tapWhenReady("P16");
+    player.waitUntil("the lift goes up", [&] { return !player.gnome().enabled(); });
+    player.wait(1.5);
+    EXPECT_EQ(camera.spring.focusY, camera.fit.focusYMax);
+    EXPECT_GT(camera.spring.positionY, 0.9 * camera.fit.focusYMax);
     player.waitForExit("Totemy", "Certi");
 }
 

@@ -2,6 +2,7 @@
 #include "assets/timeline/TimelineMovie.h"
 #include "drive/Sight.h"
 #include "game/core/Scene.h"
+#include "game/core/sound/AtmoLoops.h"
 #include "game/core/sound/Music.h"
 #include "game/gui/Inventory.h"
 #include "support/GameTest.h"
@@ -73,8 +74,23 @@ void finishTheVisit(Player& player) {
     takeOff(player);
 }
 
+/// In from the tent with the bumblebee free, which comes out of its hive.
+void callTheBumblebee(Player& player) {
+    player.waitForControl();
+    player.tap("Ul");
+    player.waitForHotspot("Cmelak0");
+}
+
 class Meadow : public GameTest {
 protected:
+    void enterWithTheBumblebeeFree(std::initializer_list<std::string_view> fields = {}) {
+        player.set("Brambory.cmelak=6");
+        for (const std::string_view field : fields)
+            player.set(field);
+        player.goTo("Louka", "Cajovnik");
+        player.waitForArrival(1);
+    }
+
     [[nodiscard]] bool marked(std::string_view marker) const {
         return player.scene().ripples().getKruh(marker) != nullptr;
     }
@@ -265,6 +281,47 @@ TEST_F(Meadow, ATrappedBumblebeeDoesNotComeOut) {
     player.wait(2);
     EXPECT_EQ(states().Louka.cmelak, -1);
     EXPECT_FALSE(player.isEnabled("Cmelak0"));
+}
+
+// A flower reached by a flight that has placed no head is flown past: the bumblebee does not wait there for
+// sips that never come, and goes on taking taps.
+TEST_F(Meadow, AFlowerReachedWithoutAHeadDoesNotHoldTheBumblebee) {
+    enterWithTheBumblebeeFree();
+    player.scene().onAnimLabel(nullptr, "Kvet3");
+    callTheBumblebee(player);
+    player.tap("Kytka5");
+    EXPECT_EQ(states().Louka.cmelak, 5);
+    EXPECT_FALSE(player.isEnabled("Cmelak0"));
+}
+
+// Taps on the flower that it flies to or sucks are not queued: it hovers there with its first load, and only
+// a tap then takes it to the same flower again, for a second load that crosses nothing.
+TEST_F(Meadow, PollenTakenBackToItsOwnFlowerCrossesNothing) {
+    enterWithTheBumblebeeFree();
+    callTheBumblebee(player);
+    for (int tap = 0; tap < 40 && !findObject("Cmelak3-3"); ++tap) {
+        player.tap("Kytka3");
+        player.wait(0.25);
+    }
+    ASSERT_NE(findObject("Cmelak3-3"), nullptr);
+    player.waitUntil(
+        "it flies home", [] { return states().Louka.cmelak == -1; }, 30);
+    player.wait(3);
+    EXPECT_EQ(states().Louka.kytka3, 3);
+    EXPECT_TRUE(player.isEnabled("Kytka3"));
+}
+
+TEST_F(Meadow, SuckingStartsTheBreedingTuneAndAMandragoraSingsOverIt) {
+    enterWithTheBumblebeeFree({"Louka.kytka4=3", "Louka.kytka4t=BC"});
+    ASSERT_EQ(global().music().currentMusic(), nullptr);
+    callTheBumblebee(player);
+    player.tap("Kytka3");
+    player.waitUntil("the tune begins", [] { return global().atmoLoops().isAtmoLoop("Louka/HuSlechteni"); });
+    player.tap("Kytka4");
+    player.waitForHotspot("Dira4", 30);
+    EXPECT_EQ(states().Louka.kytka4, 17);
+    EXPECT_EQ(global().music().currentMusicName(), "PlanetaTermiti/HuPisnicka");
+    EXPECT_FALSE(global().atmoLoops().isAtmoLoop("Louka/HuSlechteni"));
 }
 
 } // namespace q3::louka

@@ -30,11 +30,6 @@ std::vector<CollectedSave> savesOfTheRoad() {
     return collector.saves();
 }
 
-/// Whether the save is the first of a visit to its level.
-bool firstOfAVisit(const std::vector<CollectedSave>& saves, std::size_t i) {
-    return i == 0 || saves[i - 1].game.level != saves[i].game.level;
-}
-
 using TermitePlanet = GameTest;
 /// The saves are shared out among several tests, which can run side by side. The road is finished from the
 /// first save of each visit to a level; with QUENLITH_FINISH_EVERY_SAVE set, from all of them.
@@ -54,21 +49,9 @@ TEST_F(TermitePlanet, IsPlayedFromTheLandingToTheTakeOffWithTheVesselFree) {
 }
 
 TEST_P(TermitePlanetSaves, EachCanBeResumed) {
-    const int shard = GetParam();
     const std::vector<CollectedSave> saves = savesOfTheRoad();
-    std::set<std::string> levels;
-    for (const CollectedSave& save : saves)
-        levels.insert(save.game.level);
-    EXPECT_EQ(levels, kPlanetLevels) << "each level saves the game";
-    for (std::size_t i = shard; i < saves.size(); i += kShards)
-        checkResume(
-            saves[i],
-            [&](Player& player) {
-                if (firstOfAVisit(saves, i) || std::getenv("QUENLITH_FINISH_EVERY_SAVE"))
-                    playPlanetUntilTakeOff(player);
-            },
-            inControlOnPlanet);
-    fmt::print("{} saves in all\n", saves.size());
+    EXPECT_EQ(levelsOf(saves), kPlanetLevels) << "each level saves the game";
+    resumeShare(saves, GetParam(), kShards, playPlanetUntilTakeOff, inControlOnPlanet);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TermitePlanetSaves, testing::Range(0, kShards));

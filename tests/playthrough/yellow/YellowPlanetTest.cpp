@@ -42,11 +42,6 @@ std::vector<CollectedSave> savesOfTheRoad(Goal goal) {
     return collector.saves();
 }
 
-/// Whether the save is the first of a visit to its level.
-bool firstOfAVisit(const std::vector<CollectedSave>& saves, std::size_t i) {
-    return i == 0 || saves[i - 1].game.level != saves[i].game.level;
-}
-
 using YellowPlanet = GameTest;
 /// The saves are shared out among several tests, which can run side by side. The road is finished from the
 /// first save of each visit to a level; with QUENLITH_FINISH_EVERY_SAVE set, from all of them.
@@ -104,19 +99,10 @@ TEST_F(YellowPlanet, IsPlayedFromTheLandingToTheTakeOffWithTheKey) {
 TEST_P(YellowPlanetSaves, EachCanBeResumed) {
     const auto [goal, shard] = GetParam();
     const std::vector<CollectedSave> saves = savesOfTheRoad(goal);
-    std::set<std::string> levels;
-    for (const CollectedSave& save : saves)
-        levels.insert(save.game.level);
-    EXPECT_EQ(levels, goal == Goal::Water ? kWaterLevels : kPlanetLevels) << "each level saves the game";
-    for (std::size_t i = shard; i < saves.size(); i += kShards)
-        checkResume(
-            saves[i],
-            [&](Player& player) {
-                if (firstOfAVisit(saves, i) || std::getenv("QUENLITH_FINISH_EVERY_SAVE"))
-                    playUntil(player, goal);
-            },
-            inControl);
-    fmt::print("{} saves in all\n", saves.size());
+    EXPECT_EQ(levelsOf(saves), goal == Goal::Water ? kWaterLevels : kPlanetLevels)
+        << "each level saves the game";
+    resumeShare(
+        saves, shard, kShards, [goal](Player& player) { playUntil(player, goal); }, inControl);
 }
 
 INSTANTIATE_TEST_SUITE_P(, YellowPlanetSaves,

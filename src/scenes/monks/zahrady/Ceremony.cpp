@@ -72,6 +72,18 @@ bool Ceremony::due() {
     return states().Robot.robot == kAfterTheFight && !ending.ufoPrsten && !ending.titulky;
 }
 
+bool Ceremony::ringLaidBeforeTheRoof() {
+    const auto& ending = states().Chram;
+    return states().Robot.robot == kAfterTheFight && ending.ufoPrsten && !ending.titulky;
+}
+
+void Ceremony::goOnToTheTemple() {
+    inventory().hide();
+    sensors().disableAllSensors();
+    global().zatmeni(Fade::ToBlack, kTempleFade, "Chram", "Zahrady");
+    atmoLoops().stopAtmoLoop(kAtmosphere, kTempleFade);
+}
+
 double Ceremony::ringMusicDelayMs(std::optional<double> musicPositionMs) {
     if (!musicPositionMs)
         return 0;
@@ -117,15 +129,15 @@ void Ceremony::layTheRing() {
     sounds().playSound("Zahrady/PrstenecZvuk");
 }
 
-/// The ring is saved as laid only now, so that a save taken during the dance replays the ceremony.
-void Ceremony::toTheTemple() const {
+/// The ring is saved as laid only now, so that a save taken during the dance replays the ceremony; one taken
+/// during the fade goes on to the temple.
+void Ceremony::toTheTemple() {
     auto& ending = states().Chram;
     ending.ufoPrsten = true;
     ending.drak = ending.skret = kGoneForGood;
-    global().zatmeni(Fade::ToBlack, kTempleFade, "Chram", "Zahrady");
     for (const std::string_view loop : kMonkLoops)
         atmoLoops().stopAtmoLoop(loop, kMonksOut);
-    atmoLoops().stopAtmoLoop(kAtmosphere, kTempleFade);
+    goOnToTheTemple();
 }
 
 } // namespace q3::zahrady

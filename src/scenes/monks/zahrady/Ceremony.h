@@ -20,6 +20,10 @@ public:
     static void afterTheDragonFall();
     /// Whether this visit is the ceremony, whatever the way in: so a save in the middle replays it.
     [[nodiscard]] static bool due();
+    /// The ring is laid and the roof still waits: a game saved as the gardens faded to the temple.
+    [[nodiscard]] static bool ringLaidBeforeTheRoof();
+    /// Goes on to the temple as the ceremony would have, with nothing left to touch.
+    static void goOnToTheTemple();
     /// When the ring music starts, in ms: on the next beat of the music now playing, a little early.
     [[nodiscard]] static double ringMusicDelayMs(std::optional<double> musicPositionMs);
 
@@ -29,7 +33,7 @@ public:
 private:
     void startRingMusic();
     void layTheRing();
-    void toTheTemple() const;
+    void toTheTemple();
 
     Depths& mDepths;
     Vessel& mVessel;

@@ -138,6 +138,8 @@ void Zahrady::onInit() {
         add<Stork>(*mDepths);
     garden.scatterButterflies();
     finishInit(*mMain, {.top = TopCover::Removed, .bottom = BottomCover{*mFront}});
+    if (Ceremony::ringLaidBeforeTheRoof())
+        Ceremony::goOnToTheTemple();
 }
 
 void Zahrady::addLayers() {

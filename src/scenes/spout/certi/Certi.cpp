@@ -4,6 +4,7 @@
 #include "effects/emitters/Smoke5.h"
 #include "game/core/camera/Camera.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/spout/CaveDust.h"
 #include "scenes/spout/certi/Bats.h"
 #include "scenes/spout/certi/Cauldron.h"
 #include "scenes/spout/certi/Devils.h"
@@ -68,17 +69,6 @@ constexpr Billow kFrontDust{.lowScale = 0.2,
                             .addYA2 = 0.3,
                             .addYB1 = 0.26,
                             .addYB2 = 0.4};
-constexpr Billow kBackDust{.lowScale = 0.2,
-                           .highScale = 2.5,
-                           .addXA1 = 0,
-                           .addXA2 = 0,
-                           .addXB1 = 0.1,
-                           .addXB2 = 0.1,
-                           .addXB3 = 0,
-                           .addYA1 = 0.32,
-                           .addYA2 = 0.3,
-                           .addYB1 = 0.26,
-                           .addYB2 = 0.4};
 constexpr int kFrontDustParticles = 10;
 constexpr int kBackDustParticles = 30;
 constexpr double kFrontDustAlpha = 0.8;
@@ -139,7 +129,7 @@ void Certi::addDust(Container& front, Container& back) {
     const Ref<Texture> dust = effectTexture(kDust);
     front.emplaceChild<Smoke5>(kFrontDustParticles, dust, kFrontDustPoints, kFrontDust)
         ->setAlpha(kFrontDustAlpha);
-    back.emplaceChild<Smoke5>(kBackDustParticles, dust, kBackDustPoints, kBackDust);
+    back.emplaceChild<Smoke5>(kBackDustParticles, dust, kBackDustPoints, spout::kCaveDust);
 }
 
 void Certi::placeGnome(Devils& devils, Lift& lift) {

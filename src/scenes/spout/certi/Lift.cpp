@@ -12,8 +12,6 @@ namespace {
 
 constexpr double kArrivalX = 0.563093865140696;
 constexpr double kArrivalY = 1;
-/// The pan's upper bound, at which the camera follows the ascent.
-constexpr double kTopOfPan = 1;
 constexpr double kMusicBackSeconds = 10;
 constexpr std::string_view kCraterTheme = "Krater/HlavniTema";
 constexpr std::string_view kArrivalMusic = "Certi/MikroVytahCerti";
@@ -81,7 +79,8 @@ void Lift::ascend() {
     mLift->jumpToFrame(kLiftAscent);
     intoHolder();
     gnome().setEnabled(false);
-    camera().spring.focusY = kTopOfPan;
+    // Half the stage's height up: the top of the pan, where the ascent goes.
+    camera().spring.focusY = camera().fit.stageCenterY;
 }
 
 /// Half way between the ledge and the lift: off it, facing the ledge, or onto it.

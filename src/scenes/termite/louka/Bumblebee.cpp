@@ -78,13 +78,13 @@ void wingsUp(double fade) {
 } // namespace
 
 Bumblebee::Bumblebee(ScriptedScene& scene, Container& layer, Container& holder, Holes& holes, Vessel& vessel)
-    : Feature(scene), mLayer(layer), mFlight(holder.emplaceChild<ClipSlot>()), mHoles(holes),
+    : Feature(scene), mLayer(layer), animCmelak(holder.emplaceChild<ClipSlot>()), mHoles(holes),
       mVessel(vessel) {
     onPlaced("PylTelo", [this](DisplayObject& overlay) { mBody = overlay; });
     onPlaced("PylHlava", [this](DisplayObject& overlay) { mHead = overlay; });
     onPlaced("PylSosak", [this](DisplayObject& overlay) { mProboscis = overlay; });
     onPlaced({"PylTelo", "PylHlava", "PylSosak"},
-             [this](DisplayObject& overlay) { overlay.setAlpha(mLoad); });
+             [this](DisplayObject& overlay) { overlay.setAlpha(mNesePylu); });
 
     onRelease("Ul", [this] {
         if (gnome().enabled())
@@ -104,7 +104,7 @@ Bumblebee::Bumblebee(ScriptedScene& scene, Container& layer, Container& holder, 
         if (TimelineMovie* clip = flight())
             clip->stop();
         wingsTo(kWingsResting, 0.5);
-        mAt = kWaitingSpot;
+        mZKytky = kWaitingSpot;
     });
     onLabel("Sos", [this] { suck(); });
     onLabel("Sos2", [this] { suckMore(); });
@@ -120,21 +120,21 @@ Bumblebee::Bumblebee(ScriptedScene& scene, Container& layer, Container& holder, 
 
 void Bumblebee::stopSlechteniLoop(double seconds) {
     atmoLoops().stopAtmoLoop(kBreedingLoop, seconds);
-    mBreedingTimer.replace(after(seconds + kQuietAfterStop, [] {}));
+    dcSlechteni.replace(after(seconds + kQuietAfterStop, [] {}));
     mVessel.setHushed(Vessel::Hush::Breeding, false);
 }
 
 TimelineMovie* Bumblebee::flight() const {
-    return mFlight->empty() ? nullptr : &mFlight->clip();
+    return animCmelak->empty() ? nullptr : &animCmelak->clip();
 }
 
 void Bumblebee::tapHive() {
     auto& record = states().Louka;
     if (!flight() && freed() && record.cmelak == kHive) {
-        mFlight->show(flightName(kHive, kWaitingSpot)).setFps(kHiveFps);
+        showFlight(kHive, kWaitingSpot, kHiveFps);
         record.cmelak = kWaitingSpot;
-    } else if (flight() && !flight()->isPlaying() && mHovering) {
-        mFlight->show(flightName(mAt, kHive)).setFps(kHiveFps);
+    } else if (flight() && !flight()->isPlaying() && bCekaNad) {
+        showFlight(mZKytky, kHive, kHiveFps);
         sensors().disableSensor("Cmelak0");
         wingsTo(kWingsFlying, 1);
         record.cmelak = kHive;
@@ -146,7 +146,7 @@ void Bumblebee::tapHive() {
 void Bumblebee::tapWaiting() {
     if (!flight())
         return;
-    mFlight->show(flightName(kWaitingSpot, kHive)).setFps(kHiveFps);
+    showFlight(kWaitingSpot, kHive, kHiveFps);
     sensors().disableSensor("Cmelak0");
     atmoLoops().stopAtmoLoop(kWingLoop, 0.5);
     states().Louka.cmelak = kHive;
@@ -155,19 +155,36 @@ void Bumblebee::tapWaiting() {
 void Bumblebee::onKvetPressed(int hole) {
     puff(hole);
     const TimelineMovie* clip = flight();
-    if (!clip || clip->isPlaying() || mSucking > 0) {
-        if (hole != mAt)
-            mNext = hole;
+    if (!clip || clip->isPlaying() || mNadKytkou > 0) {
+        if (hole != mZKytky)
+            mKeKytce = hole;
         return;
     }
     sensors().disableSensor("Cmelak0");
-    fly(mAt, hole, flightFps());
-    mNext = 0;
-    mHovering = false;
+    fly(mZKytky, hole, flightFps());
+    mKeKytce = 0;
+    bCekaNad = false;
+}
+
+/// The overlays of the flight it replaces are forgotten: only this one's own may show the load.
+void Bumblebee::showFlight(int from, int to, double fps) {
+    mBody = nullptr;
+    mHead = nullptr;
+    mProboscis = nullptr;
+    animCmelak->show(flightName(from, to)).setFps(fps);
+}
+
+TimelineMovie* Bumblebee::head() const {
+    if (mHead && mHead->parent()) {
+        if (auto* movie = dynamic_cast<TimelineMovie*>(mHead->parent()))
+            return movie;
+    }
+    q3::log("The bumblebee's head is not placed yet");
+    return nullptr;
 }
 
 void Bumblebee::fly(int from, int to, double fps) {
-    mFlight->show(flightName(from, to)).setFps(fps);
+    showFlight(from, to, fps);
     wingsTo(kWingsFlying, 0.5);
     states().Louka.cmelak = to;
 }
@@ -175,73 +192,70 @@ void Bumblebee::fly(int from, int to, double fps) {
 /// A flight that the bumblebee takes by itself, home or to a flower tapped meanwhile.
 void Bumblebee::onCmelakLet(int from, int to) {
     fly(from, to, flightFps());
-    mNext = to;
+    mKeKytce = to;
 }
 
+/// Without a head to suck with it flies on as if there were no flower.
 void Bumblebee::onNadKytkou(int hole) {
-    mSucking = hole;
-    if (mHead && mHead->parent()) {
-        if (auto* head = dynamic_cast<TimelineMovie*>(mHead->parent()))
-            head->gotoAndStop(kSuckingPose);
-    } else {
-        q3::log("The bumblebee's head is not placed yet");
-    }
+    TimelineMovie* sucking = head();
+    if (!sucking)
+        return;
+    mNadKytkou = hole;
+    sucking->gotoAndStop(kSuckingPose);
     if (TimelineMovie* clip = flight())
         clip->stop();
     wingsTo(kWingsResting, 0.5);
 }
 
 void Bumblebee::suck() {
-    if (mSucking <= 0)
+    if (mNadKytkou <= 0)
         return;
-    if (mLoad < kFullLoad) {
-        mLoad += kFirstLoadSip;
+    if (mNesePylu < kFullLoad) {
+        mNesePylu += kFirstLoadSip;
         loadShows();
         sounds().playSoundVariation("Louka/CmelSos01v", 3);
-        if (!mBreedingTimer.active())
+        if (!dcSlechteni.active())
             startBreedingLoop();
     }
-    puff(mSucking);
+    puff(mNadKytkou);
 }
 
 void Bumblebee::suckMore() {
-    if (mSucking <= 0)
+    if (mNadKytkou <= 0)
         return;
-    mLoad += kSecondSip;
-    if (mLoad < kFullLoad)
+    mNesePylu += kSecondSip;
+    if (mNesePylu < kFullLoad)
         loadShows();
-    const bool firstDone = mLoad >= kFirstLoad - 1e-9 && mLoad < kFirstLoad + 0.01;
-    if (!firstDone && mLoad < kFullLoad - 1e-9)
+    const bool firstDone = mNesePylu >= kFirstLoad - 1e-9 && mNesePylu < kFirstLoad + 0.01;
+    if (!firstDone && mNesePylu < kFullLoad - 1e-9)
         return;
     if (firstDone) {
-        mPollen = mHoles.lastType(mSucking);
-        mPollenHole = mSucking;
+        mPylTyp = mHoles.lastType(mNadKytkou);
+        mPylZKytky = mNadKytkou;
     }
-    mAt = mSucking;
-    mSucking = 0;
+    mZKytky = mNadKytkou;
+    mNadKytkou = 0;
     if (TimelineMovie* clip = flight())
         clip->play();
     wingsUp(0.5);
-    if (mHead && mHead->parent()) {
-        if (auto* head = dynamic_cast<TimelineMovie*>(mHead->parent()))
-            head->play();
-    }
+    if (TimelineMovie* sucking = head())
+        sucking->play();
 }
 
 void Bumblebee::leaveFlower() {
-    if (mLoad > kFullLoad) {
-        const int flower = mAt;
+    if (mNesePylu > kFullLoad) {
+        const int flower = mZKytky;
         onCmelakLet(flower, kHive);
-        if (mPollenHole == flower)
+        if (mPylZKytky == flower)
             return;
         const std::string type = mHoles.lastType(flower);
-        const std::string_view result = cross(type, mPollen);
+        const std::string_view result = cross(type, mPylTyp);
         if (const int frame = growingFrame(type, result); frame > 0 && mHoles.clip(flower))
             mHoles.grow(flower, frame);
-    } else if (mNext > 0 && mNext != mAt) {
-        onCmelakLet(mAt, mNext);
+    } else if (mKeKytce > 0 && mKeKytce != mZKytky) {
+        onCmelakLet(mZKytky, mKeKytce);
     } else {
-        mHovering = true;
+        bCekaNad = true;
         if (TimelineMovie* clip = flight())
             clip->stop();
         wingsTo(kWingsResting, 0.5);
@@ -249,18 +263,18 @@ void Bumblebee::leaveFlower() {
 }
 
 void Bumblebee::home() {
-    mLoad = 0;
+    mNesePylu = 0;
     loadShows();
-    mFlight->clear();
-    mHovering = false;
-    mNext = 0;
+    animCmelak->clear();
+    bCekaNad = false;
+    mKeKytce = 0;
     states().Louka.cmelak = kHive;
 }
 
 void Bumblebee::loadShows() {
     for (DisplayObject* overlay : {mBody.get(), mHead.get(), mProboscis.get()}) {
         if (overlay)
-            overlay->setAlpha(mLoad);
+            overlay->setAlpha(mNesePylu);
     }
 }
 
@@ -279,7 +293,7 @@ void Bumblebee::startBreedingLoop() {
     } else {
         return;
     }
-    mBreedingTimer = after(kBreedingSeconds, [this] { stopSlechteniLoop(); });
+    dcSlechteni = after(kBreedingSeconds, [this] { stopSlechteniLoop(); });
     mVessel.setHushed(Vessel::Hush::Breeding, true);
 }
 

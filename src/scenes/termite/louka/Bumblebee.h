@@ -19,12 +19,15 @@ public:
 
     /// The breeding tune fades out over that many seconds, and none starts again for a while.
     void stopSlechteniLoop(double seconds = 30);
-    [[nodiscard]] bool breedingTimerPending() const { return mBreedingTimer.active(); }
+    [[nodiscard]] bool breedingTimerPending() const { return dcSlechteni.active(); }
 
 private:
     void tapHive();
     void tapWaiting();
     void onKvetPressed(int hole);
+    void showFlight(int from, int to, double fps);
+    /// The head of the present flight, whose second pose sucks; null, said in the log, while none is placed.
+    [[nodiscard]] TimelineMovie* head() const;
     void fly(int from, int to, double fps);
     void onCmelakLet(int from, int to);
     void onNadKytkou(int hole);
@@ -38,23 +41,28 @@ private:
     [[nodiscard]] TimelineMovie* flight() const;
 
     Ref<Container> mLayer;
-    Ref<ClipSlot> mFlight;
+    /// Shows its present flight; empty while it is in the hive.
+    Ref<ClipSlot> animCmelak;
     Holes& mHoles;
     Vessel& mVessel;
     Ref<DisplayObject> mBody;
     Ref<DisplayObject> mHead;
     Ref<DisplayObject> mProboscis;
     /// Over this hole it sucks; 0 when it does not.
-    int mSucking = 0;
+    int mNadKytkou = 0;
     /// Where it is or last took pollen: 0 its waiting spot by the hive, or a hole.
-    int mAt = 0;
+    int mZKytky = 0;
     /// A flower tapped while it was busy, or the target of a flight that the scene started.
-    int mNext = 0;
-    double mLoad = 0;
-    std::string mPollen;
-    int mPollenHole = 0;
-    bool mHovering = false;
-    TaskHandle mBreedingTimer;
+    int mKeKytce = 0;
+    /// The pollen it carries: 0.6 after its first flower, above 1 after its second.
+    double mNesePylu = 0;
+    /// The type and the hole of the flower of its first load.
+    std::string mPylTyp;
+    int mPylZKytky = 0;
+    /// It hovers above a flower with its first load, waiting to be sent on.
+    bool bCekaNad = false;
+    /// Runs while the breeding tune plays and for a while after it, so that none starts meanwhile.
+    TaskHandle dcSlechteni;
 };
 
 } // namespace q3::louka

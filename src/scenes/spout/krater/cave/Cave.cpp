@@ -4,6 +4,7 @@
 #include "effects/emitters/Smoke5.h"
 #include "scenes/kit/DragonHeads.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/spout/CaveDust.h"
 #include "state/States.h"
 
 namespace q3::krater {
@@ -30,17 +31,6 @@ constexpr Picture kDragonHead{"Krater/KraterJ0/DrakHlavaC", {{514, 723}}};
 constexpr HeadSpot kHeadSpot{Head::C, 6};
 
 constexpr Point kDustVents[] = {{513, 850}, {523, 863}, {637, 927}, {1500, 779}, {1496, 783}};
-constexpr Billow kDust{.lowScale = 0.2,
-                       .highScale = 2.5,
-                       .addXA1 = 0,
-                       .addXA2 = 0,
-                       .addXB1 = 0.1,
-                       .addXB2 = 0.1,
-                       .addXB3 = 0,
-                       .addYA1 = 0.32,
-                       .addYA2 = 0.3,
-                       .addYB1 = 0.26,
-                       .addYB2 = 0.4};
 constexpr int kDustParticles = 30;
 
 } // namespace
@@ -79,7 +69,7 @@ void Cave::buildFront() {
     addMovie(back, "Opar", {376, 257});
     addMovie(back, "Dym", {510, 828});
     mFront->emplaceChild<Smoke5>(kDustParticles, effectTexture("Krater/KraterJ1/PrachOblak0001"), kDustVents,
-                                 kDust);
+                                 spout::kCaveDust);
     addBlastTraces();
     addImage(back, "Krater/KraterJ1/Okraj", {{49.75, 382.5}, 1, -0.5235966450694269});
     addImage(back, "Krater/KraterJ1/StinVchod", {{1612, 460}});
