@@ -5,6 +5,7 @@
 #include "game/gui/Inventory.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
+#include "support/Visits.h"
 
 namespace q3::mravenecnik {
 
@@ -44,6 +45,19 @@ void finishTheClimb(Player& player) {
     if (!states().Mravenecnik.dvere)
         openTheDoor(player);
     goIntoTheCorridor(player);
+}
+
+/// From the basket at its spot or on his back: he wears it, the anteater lifts him, and the corridor's mouth
+/// takes him on, since set down by the corridor he is only the scene's clip.
+void carryTheBasketUp(Player& player) {
+    if (states().Mravenecnik.nuseZem) {
+        player.tapWhenReady("Nuse");
+        player.waitUntil("he wears it", [] { return states().Mravenecnik.nuse == 1; });
+    }
+    player.tapWhenReady("Chlupac");
+    player.waitForHotspot("DoChodby", 60);
+    player.tap("DoChodby");
+    player.waitForExit("Chram", "Mravenecnik");
 }
 
 } // namespace
@@ -135,13 +149,7 @@ TEST_F(AnteaterGarden, TheBasketComesDownIsFilledAndGoesBackUp) {
     player.tapWhenReady("Nuse");
     player.waitUntil("it is full", [] { return states().Mravenecnik.bobky; });
     player.waitForControl();
-    player.tapWhenReady("Nuse");
-    player.waitUntil("he wears it", [] { return states().Mravenecnik.nuse == 1; });
-    player.tapWhenReady("Chlupac");
-    // Set down by the corridor, he is only the scene's clip: the corridor's mouth takes him on.
-    player.waitForHotspot("DoChodby", 60);
-    player.tap("DoChodby");
-    player.waitForExit("Chram", "Mravenecnik");
+    carryTheBasketUp(player);
     EXPECT_EQ(states().Chram.nuse, 2);
     EXPECT_TRUE(states().Chram.bobky);
     EXPECT_TRUE(states().Chram.poklop1);
@@ -167,6 +175,21 @@ TEST(AnteaterGardenSaves, EachResumesAndTheClimbGoesOn) {
     ASSERT_FALSE(saves.empty());
     for (const CollectedSave& save : saves)
         checkResume(save, finishTheClimb);
+}
+
+/// The basket reaches the garden only from the temple, which leaves the anteater fed: from a save with the
+/// basket worn or at its spot, he carries it up the corridor.
+TEST(AnteaterGardenSaves, WithTheBasketTheGnomeCarriesItUpTheCorridor) {
+    for (const std::string_view name :
+         {"AnteaterGardenResumedWearingBasket", "AnteaterGardenResumedBasketAtSpot"}) {
+        SCOPED_TRACE(name);
+        const auto visit = std::ranges::find(visits(), name, &Visit::name);
+        ASSERT_NE(visit, visits().end());
+        Player player;
+        player.start();
+        visit->begin(player);
+        carryTheBasketUp(player);
+    }
 }
 
 } // namespace q3::mravenecnik

@@ -1,5 +1,6 @@
 #include "scenes/monks/mravenecnik/Basket.h"
 
+#include "engine/core/Log.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/monks/mravenecnik/Anteater.h"
 #include "scenes/monks/mravenecnik/GnomeClip.h"
@@ -120,6 +121,12 @@ void Basket::stopSteps(double seconds) {
     sounds().stopChannel(mSteps, seconds);
 }
 
+void Basket::showAtSpot() const {
+    if (!mAtSpot)
+        return log("the basket at its spot is not placed");
+    mAtSpot->jumpToFrame(kStandsThere);
+}
+
 void Basket::placeGnome(int waypoint) const {
     gnome().moveToWaypoint(waypoint);
 }
@@ -157,7 +164,7 @@ void Basket::addLabels() {
     auto& record = states().Mravenecnik;
     onLabel("SNaplnil", [this, &record] {
         record.bobky = true;
-        mAtSpot->jumpToFrame(kStandsThere);
+        showAtSpot();
         gnome().show();
         mGnomeClip.clear();
     });
@@ -173,7 +180,7 @@ void Basket::addLabels() {
             insertAbove(*mAtSpot, Ref<DisplayObject>(skritek), 0);
         skritek.setForceWalk(false);
         skritek.setAlpha(1);
-        mAtSpot->jumpToFrame(kStandsThere);
+        showAtSpot();
         record.nuseZem = true;
         record.nuse = 0;
         sensors().enableSensor("Nuse");

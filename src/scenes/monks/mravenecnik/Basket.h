@@ -36,6 +36,8 @@ private:
     void addLabels();
     void addTaps();
     void startSteps();
+    /// The basket stands at its spot again.
+    void showAtSpot() const;
     void placeGnome(int waypoint) const;
     void scare() const;
 

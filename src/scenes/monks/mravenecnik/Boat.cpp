@@ -70,7 +70,7 @@ void Boat::resume(bool fromLake) {
     Skritek& skritek = gnome();
     switch (record().lod) {
     case 1:
-        mVoyage->jumpToFrame(kArriving);
+        voyageFrame(kArriving);
         mReflectionAlpha = 1;
         intoBoat();
         skritek.moveToWaypoint(kAboard);
@@ -120,7 +120,7 @@ void Boat::moored() {
     gnome().requirePoseDirection = 0;
     monkFrame(kWaiting);
     // The holders of the moored boat are placed by its frame.
-    mVoyage->jumpToFrame(kMooredVoyage);
+    voyageFrame(kMooredVoyage);
     intoBoat();
     mSailing = {};
     mPlaceholder = {};
@@ -268,7 +268,7 @@ void Boat::addLabels() {
     onLabel("Couva", [this] {
         outOfBoat();
         monkFrame(kBackingOff);
-        mVoyage->jumpToFrame(kLeavingVoyage);
+        voyageFrame(kLeavingVoyage);
         intoBoat();
     });
     onLabel("Odplouva", [] {
@@ -276,6 +276,12 @@ void Boat::addLabels() {
         record().lod = 0;
         atmoLoops().stopAllAtmoLoop(2.5);
     });
+}
+
+void Boat::voyageFrame(int frame) const {
+    if (!mVoyage)
+        return log("the boat's voyage is not placed");
+    mVoyage->jumpToFrame(frame);
 }
 
 void Boat::monkFrame(int frame) const {

@@ -36,6 +36,7 @@ private:
     void board();
     void moored();
     void follow();
+    void voyageFrame(int frame) const;
     void monkFrame(int frame) const;
     void hurryMonk(double peakFps) const;
     void turnToShore() const;
