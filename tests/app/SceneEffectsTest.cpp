@@ -93,9 +93,12 @@ TEST_F(SceneEffectsTest, ASpiritIsKeptFromThePoolAndLeavesByItsLabelOrByAFade) {
 
     spirit.show(*moon().layer, "Duch", {.fps = 12, .glow = Glow::Add});
     spirit.fadeOut(3);
-    wait(170);
-    EXPECT_LT(spirit.trail().alpha(), 0.01);
-    wait(11);
+    // It lingers, and goes quickest at the end.
+    wait(90);
+    EXPECT_GT(spirit.trail().alpha(), 0.6);
+    wait(85);
+    EXPECT_LT(spirit.trail().alpha(), 0.1);
+    wait(6);
     EXPECT_EQ(moon().layer->numChildren(), 0);
 }
 

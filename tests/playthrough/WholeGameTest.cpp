@@ -1,6 +1,8 @@
 #include "playthrough/home/FirstActRoad.h"
+#include "playthrough/monks/MonksPlanetRoad.h"
 #include "playthrough/space/MesicekSteps.h"
 #include "playthrough/space/VesmirSteps.h"
+#include "playthrough/spout/SpoutPlanetRoad.h"
 #include "playthrough/termite/TermitePlanetRoad.h"
 #include "playthrough/yellow/YellowPlanetRoad.h"
 #include "state/Items.h"
@@ -69,11 +71,31 @@ void playTheTermitePlanet(Player& player) {
     termite::playPlanetUntilTakeOff(player);
 }
 
+/// From the termite planet to the crater, where the mandrake from the meadow ends in the devils' ball; the
+/// blast shoots the moon off, and the vessel flies on to it.
+void playTheSpoutPlanet(Player& player) {
+    openTheMapAfterTakeOff(player);
+    vesmir::flyTo(player, "PSopouchova", "PlanetaSopouchova");
+    vesmir::land(player, "PlanetaSopouchova", "Krater");
+    player.waitForLevel("Krater");
+    spout::playPlanetUntilTakeOffFromMoon(player);
+}
+
+/// From the shot-off moon to the monks' gardens, on to the seed, the robot moon and the ending, and down from
+/// the temple's roof to the gardens after the credits.
+void playTheMonksPlanet(Player& player) {
+    openTheMapAfterTakeOff(player);
+    vesmir::flyTo(player, "PMnisi", "PlanetaMnisi");
+    vesmir::land(player, "PlanetaMnisi", "Zahrady");
+    player.waitForLevel("Zahrady");
+    monks::playPlanetToTheCredits(player);
+}
+
 using WholeGame = GameTest;
 
 } // namespace
 
-TEST_F(WholeGame, IsPlayedInTheStorysOrderAsFarAsTheTermitePlanet) {
+TEST_F(WholeGame, IsPlayedInTheStorysOrderFromANewGameToTheCredits) {
     playTheHomePlanet(player);
     visitTheSmallMoon(player);
     playTheYellowPlanet(player);
@@ -83,6 +105,15 @@ TEST_F(WholeGame, IsPlayedInTheStorysOrderAsFarAsTheTermitePlanet) {
     playTheTermitePlanet(player);
     EXPECT_TRUE(states().Louka.volnyUfo);
     EXPECT_EQ(global().lastScenePosition(), "Louka");
+    EXPECT_TRUE(player.hasItem(Items::mandragora));
+    playTheSpoutPlanet(player);
+    EXPECT_TRUE(states().Krater.odstrelen);
+    EXPECT_FALSE(player.hasItem(Items::mandragora));
+    EXPECT_EQ(global().lastScenePosition(), "MesicSopouchova");
+    playTheMonksPlanet(player);
+    EXPECT_TRUE(states().Chram.hvezdy);
+    EXPECT_EQ(states().Chram.drak, 10);
+    EXPECT_EQ(global().currentLevel(), "Zahrady");
 }
 
 } // namespace q3

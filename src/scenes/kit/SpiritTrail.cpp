@@ -43,7 +43,7 @@ void SpiritTrail::fadeOut(double seconds) {
     if (!mTrail)
         return;
     mTrail->removeTweens();
-    animate(*mTrail, seconds).alpha(0).ease(Ease::Out).then([this] { remove(); });
+    animate(*mTrail, seconds).alpha(0).ease(Ease::In).then([this] { remove(); });
 }
 
 void SpiritTrail::removeSpirit() {

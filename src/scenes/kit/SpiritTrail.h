@@ -42,8 +42,8 @@ public:
     /// Throws unless a timeline is shown.
     [[nodiscard]] TimelineMovie& clip() const { return mSlot->clip(); }
 
-    /// Eases the trail's alpha out, in place of its other tweens, and then removes both. Does nothing without
-    /// a trail. To let the spirit play on unseen, tween `trail()` instead.
+    /// Fades the trail out, slowly at first, in place of its other tweens, and then removes both. Does
+    /// nothing without a trail. To let the spirit play on unseen, tween `trail()` instead.
     void fadeOut(double seconds);
     /// Disposes the spirit and leaves the trail to glow out.
     void removeSpirit();

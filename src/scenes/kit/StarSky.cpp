@@ -46,7 +46,7 @@ void StarSky::fitStage() {
 }
 
 void StarSky::place(const CameraView& view) {
-    mStars->follow({view.u, view.v}, {view.ex, view.ey}, view.scalePercent);
+    mStars->follow({view.u, view.v}, {view.ex, view.ey + mBelow * scene().scaleX()}, view.scalePercent);
 }
 
 } // namespace q3

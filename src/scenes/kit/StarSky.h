@@ -22,6 +22,9 @@ public:
     /// For a scene with views that have no sky. `putBehind` also puts it back in the middle of the stage.
     void takeAway() { mStars->removeFromParent(); }
     void putBehind();
+    /// For a scene whose picture goes on this far below the design area, in design units: the sky's pan
+    /// reaches as much further down as the picture's.
+    void reachBelow(double below) { mBelow = below; }
 
 private:
     [[nodiscard]] bool follows() const;
@@ -30,6 +33,7 @@ private:
 
     Ref<Hvezdy> mStars;
     Follow mFollow;
+    double mBelow = 0;
     TaskHandle mSpeedTween;
 };
 

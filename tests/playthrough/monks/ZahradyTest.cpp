@@ -1,7 +1,10 @@
 #include "ZahradySteps.h"
 #include "assets/timeline/TimelineMovie.h"
 #include "drive/Sight.h"
+#include "engine/Engine.h"
+#include "game/core/FadeQuad.h"
 #include "game/core/Global.h"
+#include "game/core/Scene.h"
 #include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
 #include "game/core/sound/Music.h"
@@ -65,6 +68,13 @@ bool fadingToTheTemple(Player& /*player*/) {
 }
 
 class Gardens : public GameTest {};
+
+/// The pose of the stork, from the movie that carries its hotspot; 0 while it is away or not yet posed.
+int storkPose() {
+    const Ref<SensorQuad> hotspot = global().sensors().getSensor("Marabu");
+    const auto* movie = hotspot ? dynamic_cast<const TimelineMovie*>(hotspot->parent()) : nullptr;
+    return movie ? movie->currentFrame() : 0;
+}
 
 } // namespace
 
@@ -130,6 +140,8 @@ TEST_F(Gardens, AfterTheCreditsTheRingedVesselEarnsItsBadgeOnTakingOff) {
 
 TEST_F(Gardens, TheRightEdgeLeadsToTheLakeAndBack) {
     player.goTo("Zahrady", "Jezero");
+    player.wait(1.05);
+    EXPECT_EQ(global().qZatmivacka().alpha(), 0) << "out of the black within a second";
     player.waitForArrival(22);
     player.tapWhenReady("P24");
     player.waitForExit("Jezero", "Zahrady", 30);
@@ -139,13 +151,33 @@ TEST_F(Gardens, OnlyTheMousesTuneFreesItAndAWalkTapClosesTheKeyboardAtOnce) {
     player.goTo("Zahrady", "Jezero");
     player.waitForArrival(22);
     playOnTheOrgan(player, kWateringTune);
+    // The tune begins on key 0, which the cylinder shows already: it turns once round to it.
+    const DisplayObject& turning = *findObject("ValecRotace");
+    player.waitUntil(
+        "the cylinder turns", [&] { return turning.visible(); }, 5);
+    int turningFrames = 0;
+    player.waitUntil(
+        "the cylinder stands",
+        [&] {
+            ++turningFrames;
+            return !turning.visible();
+        },
+        2);
+    EXPECT_GT(turningFrames, 30) << "no more than a jolt";
     player.waitForHotspot("Ovladac", 40);
     EXPECT_FALSE(player.hasAchievement("Myska"));
     EXPECT_EQ(states().Zahrady.dyne, 1) << "a dry tune waters nothing";
 
-    // The keyboard open, a walk tap closes it and he walks at once.
+    // The keyboard open, a walk tap closes it and he walks at once, also when it was closed and opened
+    // again before it had folded away.
     player.tapWhenReady("Ovladac");
     player.wait(0.6);
+    player.tap("Ovladac");
+    player.waitFrames(5);
+    player.tap("Ovladac");
+    player.wait(0.6);
+    const CameraSpring& spring = player.scene().camera().spring;
+    EXPECT_EQ(std::pair(spring.focusAC, spring.focusACScale), std::pair(2.0, 3.0)) << "the keyboard's spring";
     player.tap("P34");
     player.waitFrames(2);
     EXPECT_TRUE(player.gnome().enabled());
@@ -154,16 +186,69 @@ TEST_F(Gardens, OnlyTheMousesTuneFreesItAndAWalkTapClosesTheKeyboardAtOnce) {
     freeTheMouse(player);
 }
 
-TEST_F(Gardens, TheGrownPumpkinWaitsForTheAnteatersWish) {
-    player.set("Zahrady.dyne=4");
+TEST_F(Gardens, ThePumpkinGrowsBeforeItsTuneIsOverAndThenWaitsForTheAnteatersWish) {
     player.goTo("Zahrady", "Jezero");
     player.waitForArrival(22);
+    pullTheLever(player);
+    playOnTheOrgan(player, kWateringTune);
+    player.waitForHotspot("Ovladac", 40);
+    EXPECT_EQ(states().Zahrady.dyne, 4) << "the tune is over only once the pumpkin has grown";
+
     player.tapWhenReady("Dyne");
     player.wait(3);
     EXPECT_EQ(states().Zahrady.dyne, 4);
     EXPECT_TRUE(global().destination().empty());
-    rideToTheLake(player);
+
+    player.set("Zahrady.chceDyni=true");
+    player.tapWhenReady("Dyne");
+    const CameraSpring& spring = player.scene().camera().spring;
+    EXPECT_EQ(std::pair(spring.focusAC, spring.focusACScale), std::pair(2.0, 3.0)) << "the ride's spring";
+    player.waitForExit("Jezero", "Odjezd", 60);
     EXPECT_EQ(states().Zahrady.dyne, 7);
+}
+
+TEST_F(Gardens, TappedWhileTheGnomeTurnsTheGrownPumpkinStillTakesHimForTheRide) {
+    player.set("Zahrady.dyne=4");
+    player.set("Zahrady.chceDyni=true");
+    player.goTo("Zahrady", "Jezero");
+    player.waitForArrival(22);
+    player.tap("P17");
+    player.wait(0.5);
+    player.tap("P22");
+    player.waitUntil(
+        "he turns back", [&] { return player.gnome().walkType() == WalkType::Turning; }, 2);
+    player.tap("Dyne");
+    player.waitForExit("Jezero", "Odjezd", 60);
+}
+
+TEST_F(Gardens, TheStorkAnswersThreeTapsWithinTenSecondsAndAFourthOnlyOnceOneHasWornOff) {
+    player.goTo("Zahrady", "Jezero");
+    player.waitForArrival(22);
+    const auto tapTheStork = [&] {
+        player.waitUntil(
+            "the stork is there to touch", [] { return global().sensors().getSensor("Marabu")->parent(); },
+            10);
+        player.tap("Marabu");
+    };
+    std::vector<double> reactions;
+    for (const int pose : {14, 15, 16}) {
+        tapTheStork();
+        player.waitUntil(
+            fmt::format("the stork reacts with pose {}", pose), [&] { return storkPose() == pose; }, 20);
+        reactions.push_back(engine().now());
+    }
+    ASSERT_LT(reactions.back() - reactions.front(), 10000) << "three reactions within ten seconds";
+
+    // Tapped while it shows its third reaction, it answers once the first has worn off, counting those left.
+    tapTheStork();
+    player.waitUntil(
+        "the reaction ends", [] { return storkPose() < 14; }, 10);
+    player.waitUntil(
+        "the stork reacts again", [] { return storkPose() >= 14; }, 30);
+    const double now = engine().now();
+    const auto remembered = std::ranges::count_if(reactions, [now](double at) { return now - at < 10000; });
+    EXPECT_LT(remembered, 3);
+    EXPECT_EQ(storkPose(), 14 + remembered);
 }
 
 } // namespace q3::zahrady

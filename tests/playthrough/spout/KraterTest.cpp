@@ -1,9 +1,11 @@
 #include "KraterSteps.h"
 #include "assets/timeline/TimelineMovie.h"
 #include "drive/Sight.h"
+#include "effects/emitters/Smoke2.h"
 #include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
 #include "game/core/camera/Camera.h"
+#include "game/saves/SaveSlots.h"
 #include "scenes/spout/KrabiCesta.h"
 #include "support/EnabledHotspots.h"
 #include "support/GameTest.h"
@@ -61,8 +63,27 @@ TEST_F(Crater, TheVesselLandsLetsHimOutWithTheIntroAndTakesHimBackToSpace) {
     EXPECT_TRUE(player.isEnabled("P13"));
     EXPECT_TRUE(player.isEnabled("P21"));
     EXPECT_FALSE(exists("P16"));
-    // Touched from afar while he walks, the vessel makes him shrug; from beside it he boards.
+    // From beside it he boards, and touching the sky takes him off.
     flyOff(player);
+}
+
+TEST_F(Crater, TheLandingsLabelsSteerItsExhaust) {
+    player.goTo("Krater", "Vesmir");
+    const Container& layer = *player.hotspot("Prasivka").parent();
+    const auto exhaust = [&]() -> const Smoke2* {
+        for (const Ref<DisplayObject>& child : layer.children())
+            if (const auto* smoke = dynamic_cast<const Smoke2*>(child.get()))
+                return smoke;
+        return nullptr;
+    };
+    player.waitUntil("it puffs hard as it comes down", [&] {
+        const Smoke2* smoke = exhaust();
+        return smoke && smoke->highScale == 2.2 && smoke->particlesPerFrame > 0;
+    });
+    player.waitUntil("it touches down quiet", [&] {
+        const Smoke2* smoke = exhaust();
+        return smoke && smoke->particlesPerFrame == 0;
+    });
 }
 
 TEST_F(Crater, TheIntroPlaysOnlyOnTheFirstExitAfterALanding) {
@@ -87,6 +108,32 @@ TEST_F(Crater, AroundTheWholeCraterHeIsShownAgainAtTheOtherSide) {
     player.tapWhenReady("P1");
     player.waitUntil("he comes out at the top", [&] { return player.gnome().WPCurrentId() == 0; });
     player.waitForArrival(1);
+}
+
+// Down across the hill he comes in front of its rocks and of the crab beside his way, and stays there below.
+TEST_F(Crater, BelowTheHillHeStaysInFrontOfItsRocks) {
+    land(player);
+    getOut(player);
+    const DisplayObject& crab = *player.hotspot("Krab3").parent()->parent();
+    const auto inFrontOfCrab = [&] {
+        const Container& layer = *crab.parent();
+        return player.gnome().parent() == &layer && layer.childIndex(player.gnome()) > layer.childIndex(crab);
+    };
+    player.walkTo(8);
+    EXPECT_FALSE(inFrontOfCrab());
+    player.tapWhenReady("P10");
+    player.waitUntil("he has crossed the hill", [&] { return player.gnome().WPCurrentId() == 9; });
+    player.waitForArrival(10);
+    EXPECT_TRUE(inFrontOfCrab());
+}
+
+// The first step of the path up to the spirit lies over a corner of the crater's top, and takes the touch
+// there.
+TEST_F(Crater, ThePathUpToTheSpiritTakesATouchOverTheCratersTop) {
+    land(player);
+    getOut(player);
+    player.tap(player.hotspot("P22"), {0.5, 0.2});
+    player.waitForArrival(22);
 }
 
 TEST_F(Crater, TheMoonSpiritComesAfterAListeningAndTheThemeOnlyOnce) {
@@ -219,6 +266,22 @@ TEST_F(Crater, APendingBlastIsFinishedOnLoad) {
     EXPECT_TRUE(states().Krater.odstrelen);
     EXPECT_FALSE(states().Certi.mandgragora);
     player.waitForControl();
+    leaveForTheDevils(player);
+}
+
+// The way out has left the cave before the fade is over; a game saved then still has him in it.
+TEST_F(Crater, ASaveMadeWhileHeLeavesTheCaveResumesInTheCave) {
+    player.set("Krater.odstrelen=true");
+    player.set("Krater.vybuch=2");
+    player.goTo("Krater", "Certi");
+    leaveForTheDevils(player);
+    ASSERT_EQ(global().saveSlots().saveToSlot(2), 2);
+    player.restart();
+    player.loadFrom(2);
+    EXPECT_TRUE(states().Krater.vJeskyni);
+    player.waitForControl();
+    EXPECT_TRUE(player.isEnabled("P24"));
+    EXPECT_EQ(states().Krater.vybuch, 2) << "the blast is not shown again";
     leaveForTheDevils(player);
 }
 

@@ -1,6 +1,9 @@
 #include "MesicSteps.h"
+#include "effects/stars/Hvezdy.h"
+#include "game/core/Scene.h"
 #include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
+#include "game/core/camera/Camera.h"
 #include "game/gnome/Skritek.h"
 #include "support/EnabledHotspots.h"
 #include "support/GameTest.h"
@@ -99,6 +102,22 @@ TEST_F(ShotOffMoon, AParkedVesselHasHimInTheCockpit) {
     player.goTo("Mesic", "Vesmir2");
     EXPECT_EQ(player.gnome().WPCurrentId(), 3);
     EXPECT_EQ(hotspotsOn(), (std::vector<std::string>{"Prasivka", "UfoOdlet", "UfoVystup"}));
+}
+
+// The moon reaches far below the design area; its sky, a very far layer, pans a twentieth of its way.
+TEST_F(ShotOffMoon, TheSkyPansAsFarDownAsTheTallMoonDoes) {
+    land(player);
+    const DisplayObject& moon = *player.hotspot("Prasivka").parent();
+    const Hvezdy& sky = global().getHvezdy();
+    const auto panTo = [&](double y) {
+        player.scene().camera().focusTo({0, y, 0}, Motion::AtOnce);
+        player.waitFrames(2);
+        return Point{moon.y(), sky.y()};
+    };
+    const Point top = panTo(-1);
+    const Point bottom = panTo(1);
+    ASSERT_GT(std::abs(bottom.x - top.x), 500);
+    EXPECT_NEAR(bottom.y - top.y, (bottom.x - top.x) / 20, 0.01);
 }
 
 TEST(ShotOffMoonSaves, EachResumesAndTheVesselFliesOff) {

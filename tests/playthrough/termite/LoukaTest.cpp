@@ -324,4 +324,12 @@ TEST_F(Meadow, SuckingStartsTheBreedingTuneAndAMandragoraSingsOverIt) {
     EXPECT_FALSE(global().atmoLoops().isAtmoLoop("Louka/HuSlechteni"));
 }
 
+TEST_F(Meadow, TheBreedingTuneTakesOverFromTheMeadowsOwnMusic) {
+    enterWithTheBumblebeeFree({"Louka.kytka4=3", "Louka.kytka4t=BC"});
+    global().music().playMusic("PlanetaTermiti/HuAmbient");
+    callTheBumblebee(player);
+    player.tap("Kytka3");
+    player.waitUntil("the tune begins", [] { return global().atmoLoops().isAtmoLoop("Louka/HuSlechteni"); });
+}
+
 } // namespace q3::louka

@@ -4,6 +4,7 @@
 #include "scenes/kit/Kit.h"
 #include "state/States.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -69,8 +70,9 @@ Garden::Garden(ScriptedScene& scene) : Feature(scene) {
     }
     onFrame([this] { swayTrees(); });
 
+    // Frames count from 1: a draw of 0 would send the cloud past its end, where it stops.
     onPlaced({"Mrak1", "Mrak2", "Mrak3"},
-             [](TimelineMovie& cloud) { cloud.gotoAndPlay(rng().below(kCloudSpread)); });
+             [](TimelineMovie& cloud) { cloud.gotoAndPlay(std::max(1, rng().below(kCloudSpread))); });
     onPlaced("HlavaDraka", [](DisplayObject& head) {
         head.setVisible(states().Chram.hlavaA == kHeadHere || states().Chram.hlavyVsude);
     });

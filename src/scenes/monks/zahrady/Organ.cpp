@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace q3::zahrady {
 
 namespace {
@@ -136,7 +138,8 @@ void Organ::resume() {
 }
 
 bool Organ::wouldWaterThePumpkin() const {
-    if (mPumpkinWater && mPumpkinWater->currentFrame() == kLongWet)
+    // Its long note with water has sounded, and the pour is on its way to the bed.
+    if (const auto& pipe = mWater.at(kPumpkinPipe); pipe && pipe->currentFrame() == kLongWet)
         return true;
     return states().Zahrady.pumpoval && !mTune.empty() && mTune.lastLeft() == kPumpkinPipe;
 }
@@ -162,10 +165,13 @@ void Organ::showKeyboard() {
     mKeyboard->setTouchable(true);
     mKeyboard->setVisible(true);
     camera().setZoomEnabled(false);
-    camera().setFocusAC2(2, 3);
     camera().focusTo(kOrganShot);
+    camera().setFocusAC2(2, 3);
     sensors().disableSensor("Bambusohra");
     mKeyboard->removeTweens();
+    // A closing cut short here gives the gnome back, as its end would have.
+    if (std::exchange(mHoldingGnome, false))
+        gnome().setEnabled(true);
     mKeyboard->setPosition(organPoint());
     mKeyboard->setScale(kFoldedScale);
     mKeyboard->setAlpha(0);
@@ -181,9 +187,10 @@ void Organ::showKeyboard() {
 void Organ::hideKeyboard(Closing closing) {
     mKeyboardShown = false;
     camera().setZoomEnabled(true);
-    const bool holdGnome = closing == Closing::Else;
-    if (holdGnome)
+    if (closing == Closing::Else) {
         gnome().setEnabled(false);
+        mHoldingGnome = true;
+    }
     mKeyboard->setTouchable(false);
     sensors().enableSensor("Bambusohra");
     mKeyboard->removeTweens();
@@ -192,10 +199,10 @@ void Organ::hideKeyboard(Closing closing) {
         .scale(kFoldedScale)
         .alpha(0)
         .ease(Ease::Out)
-        .then([this, holdGnome] {
+        .then([this] {
             mKeyboard->setVisible(false);
             mKeyboard->removeFromParent();
-            if (holdGnome)
+            if (std::exchange(mHoldingGnome, false))
                 gnome().setEnabled(true);
         });
 }
@@ -306,8 +313,8 @@ void Organ::pour(int pipe, int frame) {
     if (pipe == kPumpkinPipe) {
         if (frame == kLongWet && states().Zahrady.dyne < kGrown) {
             camera().setZoomEnabled(false);
-            camera().setFocusAC2(1, 2);
             camera().focusTo(kPumpkinShot);
+            camera().setFocusAC2(1, 2);
             if (scene().pivot().y != 0) {
                 scene().removeTweens();
                 animate(scene(), kLowerForPumpkin)
@@ -334,8 +341,8 @@ void Organ::tuneOver() {
         return;
     feature<Mouse>().comeOut();
     camera().setZoomEnabled(false);
-    camera().setFocusAC2(1, 2);
     camera().focusTo(kMouseShot);
+    camera().setFocusAC2(1, 2);
 }
 
 /// Up to the lever the view rises; back down to the organ it sinks slowly.

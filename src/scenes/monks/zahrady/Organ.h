@@ -29,7 +29,6 @@ public:
     [[nodiscard]] bool playing() const { return mPlaying; }
     /// Leaving during a tune: whether the pumpkin would have had its water by the tune's end.
     [[nodiscard]] bool wouldWaterThePumpkin() const;
-    [[nodiscard]] TimelineMovie& pumpkinWater() const { return *mPumpkinWater; }
 
 private:
     enum class KeyLook { Up, Down };
@@ -59,6 +58,8 @@ private:
     OrganTune mTune;
     Ref<TimelineObject> mKeyboard;
     bool mKeyboardShown = false;
+    /// Closing it holds the gnome until it is folded away.
+    bool mHoldingGnome = false;
     bool mPlaying = false;
     double mLastNoteAt = 0;
     TaskHandle mNoteTimer;

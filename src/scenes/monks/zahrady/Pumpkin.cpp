@@ -99,9 +99,9 @@ void Pumpkin::tapped() {
         return gnome().nevi();
     }
     camera().setZoomEnabled(false);
-    camera().setFocusAC2(2, 3);
     camera().focusTo(
         {kRideShotX, kRideShotY, kRideShotZoom + kRideShotZoom * global().screen().scaleByDPIinPercent()});
+    camera().setFocusAC2(2, 3);
     if (gnome().positionId() == kPumpkinSpot) {
         gnome().setEnabled(false);
         return act(kPumpkin);

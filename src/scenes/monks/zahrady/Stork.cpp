@@ -56,8 +56,9 @@ Stork::Stork(ScriptedScene& scene, Depths& depths)
         mStork->turn();
         mStork->changePose(kIdleFirst + 1 + rng().below(5));
     });
+    // Mostly it sleeps on, and then not even a tap wakes it.
     onLabel("MSpi", [this] {
-        if (!reactsToTap() && rng().next() <= kSleepChance)
+        if (rng().next() <= kSleepChance && !reactsToTap())
             walkOnOrStay();
     });
     onLabel({"MTrava", "MBdi", "MKuk", "MKlik"}, [this] {

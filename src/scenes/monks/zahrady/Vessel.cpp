@@ -108,7 +108,7 @@ void Vessel::setShadowVisible(bool visible) const {
 
 void Vessel::onTouchedAt(int waypoint) {
     if (waypoint == kBoarding) {
-        touchFeedback().displayTouchCursor(Cursor::Up);
+        touchFeedback().displayTouchCursor(Cursor::Up, Repeat::Suppressed);
         askToBoard();
         return sensors().disableSensor("Prasivka");
     }

@@ -82,6 +82,8 @@ constexpr Hotspot kHotspots[] = {
 constexpr Shot kFromTempleShot{0.9110320284697508, -0.7447916666666666, 0.32};
 constexpr double kFromTempleWideZoom = 0.18;
 
+/// The gardens come out of the black sooner than other scenes.
+constexpr double kFadeIn = 1;
 constexpr double kLakeFade = 2;
 constexpr double kAtmosphereOut = 2.5;
 
@@ -99,6 +101,7 @@ void Zahrady::onInit() {
     if (cameFrom("DrakPad"))
         Ceremony::afterTheDragonFall();
     const bool ceremony = Ceremony::due();
+    global().zatmeni(Fade::FromBlack, kFadeIn);
     Soundtrack::comeFromTheLake();
     auto& soundtrack = add<Soundtrack>();
 

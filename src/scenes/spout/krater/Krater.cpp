@@ -32,13 +32,17 @@ void Krater::onInit() {
 }
 
 /// Coming from the devils' cave he is in the lava cave; from the totems on the surface, with any blast over.
+/// A game saved while he was on his way out of the cave, which is then already left, resumes in the cave.
 void Krater::followEntryTag() {
     StatesKrater& record = states().Krater;
+    const int saved = states().skretFromId;
     if (cameFrom(kFromDevils) || cameFrom(kBallPushed)) {
         record.vJeskyni = true;
     } else if (cameFrom(kFromTotems)) {
         record.vJeskyni = false;
         record.vybuch = 0;
+    } else if (!cameFrom(kFromSpace) && saved >= kCaveInside && saved <= kCavePassage) {
+        record.vJeskyni = true;
     }
     Blast::finishPending();
 }

@@ -78,6 +78,7 @@ void Mesic::onInit() {
 
 void Mesic::addSky() {
     StarSky& sky = add<StarSky>();
+    sky.reachBelow(kBelow);
     Hvezdy& stars = sky.stars();
     stars.center(860, 640);
     stars.setSpeed(kStarDrift);

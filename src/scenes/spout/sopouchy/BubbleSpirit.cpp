@@ -152,6 +152,8 @@ void BubbleSpirit::play() {
 
 /// The tune played back: the spirit comes out of the satellite.
 void BubbleSpirit::appear() {
+    // The end of a play gives the player the zoom back; here it stays with the spirit.
+    camera().setZoomEnabled(false);
     atmoLoops().playAtmoLoop(kSpiritLoop, 1, kSpiritLoopFadeIn);
     const double zoom = (camera().fit.isWide ? kWideSpiritZoom : kListenZoom) + dpiZoom();
     camera().focusTo({kSpiritView.x, kSpiritView.y, zoom});

@@ -4,8 +4,6 @@
 #include "engine/input/TouchEvent.h"
 #include "game/core/camera/Camera.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/spout/sopouchy/BubbleSpirit.h"
-#include "scenes/spout/sopouchy/Crabs.h"
 #include "scenes/spout/sopouchy/Layout.h"
 #include "state/States.h"
 
@@ -121,8 +119,6 @@ void RockingTotem::release() {
             totemAutoPohup(kThrownBobSeconds);
     }
     fadeCreaks(kTurnFade);
-    if (!feature<BubbleSpirit>().running() && !feature<Crabs>().dragging())
-        camera().setZoomEnabled(true);
 }
 
 void RockingTotem::step(double seconds) {

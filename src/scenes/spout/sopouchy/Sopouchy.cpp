@@ -1,5 +1,6 @@
 #include "scenes/spout/sopouchy/Sopouchy.h"
 
+#include "engine/input/TouchEvent.h"
 #include "game/core/Screen.h"
 #include "game/core/camera/Camera.h"
 #include "game/gui/Fletna.h"
@@ -131,6 +132,7 @@ void Sopouchy::onInit() {
 
     addWalkLabels();
     addFluteDrops();
+    addZoomReturn();
     placeGnome(plan2);
     satellite.resume();
     totem.totemAutoPohup();
@@ -193,6 +195,25 @@ void Sopouchy::addFluteDrops() {
         if (ripples().getKruh(kTotemRipple) != nullptr)
             return tune.listen();
         return false;
+    });
+}
+
+/// The end of a touch on any of the scene's things gives the player the zoom back, unless a finger still
+/// holds the totem or a crab, or the bubble game runs.
+void Sopouchy::addZoomReturn() {
+    Names things{"Sopouch", "Sputnik", "Kniha", "Totem"};
+    for (int n = 0; n < crabs::kCount; ++n)
+        things.list.push_back(fmt::format("Krab{}", n));
+    // A slot that a burst adds later lives only while the spirit is out, and its leaving gives the zoom back.
+    for (std::size_t slot = 0; slot < feature<Bubbles>().slots(); ++slot)
+        things.list.push_back(fmt::format("Bub{}", slot));
+    onTouch(things, [this](TouchEvent& event) {
+        if (!event.find(event.currentTarget(), TouchPhase::Ended))
+            return;
+        if (feature<RockingTotem>().held() || feature<BubbleSpirit>().running() ||
+            feature<Crabs>().dragging())
+            return;
+        camera().setZoomEnabled(true);
     });
 }
 

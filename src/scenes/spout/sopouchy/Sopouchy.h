@@ -14,6 +14,7 @@ public:
 private:
     void addWalkLabels();
     void addFluteDrops();
+    void addZoomReturn();
     void placeGnome(Container& layer);
 };
 

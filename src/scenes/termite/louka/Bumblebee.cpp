@@ -47,7 +47,7 @@ constexpr std::array<Point, kHoles> kPuffs{{{488.3, 442.1},
 constexpr int kPuffKinds = 3;
 
 /// Music that the breeding tune takes over from.
-constexpr std::string_view kGivesWay[] = {"PlanetaTermiti/Ambient", "PlanetaTermiti/HuDarkAmbient",
+constexpr std::string_view kGivesWay[] = {"PlanetaTermiti/HuAmbient", "PlanetaTermiti/HuDarkAmbient",
                                           "Jungle/HuJungle"};
 
 bool freed() {

@@ -24,9 +24,13 @@ constexpr Hotspot kHillHotspots[] = {
     {"P9", {1047, 729, 263, 180}},
 };
 
-constexpr Hotspot kWalkHotspots[] = {
+// The crater's top goes between these two tables: the path's first step up to the spirit, which it overlaps,
+// lies on top of it.
+constexpr Hotspot kRimHotspots[] = {
     {"P21", {645, 252, 264, 288}, Cursor::Walk, Disabled},
     {"P1", {1145, 463, 180, 170}},
+};
+constexpr Hotspot kWalkHotspots[] = {
     {"P22", {1034, 542, 99, 96}},
     {"P2", {1325, 463, 129, 213}},
     {"P3", {1454, 463, 129, 213}},
@@ -94,8 +98,9 @@ void SurfaceView::build() {
     addHotspots(middle, kHillHotspots);
     surface.buildHill([&crabs](int crab) { return crabs.place(crab); });
     if (!blastShown) {
-        addHotspots(middle, kWalkHotspots);
+        addHotspots(middle, kRimHotspots);
         addHotspot(middle, record.odstrelen ? kOpenTop : kIntactTop);
+        addHotspots(middle, kWalkHotspots);
         addHotspot(middle, record.odstrelen ? kOpenFoot : kIntactFoot);
         addHotspots(middle, record.odstrelen ? std::span<const Hotspot>(kWalkway) : kSpiritWay);
         addHotspots(middle, kVesselHotspots);

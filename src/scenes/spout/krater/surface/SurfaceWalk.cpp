@@ -18,8 +18,8 @@ constexpr Shot kFromTotemsView{-0.9302649930264993, -0.4};
 constexpr Shot kBlastView{1, 0, 0};
 constexpr double kCutPanSlowness = 0.6;
 constexpr double kCutZoomSlowness = 1;
-constexpr int kHillLeft = 8;
-constexpr int kHillRight = 9;
+constexpr int kHillTop = 8;
+constexpr int kHillFoot = 9;
 
 bool craterOpen() {
     return states().Krater.odstrelen;
@@ -80,13 +80,17 @@ void SurfaceWalk::addDepthRules() {
         else
             mSurface.putGnomeAt(Depth::Back);
     });
-    onLeave({"P8", "P9"}, [this](int next) {
-        const bool across = next == kHillLeft || next == kHillRight;
-        if (!across)
-            return mSurface.putGnomeAt(Depth::BehindVessel);
-        if (mSurface.gnomeDepth() < Depth::BehindFrontRock)
-            mSurface.putGnomeAt(Depth::BehindFrontRock);
-        mCrabs.frighten();
+    // Across the hill he passes in front of its rocks; from its top up to the rim, behind them. Down from its
+    // foot he keeps his place.
+    onLeave("P8", [this](int next) {
+        if (next == kHillFoot)
+            crossHill();
+        else
+            mSurface.putGnomeAt(Depth::BehindVessel);
+    });
+    onLeave("P9", [this](int next) {
+        if (next == kHillTop)
+            crossHill();
     });
     onLeave("P14", [this, beforeOrBehindRim](int next) {
         if (next == kLeftFoot)
@@ -94,6 +98,13 @@ void SurfaceWalk::addDepthRules() {
         else
             beforeOrBehindRim();
     });
+}
+
+/// Between the hill's top and its foot he walks in front of its rocks, and the crab beside his way flees.
+void SurfaceWalk::crossHill() {
+    if (mSurface.gnomeDepth() < Depth::BehindFrontRock)
+        mSurface.putGnomeAt(Depth::BehindFrontRock);
+    mCrabs.frighten();
 }
 
 void SurfaceWalk::arrive() {

@@ -21,6 +21,7 @@ private:
     void resume();
     void onLeaveTop();
     void onComeToFoot();
+    void crossHill();
     void leaveForTotems();
     void addDepthRules();
 

@@ -35,11 +35,9 @@ constexpr double kIntroAtmosphereSeconds = 6;
 } // namespace
 
 Vessel::Vessel(ScriptedScene& scene, Surface& surface) : LandedVessel(scene, kSite), mSurface(surface) {
-    // The landing puts its smoke out as it touches down, and what is left of it goes with the gnome.
-    Exhaust& exhaust = scene.add<Exhaust>(surface.layers().middle, "Krater/KraterFront/Smoke");
-    useExhaust(exhaust);
-    onLabel("PristaniZem", [&exhaust] { exhaust.pause(); });
-    onLabel("UfoVystoupil", [&exhaust] { exhaust.remove(); });
+    // The landing's labels steer its smoke; it goes out as the vessel touches down, and what is left of it
+    // goes with the gnome.
+    useExhaust(scene.add<Exhaust>(surface.layers().middle, "Krater/KraterFront/Smoke"), Steering::ByLabels);
     onRelease("Prasivka", [this] { act("Prasivka"); });
     onAction("Prasivka", [this](int waypoint) { onTouchedAt(waypoint); });
 }
