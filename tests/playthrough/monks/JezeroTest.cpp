@@ -238,6 +238,18 @@ TEST_F(Lake, MonksBAndDTalkToHimInTurn) {
     talkTo(player, "Mnich2", 12);
 }
 
+// His bubble bursts before his talk's clip is over, and the monk may be touched again at once.
+TEST_F(Lake, AMonkTouchedAgainAsSoonAsHisBubbleBurstsTalksAgain) {
+    arriveFromGardens(player);
+    for (const auto& [monk, place] : {std::pair{"Mnich1", 7}, std::pair{"Mnich2", 12}}) {
+        SCOPED_TRACE(monk);
+        player.walkTo(place);
+        talkTo(player, monk, place);
+        talkTo(player, monk, place);
+        player.waitForControl();
+    }
+}
+
 TEST(LakeSaves, EachSaveOnTheWayAcrossResumesAndTheBoatStillSails) {
     const std::vector<CollectedSave> saves = savesOf([](Player& player) {
         arriveFromGardens(player);

@@ -141,17 +141,17 @@ void Monks::changeMonkAState(int frame) {
     mAMirror->jumpToFrame(frame);
 }
 
-void Monks::changeMonkBState(int frame) {
+void Monks::changeMonkBState(int frame, TimelineMovie::Jump jump) {
     if (!mB)
         return log("Monk B is not here for state {}", frame);
-    mB->jumpToFrame(frame);
+    mB->jumpToFrame(frame, jump);
     if (!mVoices[B].on && frame == kBBeginsPrayer)
         chantOn(B);
     else if (mVoices[B].on && frame != kBPrays)
         chantOff(B, kChantFade);
 }
 
-void Monks::changeMonkDState(int frame) {
+void Monks::changeMonkDState(int frame, TimelineMovie::Jump jump) {
     if (!mD || !mDMirror)
         return log("Monk D is not here for state {}", frame);
     if (!mVoices[D].on && frame == kDBeginsPrayer) {
@@ -160,8 +160,8 @@ void Monks::changeMonkDState(int frame) {
     } else if (mVoices[D].on && frame != kDPrays) {
         chantOff(D, kChantFade);
     }
-    mD->jumpToFrame(frame);
-    mDMirror->jumpToFrame(frame);
+    mD->jumpToFrame(frame, jump);
+    mDMirror->jumpToFrame(frame, jump);
 }
 
 void Monks::hurryMonkA() {
@@ -268,7 +268,7 @@ void Monks::addTalks() {
         gnome().stopWalk();
         holdStill();
         const bool meditating = mB && mB->currentFrame() >= kBPrays;
-        changeMonkBState(kBTalking);
+        changeMonkBState(kBTalking, TimelineMovie::Jump::Forced);
         if (meditating && mB)
             innerClip(*mB).gotoAndPlay(kBWokenTalkFrame);
         sounds().playSoundVariation("Jezero/MonkBVyruseni01v", 1);
@@ -284,7 +284,7 @@ void Monks::addTalks() {
         sensors().disableSensor("Mnich2");
         gnome().stopWalk();
         holdStill();
-        changeMonkDState(kDTalking);
+        changeMonkDState(kDTalking, TimelineMovie::Jump::Forced);
         sounds().playSoundVariation("Jezero/MonkDVyruseni01v", 2);
         lookAtTalk(camera(), nearer(kMonkDView, kNearZoomD));
     });

@@ -58,8 +58,9 @@ private:
     void addBubbles();
     void addHotspotRules();
 
-    void changeMonkBState(int frame);
-    void changeMonkDState(int frame);
+    /// A talk is forced: asked again before his last talk's clip is over, he starts it anew, bubble and all.
+    void changeMonkBState(int frame, TimelineMovie::Jump jump = TimelineMovie::Jump::IfElsewhere);
+    void changeMonkDState(int frame, TimelineMovie::Jump jump = TimelineMovie::Jump::IfElsewhere);
     void chantOn(Monk monk);
     void chantOff(Monk monk, double fade);
     void updateChants();
