@@ -41,10 +41,15 @@ void visitTheSmallMoon(Player& player) {
     openTheMapAfterTakeOff(player);
 }
 
+/// From the open map, flies to a planet and lands at its scene.
+void landOn(Player& player, std::string_view body, std::string_view closeUp, std::string_view level) {
+    vesmir::flyTo(player, body, closeUp);
+    vesmir::land(player, closeUp, level);
+    player.waitForLevel(level);
+}
+
 void playTheYellowPlanet(Player& player) {
-    vesmir::flyTo(player, "PZluta", "PlanetaZluta");
-    vesmir::land(player, "PlanetaZluta", "Nadoba");
-    player.waitForLevel("Nadoba");
+    landOn(player, "PZluta", "PlanetaZluta", "Nadoba");
     yellow::playUntil(player, yellow::Goal::Key);
     openTheMapAfterTakeOff(player);
 }
@@ -65,9 +70,7 @@ void bendTheSmallMoonsTail(Player& player) {
 }
 
 void playTheTermitePlanet(Player& player) {
-    vesmir::flyTo(player, "PTermiti", "PlanetaTermiti");
-    vesmir::land(player, "PlanetaTermiti", "Louka");
-    player.waitForLevel("Louka");
+    landOn(player, "PTermiti", "PlanetaTermiti", "Louka");
     termite::playPlanetUntilTakeOff(player);
 }
 
@@ -75,9 +78,7 @@ void playTheTermitePlanet(Player& player) {
 /// blast shoots the moon off, and the vessel flies on to it.
 void playTheSpoutPlanet(Player& player) {
     openTheMapAfterTakeOff(player);
-    vesmir::flyTo(player, "PSopouchova", "PlanetaSopouchova");
-    vesmir::land(player, "PlanetaSopouchova", "Krater");
-    player.waitForLevel("Krater");
+    landOn(player, "PSopouchova", "PlanetaSopouchova", "Krater");
     spout::playPlanetUntilTakeOffFromMoon(player);
 }
 
@@ -85,9 +86,7 @@ void playTheSpoutPlanet(Player& player) {
 /// the temple's roof to the gardens after the credits.
 void playTheMonksPlanet(Player& player) {
     openTheMapAfterTakeOff(player);
-    vesmir::flyTo(player, "PMnisi", "PlanetaMnisi");
-    vesmir::land(player, "PlanetaMnisi", "Zahrady");
-    player.waitForLevel("Zahrady");
+    landOn(player, "PMnisi", "PlanetaMnisi", "Zahrady");
     monks::playPlanetToTheCredits(player);
 }
 
