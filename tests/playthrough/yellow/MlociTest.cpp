@@ -118,6 +118,16 @@ TEST_F(Newts, AClipThatSendsTheGnomeOutOfTheCarTakesTheLeverAwayAndLetsHimBoardA
     EXPECT_FALSE(states().Mloci.sceneMloci);
 }
 
+TEST_F(Newts, TheFluteLetGoOnTheOldWillowFromAfarSendsTheGnomeToListen) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    player.walkTo(10);
+    player.drop(Items::fletna, "VrbakHlava");
+    player.waitUntil(
+        "he listens by the willow", [] { return states().Mloci.slyselDucha; }, 20);
+    EXPECT_EQ(player.gnome().WPCurrentId(), kOldWillowSpot);
+}
+
 TEST_F(Newts, TheSeedFallsAndTheYoungWillowGrowsBehindTheMist) {
     player.set("Mloci.sceneMloci=true");
     player.set("Mloci.cepickaPryc=true");
