@@ -128,6 +128,29 @@ TEST_F(Newts, TheFluteLetGoOnTheOldWillowFromAfarSendsTheGnomeToListen) {
     EXPECT_EQ(player.gnome().WPCurrentId(), kOldWillowSpot);
 }
 
+TEST_F(Newts, ANewtWokenAgainIntoTheSongThatGoesOnCanBeTouched) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    wakeNewts(player);
+    // Getting out of the car before the first push makes the singing newts touchable.
+    player.walkTo(kBesideCar);
+    player.tapWhenReady("Lanovka");
+    player.waitUntil("he sits in the car", [&] { return !player.gnome().visible(); });
+    player.waitForHotspot("Lanovka");
+    player.tap("Lanovka");
+    player.waitForArrival(kBesideCar);
+    player.waitForControl();
+
+    player.tapWhenReady("MlokTenor");
+    player.waitUntil(
+        "the tenor sleeps", [] { return findObject("TenorSpi") != nullptr; }, 10);
+    player.tapWhenReady("MlokTenor");
+    player.wait(0.5);
+    ASSERT_FALSE(player.isEnabled("MlokTenor")) << "he wakes";
+    // Awake, he rejoins the song that plays on, and stays touchable.
+    player.waitForHotspot("MlokTenor", 5);
+}
+
 TEST_F(Newts, TheSeedFallsAndTheYoungWillowGrowsBehindTheMist) {
     player.set("Mloci.sceneMloci=true");
     player.set("Mloci.cepickaPryc=true");
