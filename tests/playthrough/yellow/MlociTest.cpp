@@ -151,6 +151,24 @@ TEST_F(Newts, ANewtWokenAgainIntoTheSongThatGoesOnCanBeTouched) {
     player.waitForHotspot("MlokTenor", 5);
 }
 
+TEST_F(Newts, TheYoungWillowsCapKeepsItsPlaceUntilItChangesHinge) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    VrbakMladyKyvani body;
+    const Container& head = body.head();
+    DisplayObject& cap = *head.childAt(head.numChildren() - 1);
+    const double placed = cap.x() + 3;
+    cap.setX(placed);
+    body.setCurrentFrame(364);
+    EXPECT_EQ(cap.x(), placed) << "on its first hinge still";
+    body.setCurrentFrame(359);
+    EXPECT_EQ(cap.x(), 7.65);
+    EXPECT_EQ(cap.pivot().x, 17.8);
+    body.setCurrentFrame(361);
+    EXPECT_EQ(cap.x(), -8.3);
+    EXPECT_EQ(cap.pivot().x, 1.85);
+}
+
 TEST_F(Newts, TheSeedFallsAndTheYoungWillowGrowsBehindTheMist) {
     player.set("Mloci.sceneMloci=true");
     player.set("Mloci.cepickaPryc=true");
