@@ -217,6 +217,17 @@ TEST_F(Newts, ACarThatAPushBringsToTheTopShortOfTheRidesEndIsLetGoAsTheFingerLif
     player.hand().press(middle);
     strokeLever(player, middle);
     player.wait(2);
+    // Up there the car goes no further, but two more strokes still turn the wheel.
+    const DisplayObject& wheel = player.object("JizdaKolecko");
+    const double before = wheel.rotation();
+    const Point low = middle + Point{-160, 0};
+    const Point high = middle + Point{160, 0};
+    player.hand().glide(middle, low, 12);
+    player.hand().glide(low, high, 24);
+    player.wait(0.5);
+    EXPECT_GT(std::abs(wheel.rotation() - before), 0.1) << "the wheel turns with a push at the top";
+    player.hand().glide(high, middle, 12);
+    player.wait(2);
     player.hand().release(middle);
     player.waitForArrival(kStationCar);
     player.waitForControl();
