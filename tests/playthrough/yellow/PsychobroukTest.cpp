@@ -1,5 +1,6 @@
 #include "PsychobroukSteps.h"
 #include "game/core/Global.h"
+#include "game/core/Scene.h"
 #include "game/core/sound/Music.h"
 #include "state/Items.h"
 #include "support/GameTest.h"
@@ -143,10 +144,11 @@ TEST_F(Trunk, TheMushroomsSpiritIsHeardThenCalledAgain) {
     EXPECT_TRUE(states().Psychobrouk.slyselDucha);
     waitForSpirit();
     // The first listening ends in playing along, which calls the spirit; after it, the flute calls it at
-    // once.
+    // once, and the player's zoom is off from then on.
     player.walkTo(19);
     player.waitForHotspot("DuchHouby");
     player.drop(Items::fletna, "DuchHouby");
+    EXPECT_FALSE(player.scene().camera().zoomEnabled());
     player.waitUntil(
         "he plays", [&] { return player.gnome().isPlayingOnFlute(); }, 3);
     waitForSpirit();
