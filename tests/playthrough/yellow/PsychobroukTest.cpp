@@ -136,6 +136,22 @@ TEST_F(Trunk, AChimneyLetGoTooSoonBringsNoCook) {
     EXPECT_TRUE(player.gnome().enabled());
 }
 
+/// A finger lifted from the chimney lets it go even where its hotspot has been switched off meanwhile, as
+/// listening to the mushroom's spirit does.
+TEST_F(Trunk, AChimneyIsLetGoWhenTheFingerLiftsFromItsSwitchedOffHotspot) {
+    saveGnomeAt(17);
+    player.goTo("Psychobrouk");
+    player.waitForHotspot("Kominek");
+    const Point chimney = player.reach(player.object("Kominek"));
+    player.hand().press(chimney);
+    player.wait(1);
+    player.hotspot("Kominek").setEnabled(false);
+    player.hand().release(chimney);
+    player.wait(3);
+    EXPECT_EQ(findObject("KucharVybiha"), nullptr);
+    EXPECT_TRUE(player.scene().camera().zoomEnabled());
+}
+
 TEST_F(Trunk, TheMushroomsSpiritIsHeardThenCalledAgain) {
     saveGnomeAt(16);
     player.goTo("Psychobrouk");
