@@ -41,6 +41,17 @@ protected:
         player.waitForControl();
     }
 
+    /// From the chimney platform; where the finger is.
+    Point holdChimneyForASecond() {
+        saveGnomeAt(17);
+        player.goTo("Psychobrouk");
+        player.waitForHotspot("Kominek");
+        const Point chimney = player.reach(player.object("Kominek"));
+        player.hand().press(chimney);
+        player.wait(1);
+        return chimney;
+    }
+
     /// While the flute or the spirit is at work, the gnome takes no orders.
     void waitForSpirit() {
         player.waitUntil(
@@ -124,12 +135,7 @@ TEST_F(Trunk, TheCookSlamsHisDoorWhileHeIsIn) {
 }
 
 TEST_F(Trunk, AChimneyLetGoTooSoonBringsNoCook) {
-    saveGnomeAt(17);
-    player.goTo("Psychobrouk");
-    player.waitForHotspot("Kominek");
-    const Point chimney = player.reach(player.object("Kominek"));
-    player.hand().press(chimney);
-    player.wait(1);
+    const Point chimney = holdChimneyForASecond();
     player.hand().release(chimney);
     player.wait(6);
     EXPECT_EQ(findObject("KucharVybiha"), nullptr);
@@ -139,12 +145,7 @@ TEST_F(Trunk, AChimneyLetGoTooSoonBringsNoCook) {
 /// A finger lifted from the chimney lets it go even where its hotspot has been switched off meanwhile, as
 /// listening to the mushroom's spirit does.
 TEST_F(Trunk, AChimneyIsLetGoWhenTheFingerLiftsFromItsSwitchedOffHotspot) {
-    saveGnomeAt(17);
-    player.goTo("Psychobrouk");
-    player.waitForHotspot("Kominek");
-    const Point chimney = player.reach(player.object("Kominek"));
-    player.hand().press(chimney);
-    player.wait(1);
+    const Point chimney = holdChimneyForASecond();
     player.hotspot("Kominek").setEnabled(false);
     player.hand().release(chimney);
     player.wait(3);
