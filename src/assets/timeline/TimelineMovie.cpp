@@ -202,11 +202,8 @@ void TimelineMovie::applyInBuild(const TimelineRecord& record) {
     case RecordCode::cmdStop: return stop();
     case RecordCode::cmdRelease: return dispose();
     case RecordCode::cmdLabelCallback:
-        if (!onFrameLabel) {
-            onFrameLabel.set(mLastingWork, [](DisplayObject& movie, std::string_view label) {
-                assets().hooks.onGlobalAnimLabel(movie, label);
-            });
-        }
+        if (!onFrameLabel)
+            onFrameLabel.forwardTo(assets().hooks.onGlobalAnimLabel);
         return;
     default: playSoundRecord(record); return apply(record);
     }
