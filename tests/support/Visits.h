@@ -379,6 +379,7 @@ inline const std::vector<Visit>& visits() {
         {"MlociStation", "Mloci", "Psychobrouk"},
         {"MlociPond", "Mloci", "", {"Mloci.sceneMloci=true"}},
         {"MlociRideUp", "Mloci", "", {"Mloci.sceneMloci=false", "Mloci.jizdaFrame=300"}, {}, {"Pidalka"}},
+        {"MlociStationResumed", "Mloci", "Saved", {"Mloci.sceneMloci=false"}, {}, {}, 17},
         {"MlociTuned",
          "Mloci",
          "",
