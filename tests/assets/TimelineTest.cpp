@@ -351,5 +351,23 @@ TEST_F(TimelineTest, LoopingAllocatesNothing) {
     EXPECT_GE(labels, 14);
 }
 
+TEST_F(TimelineTest, AChildPlacedEveryRoundSendsItsLabelsToTheGameWithoutAllocating) {
+    constexpr int kCaller = 602;
+    mFile.timeline(kCaller, "Caller", Records().raw({7}).show().label(kTwo).show().show(3));
+    movieOf(Records().place(kTimeline, kCaller, 0).show(6).remove(0).show());
+    int labels = 0;
+    assets().hooks.onGlobalAnimLabel.set(mScope, [&](DisplayObject& sender, std::string_view label) {
+        EXPECT_EQ(sender.name(), "Caller");
+        EXPECT_EQ(label, "Two");
+        ++labels;
+    });
+    step(30);
+    const int before = labels;
+    const AllocationCounter allocations;
+    step(72);
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_GE(labels - before, 3);
+}
+
 } // namespace
 } // namespace q3

@@ -22,6 +22,11 @@ ObjectKind kindOf(const DisplayObject& object) {
     return dynamic_cast<const TimelineShape2*>(&object) ? ObjectKind::Shape : ObjectKind::Timeline;
 }
 
+/// The label callback that a timeline asks for: the game's own hook.
+void toGameLabelHook(DisplayObject& movie, std::string_view label) {
+    assets().hooks.onGlobalAnimLabel(movie, label);
+}
+
 } // namespace
 
 TimelineMovie::TimelineMovie(Ref<TimelineMemoryBlock> block, int id, std::string_view name)
@@ -202,11 +207,8 @@ void TimelineMovie::applyInBuild(const TimelineRecord& record) {
     case RecordCode::cmdStop: return stop();
     case RecordCode::cmdRelease: return dispose();
     case RecordCode::cmdLabelCallback:
-        if (!onFrameLabel) {
-            onFrameLabel.set(mLastingWork, [](DisplayObject& movie, std::string_view label) {
-                assets().hooks.onGlobalAnimLabel(movie, label);
-            });
-        }
+        if (!onFrameLabel)
+            onFrameLabel.set(&toGameLabelHook);
         return;
     default: playSoundRecord(record); return apply(record);
     }
