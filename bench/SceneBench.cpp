@@ -12,12 +12,23 @@ namespace {
 constexpr double kSecondsToSettle = 40;
 constexpr int kMeasuredFrames = 3600;
 
+/// Shares of frames, in per cent.
+struct AllocatingFrames {
+    double any = 0;
+    double outsideLabels = 0;
+};
+
 /// The mean hides that allocations come in bursts: a label's handler, a sound's start, the idle autosave.
-double percentOfFramesThatAllocate(Player& player) {
-    int allocating = 0;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame)
-        allocating += measureFrames(player.game(), 1).allocations > 0;
-    return 100.0 * allocating / kMeasuredFrames;
+AllocatingFrames framesThatAllocate(Player& player) {
+    AllocatingFrames frames;
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+        const FrameCost cost = measureFrames(player.game(), 1);
+        frames.any += cost.allocations > 0;
+        frames.outsideLabels += cost.allocationsOutsideLabels > 0;
+    }
+    frames.any *= 100.0 / kMeasuredFrames;
+    frames.outsideLabels *= 100.0 / kMeasuredFrames;
+    return frames;
 }
 
 /// A minute of an idle scene. `framePercent` is logic plus draw list as a share of a frame at 60 Hz.
@@ -35,7 +46,9 @@ void idleScene(benchmark::State& state, const Visit& visit) {
     state.counters["framePercent"] = (cost.logicMs + cost.drawListMs) / (kFrameSeconds * 10);
     state.counters["drawCalls"] = cost.drawCalls;
     state.counters["allocations"] = cost.allocations;
-    state.counters["allocatingPercent"] = percentOfFramesThatAllocate(player);
+    const AllocatingFrames allocating = framesThatAllocate(player);
+    state.counters["allocatingPercent"] = allocating.any;
+    state.counters["outsideLabelsPercent"] = allocating.outsideLabels;
     state.counters["loadMs"] = loading.count();
 }
 

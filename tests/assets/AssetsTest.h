@@ -43,7 +43,7 @@ protected:
         return object;
     }
 
-    void recordLabels(LabelCallback& callback) {
+    void recordLabels(Callback<DisplayObject&, std::string_view>& callback) {
         callback.set(mScope, [this](DisplayObject&, std::string_view label) { mEvents.emplace_back(label); });
     }
 

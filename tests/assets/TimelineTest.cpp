@@ -369,5 +369,17 @@ TEST_F(TimelineTest, AChildPlacedEveryRoundSendsItsLabelsToTheGameWithoutAllocat
     EXPECT_GE(labels - before, 3);
 }
 
+TEST_F(TimelineTest, WhatALabelsHandlerAllocatesIsToldApartFromTheFrames) {
+    const auto movie = movieOf(Records().label(kOne).show().show(9));
+    recordLabels(movie->onFrameLabel);
+    const AllocationCounter allocations;
+    step(5);
+    const std::int64_t all = allocations.count();
+    const std::int64_t outsideLabels = allocations.countOutsideLabels();
+    EXPECT_THAT(mEvents, ElementsAre("One"));
+    EXPECT_GT(all, 0);
+    EXPECT_EQ(outsideLabels, 0);
+}
+
 } // namespace
 } // namespace q3

@@ -27,7 +27,8 @@ FrameCost measureFrames(HeadlessGame& game, int frames) {
     return {.logicMs = logic.count() / frames,
             .drawListMs = drawList.count() / frames,
             .drawCalls = static_cast<double>(stats.drawCalls - earlierCalls) / frames,
-            .allocations = static_cast<double>(allocations.count()) / frames};
+            .allocations = static_cast<double>(allocations.count()) / frames,
+            .allocationsOutsideLabels = static_cast<double>(allocations.countOutsideLabels()) / frames};
 }
 
 } // namespace q3

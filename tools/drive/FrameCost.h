@@ -10,6 +10,8 @@ struct FrameCost {
     double drawListMs = 0;
     double drawCalls = 0;
     double allocations = 0;
+    /// Those that no frame label's handler made.
+    double allocationsOutsideLabels = 0;
 };
 
 /// Runs and draws that many frames.

@@ -61,7 +61,8 @@ std::string jsonReport(const std::vector<std::string>& errors, const std::vector
          {{"logicMs", cost.logicMs},
           {"drawListMs", cost.drawListMs},
           {"drawCalls", cost.drawCalls},
-          {"allocations", cost.allocations}}},
+          {"allocations", cost.allocations},
+          {"allocationsOutsideLabels", cost.allocationsOutsideLabels}}},
     });
 }
 

@@ -1,5 +1,7 @@
 #include "probe/AllocationCounter.h"
 
+#include "assets/LabelHandlers.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <malloc.h>
@@ -8,11 +10,22 @@
 namespace {
 
 thread_local std::int64_t tAllocations = 0;
+thread_local std::int64_t tOutsideLabels = 0;
+
+void countOne() {
+    ++tAllocations;
+    if (q3::tLabelHandlersRunning == 0)
+        ++tOutsideLabels;
+}
 
 } // namespace
 
 std::int64_t q3::AllocationCounter::total() {
     return tAllocations;
+}
+
+std::int64_t q3::AllocationCounter::totalOutsideLabels() {
+    return tOutsideLabels;
 }
 
 #ifdef __SANITIZE_ADDRESS__
@@ -22,7 +35,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile
                                                          void (*)(const volatile void*));
 
 [[maybe_unused]] static const int sInstalled = __sanitizer_install_malloc_and_free_hooks(
-    [](const volatile void*, std::size_t) { ++tAllocations; }, [](const volatile void*) {});
+    [](const volatile void*, std::size_t) { countOne(); }, [](const volatile void*) {});
 
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
@@ -39,7 +52,7 @@ std::size_t q3::heapBytesInUse() {
 
 // The standard library's array and no-throw forms call these.
 void* operator new(std::size_t size) {
-    ++tAllocations;
+    countOne();
     if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
         return memory;
     throw std::bad_alloc();

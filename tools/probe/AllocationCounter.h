@@ -20,10 +20,17 @@ public:
         return total() - mStart;
     }
 
+    /// Those not made by a frame label's handler.
+    [[nodiscard]] std::int64_t countOutsideLabels() const {
+        return totalOutsideLabels() - mStartOutsideLabels;
+    }
+
 private:
     static std::int64_t total();
+    static std::int64_t totalOutsideLabels();
 
     std::int64_t mStart = total();
+    std::int64_t mStartOutsideLabels = totalOutsideLabels();
 };
 
 /// What the whole program has allocated and not yet freed.

@@ -22,11 +22,6 @@ ObjectKind kindOf(const DisplayObject& object) {
     return dynamic_cast<const TimelineShape2*>(&object) ? ObjectKind::Shape : ObjectKind::Timeline;
 }
 
-/// The label callback that a timeline asks for: the game's own hook.
-void toGameLabelHook(DisplayObject& movie, std::string_view label) {
-    assets().hooks.onGlobalAnimLabel(movie, label);
-}
-
 } // namespace
 
 TimelineMovie::TimelineMovie(Ref<TimelineMemoryBlock> block, int id, std::string_view name)
@@ -208,7 +203,7 @@ void TimelineMovie::applyInBuild(const TimelineRecord& record) {
     case RecordCode::cmdRelease: return dispose();
     case RecordCode::cmdLabelCallback:
         if (!onFrameLabel)
-            onFrameLabel.set(&toGameLabelHook);
+            onFrameLabel.forwardTo(assets().hooks.onGlobalAnimLabel);
         return;
     default: playSoundRecord(record); return apply(record);
     }

@@ -103,30 +103,20 @@ public:
         mListener = make<Listener<Args...>>(owner, std::move(handler));
     }
 
-    /// A function that needs no scope, such as a global hook. Setting it allocates nothing.
-    void set(void (*function)(Args...)) {
-        clear();
-        mFunction = function;
-    }
-
     void clear() {
-        mFunction = nullptr;
         if (const auto listener = std::move(mListener))
             listener->cancel();
     }
 
-    explicit operator bool() const { return mFunction || (mListener && mListener->active()); }
+    explicit operator bool() const { return mListener && mListener->active(); }
 
     /// Does nothing when unset.
     void operator()(Args... args) const {
-        if (mFunction)
-            guarded(mFunction, args...);
-        else if (mListener)
+        if (mListener)
             mListener->call(args...);
     }
 
 private:
-    void (*mFunction)(Args...) = nullptr;
     Ref<Listener<Args...>> mListener;
 };
 

@@ -118,6 +118,57 @@ TEST_F(Newts, AClipThatSendsTheGnomeOutOfTheCarTakesTheLeverAwayAndLetsHimBoardA
     EXPECT_FALSE(states().Mloci.sceneMloci);
 }
 
+TEST_F(Newts, TheFluteLetGoOnTheOldWillowFromAfarSendsTheGnomeToListen) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    player.walkTo(10);
+    player.drop(Items::fletna, "VrbakHlava");
+    player.waitUntil(
+        "he listens by the willow", [] { return states().Mloci.slyselDucha; }, 20);
+    EXPECT_EQ(player.gnome().WPCurrentId(), kOldWillowSpot);
+}
+
+TEST_F(Newts, ANewtWokenAgainIntoTheSongThatGoesOnCanBeTouched) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    wakeNewts(player);
+    // Getting out of the car before the first push makes the singing newts touchable.
+    player.walkTo(kBesideCar);
+    player.tapWhenReady("Lanovka");
+    player.waitUntil("he sits in the car", [&] { return !player.gnome().visible(); });
+    player.waitForHotspot("Lanovka");
+    player.tap("Lanovka");
+    player.waitForArrival(kBesideCar);
+    player.waitForControl();
+
+    player.tapWhenReady("MlokTenor");
+    player.waitUntil(
+        "the tenor sleeps", [] { return findObject("TenorSpi") != nullptr; }, 10);
+    player.tapWhenReady("MlokTenor");
+    player.wait(0.5);
+    ASSERT_FALSE(player.isEnabled("MlokTenor")) << "he wakes";
+    // Awake, he rejoins the song that plays on, and stays touchable.
+    player.waitForHotspot("MlokTenor", 5);
+}
+
+TEST_F(Newts, TheYoungWillowsCapKeepsItsPlaceUntilItChangesHinge) {
+    player.set("Mloci.sceneMloci=true");
+    player.goTo("Mloci");
+    VrbakMladyKyvani body;
+    const Container& head = body.head();
+    DisplayObject& cap = *head.childAt(head.numChildren() - 1);
+    const double placed = cap.x() + 3;
+    cap.setX(placed);
+    body.setCurrentFrame(364);
+    EXPECT_EQ(cap.x(), placed) << "on its first hinge still";
+    body.setCurrentFrame(359);
+    EXPECT_EQ(cap.x(), 7.65);
+    EXPECT_EQ(cap.pivot().x, 17.8);
+    body.setCurrentFrame(361);
+    EXPECT_EQ(cap.x(), -8.3);
+    EXPECT_EQ(cap.pivot().x, 1.85);
+}
+
 TEST_F(Newts, TheSeedFallsAndTheYoungWillowGrowsBehindTheMist) {
     player.set("Mloci.sceneMloci=true");
     player.set("Mloci.cepickaPryc=true");
@@ -165,6 +216,17 @@ TEST_F(Newts, ACarThatAPushBringsToTheTopShortOfTheRidesEndIsLetGoAsTheFingerLif
     const Point middle = player.reach(player.object("DetailPaka"));
     player.hand().press(middle);
     strokeLever(player, middle);
+    player.wait(2);
+    // Up there the car goes no further, but two more strokes still turn the wheel.
+    const DisplayObject& wheel = player.object("JizdaKolecko");
+    const double before = wheel.rotation();
+    const Point low = middle + Point{-160, 0};
+    const Point high = middle + Point{160, 0};
+    player.hand().glide(middle, low, 12);
+    player.hand().glide(low, high, 24);
+    player.wait(0.5);
+    EXPECT_GT(std::abs(wheel.rotation() - before), 0.1) << "the wheel turns with a push at the top";
+    player.hand().glide(high, middle, 12);
     player.wait(2);
     player.hand().release(middle);
     player.waitForArrival(kStationCar);

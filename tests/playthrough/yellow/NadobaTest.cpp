@@ -114,6 +114,18 @@ TEST_F(LandingSite, AHeldShardStaysInTheHandWhenTheOthersCollapse) {
     EXPECT_EQ(shownOnGround(5), 2);
 }
 
+TEST_F(LandingSite, ALightLoadWaitsForTheHeldShardAndThenFalls) {
+    player.goTo("Nadoba", "Psychobrouk");
+    carryShard(player, 2, kStandingSpots[1]);
+    const Point grip = player.reach("Strep5");
+    player.hand().press(grip);
+    player.wait(7);
+    EXPECT_FALSE(player.isEnabled("Strep2")) << "a lone loose shard 2 stands while another is held";
+    player.hand().release(grip);
+    player.waitForHotspot("Strep2", 2);
+    EXPECT_EQ(shownOnGround(2), 2);
+}
+
 TEST_F(LandingSite, TheSteamHissesLouderNearTheSpoutUnlessThePumpCaveDivertsIt) {
     constexpr std::string_view kHiss = "Nadoba/ParaUnik01";
     player.goTo("Nadoba", "Psychobrouk");

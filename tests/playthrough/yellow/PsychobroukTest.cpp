@@ -1,5 +1,6 @@
 #include "PsychobroukSteps.h"
 #include "game/core/Global.h"
+#include "game/core/Scene.h"
 #include "game/core/sound/Music.h"
 #include "state/Items.h"
 #include "support/GameTest.h"
@@ -38,6 +39,17 @@ protected:
         saveGnomeAt(waypoint);
         player.goTo("Psychobrouk");
         player.waitForControl();
+    }
+
+    /// From the chimney platform; where the finger is.
+    Point holdChimneyForASecond() {
+        saveGnomeAt(17);
+        player.goTo("Psychobrouk");
+        player.waitForHotspot("Kominek");
+        const Point chimney = player.reach(player.object("Kominek"));
+        player.hand().press(chimney);
+        player.wait(1);
+        return chimney;
     }
 
     /// While the flute or the spirit is at work, the gnome takes no orders.
@@ -123,16 +135,22 @@ TEST_F(Trunk, TheCookSlamsHisDoorWhileHeIsIn) {
 }
 
 TEST_F(Trunk, AChimneyLetGoTooSoonBringsNoCook) {
-    saveGnomeAt(17);
-    player.goTo("Psychobrouk");
-    player.waitForHotspot("Kominek");
-    const Point chimney = player.reach(player.object("Kominek"));
-    player.hand().press(chimney);
-    player.wait(1);
+    const Point chimney = holdChimneyForASecond();
     player.hand().release(chimney);
     player.wait(6);
     EXPECT_EQ(findObject("KucharVybiha"), nullptr);
     EXPECT_TRUE(player.gnome().enabled());
+}
+
+/// A finger lifted from the chimney lets it go even where its hotspot has been switched off meanwhile, as
+/// listening to the mushroom's spirit does.
+TEST_F(Trunk, AChimneyIsLetGoWhenTheFingerLiftsFromItsSwitchedOffHotspot) {
+    const Point chimney = holdChimneyForASecond();
+    player.hotspot("Kominek").setEnabled(false);
+    player.hand().release(chimney);
+    player.wait(3);
+    EXPECT_EQ(findObject("KucharVybiha"), nullptr);
+    EXPECT_TRUE(player.scene().camera().zoomEnabled());
 }
 
 TEST_F(Trunk, TheMushroomsSpiritIsHeardThenCalledAgain) {
@@ -143,10 +161,11 @@ TEST_F(Trunk, TheMushroomsSpiritIsHeardThenCalledAgain) {
     EXPECT_TRUE(states().Psychobrouk.slyselDucha);
     waitForSpirit();
     // The first listening ends in playing along, which calls the spirit; after it, the flute calls it at
-    // once.
+    // once, and the player's zoom is off from then on.
     player.walkTo(19);
     player.waitForHotspot("DuchHouby");
     player.drop(Items::fletna, "DuchHouby");
+    EXPECT_FALSE(player.scene().camera().zoomEnabled());
     player.waitUntil(
         "he plays", [&] { return player.gnome().isPlayingOnFlute(); }, 3);
     waitForSpirit();

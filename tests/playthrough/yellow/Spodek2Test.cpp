@@ -102,6 +102,20 @@ TEST_F(PumpCave, ASaveAtTheWayOutWithoutTheElbowStartsOnThePlatform) {
     EXPECT_TRUE(shows("Op2NasranejVztek"));
 }
 
+/// On a wide screen the cave is taller than the view, which starts on him as he comes in from the lianas.
+class PumpCaveOnAWideScreen : public GameTest {
+protected:
+    PumpCaveOnAWideScreen() : GameTest({.size = {2520, 1080}}) {}
+};
+
+TEST_F(PumpCaveOnAWideScreen, TheViewStartsOnTheGnomeComingInFromTheLianaCave) {
+    player.goTo("Spodek2", "Spodek1");
+    Camera& camera = player.scene().camera();
+    const double startedAt = camera.spring.focusY;
+    player.scene().focusOnSkritek(Motion::AtOnce);
+    EXPECT_NEAR(startedAt, camera.spring.focusY, 2);
+}
+
 TEST_F(PumpCave, TheSteamAndItsTimersEndWithTheScene) {
     player.set("Spodek2.chobot=true");
     resumeAt("Spodek2", kPlatform);

@@ -149,6 +149,9 @@ void Newts::onAwake(Newt& newt) {
 
 void Newts::startSong(const Newt& completing) {
     SoundMloci& mixer = feature<Song>().makeMixer(*this);
+    // A newt woken again into the song that goes on just joins it.
+    if (mixer.playing())
+        return;
     // Only the soprano's waking gives the song the newts' place on the left.
     mixer.play(completing.name == "MlokSopran" ? kNewtsPan : SoundTransform{});
     disableAll();

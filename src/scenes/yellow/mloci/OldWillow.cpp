@@ -12,6 +12,7 @@
 #include "scenes/yellow/mloci/YoungWillow.h"
 #include "state/States.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -330,12 +331,16 @@ void OldWillow::offerFlute() {
     mSpot.glowIfHeard();
 }
 
+/// On its head from anywhere, or on the gnome by it, the flute sends him to the willow's spot; on the gnome
+/// elsewhere he shakes his head.
 bool OldWillow::takeFlute(const Drop& drop) {
     if (!fluteAllowed())
         return false;
-    if (feature<DetailView>().shown() && drop.onVisibleGnome())
-        feature<DetailView>().show(false);
-    return mSpot.take(drop);
+    const bool onHead = std::ranges::any_of(kHeads, [&drop](std::string_view name) { return drop.on(name); });
+    if (!onHead && !(drop.onVisibleGnome() && mSpot.marked()))
+        return mSpot.take(drop);
+    feature<DetailView>().show(false);
+    return mSpot.use();
 }
 
 void OldWillow::onFluteAction(double mixFade) {

@@ -277,13 +277,14 @@ void Ride::startPush(double seconds, bool moves) {
 }
 
 void Ride::onPush(double value) {
-    if (mAtTop || !mRideClip)
-        return;
-    const Ref<TimelineMovie> clip = mRideClip;
-    const int frame =
-        std::min(static_cast<int>(std::lround(mPushStart + kFramesPerPush * value)), clip->totalFrames());
-    // This may pass the pond's swap, which builds the station from here.
-    clip->forwardToFrame(frame);
+    // At the top the car goes no further, but the wheel still turns.
+    if (!mAtTop && mRideClip) {
+        const Ref<TimelineMovie> clip = mRideClip;
+        const int frame =
+            std::min(static_cast<int>(std::lround(mPushStart + kFramesPerPush * value)), clip->totalFrames());
+        // This may pass the pond's swap, which builds the station from here.
+        clip->forwardToFrame(frame);
+    }
     if (mWheel)
         mWheel->setRotation(2 * std::numbers::pi * value);
 }

@@ -133,8 +133,10 @@ void VrbakMladyKyvani::onShown(int previous) {
     if (!mCap)
         return;
     const CapHinge::Pose pose = mHinge.follow(realFrame(), previous);
-    mCap->setPivot({pose.pivotX, mCap->pivot().y});
-    mCap->setX(pose.x);
+    if (pose.changed) {
+        mCap->setPivot({pose.pivotX, mCap->pivot().y});
+        mCap->setX(pose.x);
+    }
     mCap->setRotation(pose.rotation);
 }
 
@@ -144,6 +146,7 @@ double shadowAlpha(double frame) {
 }
 
 CapHinge::Pose CapHinge::follow(int frame, int previous) {
+    const bool wasSecond = mSecond;
     if (mSecond && frame > kHingeFrame && frame > previous)
         mSecond = false;
     else if (!mSecond && frame < kHingeFrame && frame < previous)
@@ -153,8 +156,9 @@ CapHinge::Pose CapHinge::follow(int frame, int previous) {
         turn = -kCapMostTurn * (1 - (kLastYoungFrame - frame) / double(kCapTurns));
     else if (frame < kCapTurns)
         turn = kCapMostTurn * (1 - frame / double(kCapTurns));
-    return mSecond ? Pose{kSecondHingePivot, kSecondHingeX, degrees(turn)}
-                   : Pose{kCapPivot.x, kFirstHingeX, degrees(turn)};
+    const bool changed = mSecond != wasSecond;
+    return mSecond ? Pose{changed, kSecondHingePivot, kSecondHingeX, degrees(turn)}
+                   : Pose{changed, kCapPivot.x, kFirstHingeX, degrees(turn)};
 }
 
 } // namespace q3::mloci

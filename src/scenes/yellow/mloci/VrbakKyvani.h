@@ -18,6 +18,8 @@ namespace q3::mloci {
 class CapHinge {
 public:
     struct Pose {
+        /// The cap has changed hinge here: it takes the hinge's pivot x and x, which keep its place.
+        bool changed;
         double pivotX;
         double x;
         double rotation;

@@ -123,16 +123,17 @@ void Beetle::takeHolder(Container& holder, int antenna, bool trance) {
     holder.setName(std::to_string(antenna));
     holder.setTouchable(true);
     const AntennaRow& row = kAntennaRows[index];
+    const bool leans = row.leansWhenPlain || trance;
     if (!mHotspots[index]) {
         const std::string name = fmt::format("Tykadlo{}", antenna);
         const bool enabled = hotspot("P29").enabled();
-        const double rotation = row.leansWhenPlain || trance ? row.rotation : 0;
         mHotspots[index] = scene().addHotspot(
-            holder, {name, row.area, Cursor::Button, enabled ? Enabled : Disabled, rotation});
+            holder, {name, row.area, Cursor::Button, enabled ? Enabled : Disabled, leans ? row.rotation : 0});
         return;
     }
     holder.addChild(mHotspots[index]);
-    mHotspots[index]->setRotation(row.rotation);
+    if (leans)
+        mHotspots[index]->setRotation(row.rotation);
 }
 
 void Beetle::restoreHotspot(int antenna) const {

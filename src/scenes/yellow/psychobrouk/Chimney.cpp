@@ -77,10 +77,11 @@ Shot chimneyView() {
 
 } // namespace
 
-Chimney::Chimney(ScriptedScene& scene, Scenery& scenery) : Feature(scene), mScenery(scenery) {
+Chimney::Chimney(ScriptedScene& scene, Scenery& scenery)
+    : Feature(scene), mScenery(scenery),
+      // The finger lets go also where the chimney's hotspot has been switched off meanwhile.
+      mHold(scene, "Kominek", {.grab = [this] { hold(); }, .letGo = [this] { onKominekReleased(); }}) {
     sends({"KourOkno", "KucharVen"});
-    onPress("Kominek", [this] { hold(); });
-    onRelease("Kominek", [this] { onKominekReleased(); });
     onLabel("KominekZavreny", [this] {
         if (mHeld)
             closed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/kit/Feature.h"
+#include "scenes/kit/Hold.h"
 
 #include <array>
 
@@ -47,6 +48,7 @@ private:
     void addSmoke(Container& layer, Plume plume);
 
     Scenery& mScenery;
+    Hold mHold;
     Ref<TimelineMovie> mClip;
     std::array<Ref<Smoke3>, 4> mSmoke;
     TaskHandle mTimeout;

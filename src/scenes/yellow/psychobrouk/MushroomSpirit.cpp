@@ -91,6 +91,7 @@ void MushroomSpirit::listen() {
 
 void MushroomSpirit::play() {
     glowUnlessDone();
+    camera().setZoomEnabled(false); // until the spirit has gone
     sensors().disableSensor("Kominek");
 }
 

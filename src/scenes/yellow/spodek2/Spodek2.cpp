@@ -185,7 +185,7 @@ void Spodek2::placeGnome() {
              .setUp = [] { gnome().setForceRun(true); },
              .at = kEdge,
              .walkTo = kWayOut,
-             .view = StartView::RightEnd}},
+             .view = StartView::Gnome}},
            [this] {
                int from = states().skretFromId < 0 ? kWayOut : states().skretFromId;
                int to = states().skretToId;

@@ -19,15 +19,17 @@ TEST(WillowShadow, DarkensAsTheOldWillowBendsLeftAndStaysWithinItsRange) {
 TEST(CapHinge, ChangesHingeWithGiveAroundTheMiddle) {
     CapHinge cap;
     EXPECT_FALSE(cap.onSecondHinge());
-    cap.follow(364, 365);
+    EXPECT_FALSE(cap.follow(364, 365).changed);
     EXPECT_FALSE(cap.onSecondHinge()) << "still above the hinge frame";
     const CapHinge::Pose second = cap.follow(359, 364);
+    EXPECT_TRUE(second.changed);
     EXPECT_TRUE(cap.onSecondHinge());
     EXPECT_DOUBLE_EQ(second.pivotX, 17.8);
     EXPECT_DOUBLE_EQ(second.x, 7.65);
     cap.follow(360, 359);
     EXPECT_TRUE(cap.onSecondHinge()) << "back up to 360 is not past it";
     const CapHinge::Pose first = cap.follow(361, 360);
+    EXPECT_TRUE(first.changed);
     EXPECT_FALSE(cap.onSecondHinge());
     // Either hinge keeps the cap's unrotated place.
     EXPECT_DOUBLE_EQ(second.pivotX - first.pivotX, second.x - first.x);
