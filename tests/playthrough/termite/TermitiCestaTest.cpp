@@ -3,6 +3,7 @@
 #include "assets/timeline/TimelineMovie.h"
 #include "engine/Engine.h"
 #include "game/core/SensorQuad.h"
+#include "game/core/sound/Music.h"
 #include "scenes/termite/SoundTermiti.h"
 #include "scenes/termite/TermiteTypes.h"
 #include "support/GameTest.h"
@@ -153,12 +154,16 @@ TEST_F(Walker, TheWholeChoirPlaysItsFinaleOnceAndThenFallsSilentWithEveryVoiceOf
 }
 
 TEST_F(Walker, TwoVoicesOfTheChoirNeverBringTheFinaleAndTheLastOneOffStopsTheMix) {
+    const Music& music = global().music();
     mChoir->enableSound(1);
+    EXPECT_EQ(music.currentMusicVolume(), 0) << "the music gives way to the choir";
     mChoir->enableSound(3);
     player.wait(7);
     EXPECT_FALSE(mChoir->mixer().inFinale());
     mChoir->disableSound(1);
+    EXPECT_EQ(music.currentMusicVolume(), 0) << "a voice still sings";
     mChoir->disableSound(3);
+    EXPECT_EQ(music.currentMusicVolume(), 1);
     player.wait(0.5);
     EXPECT_FALSE(mChoir->mixer().playing());
 }
