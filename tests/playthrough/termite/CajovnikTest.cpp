@@ -1,4 +1,5 @@
 #include "CajovnikSteps.h"
+#include "assets/animation/TextureAnim.h"
 #include "game/core/Scene.h"
 #include "game/core/camera/Camera.h"
 #include "game/core/sound/Music.h"
@@ -134,6 +135,36 @@ TEST_F(TeaMakersTent, SittingDownDuringTheFinaleEndsItWithTheAchievement) {
     EXPECT_FALSE(player.isEnabled("Cikada1"));
     stepOffSeat(player);
     EXPECT_TRUE(player.isEnabled("Cikada1"));
+}
+
+TEST_F(TeaMakersTent, AtTheLowerSpotHeListensUpToTheCicadasOnceHeHasLookedUp) {
+    player.goTo("Cajovnik", "Jungle");
+    player.walkTo(8);
+    player.tapWhenReady("Cikada1");
+    player.waitUntil("the flute spot is offered", [&] { return player.scene().ripples().getKruh("Cikady"); });
+    player.drop(Items::fletna, "P8");
+    player.waitUntil("he listens", [&] { return player.gnome().isListeningOnFlute(); });
+    // The loop that a frame of his sheet belongs to.
+    const auto loopOf = [&] {
+        const Ref<TextureAnim> sheet = player.gnome().instance();
+        std::string_view loop;
+        for (const std::string_view label : sheet->labelNames())
+            if (sheet->frameOfLabel(label) <= sheet->currentFrame())
+                loop = label;
+        return std::string(loop);
+    };
+    bool lookedUp = false;
+    int levelAfterwards = 0;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        player.waitFrames(1);
+        const std::string loop = loopOf();
+        lookedUp = lookedUp || loop == "NaslouchaNahoru";
+        if (lookedUp && loop == "Nasloucha")
+            ++levelAfterwards;
+    }
+    EXPECT_TRUE(lookedUp);
+    EXPECT_EQ(levelAfterwards, 0);
+    EXPECT_TRUE(player.gnome().isListeningOnFlute());
 }
 
 TEST_F(TeaMakersTent, ThePipeIsHisOnlyWhileTheTeaMakerWipesTheTent) {

@@ -137,7 +137,7 @@ void Cicadas::listenAt(int waypoint) {
     }
     scene().ripples().removeKruh(kMarker);
     if (waypoint == kLowCicadaSpot)
-        him.listenFluete(Directions::DIRECTION_UP, kRight, Skritek::kEndless);
+        him.listenFluete(Directions::DIRECTION_UP_ONLY, kRight, Skritek::kEndless);
     else
         him.listenFluete(0, kLeft, Skritek::kEndless);
     music().volumeMusic(kMusicWhileListening, kDuckSeconds);
