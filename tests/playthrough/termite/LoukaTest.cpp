@@ -5,6 +5,7 @@
 #include "game/core/sound/AtmoLoops.h"
 #include "game/core/sound/Music.h"
 #include "game/gui/Inventory.h"
+#include "state/Directions.h"
 #include "support/GameTest.h"
 #include "support/ResumeAnywhere.h"
 
@@ -89,6 +90,12 @@ protected:
             player.set(field);
         player.goTo("Louka", "Cajovnik");
         player.waitForArrival(1);
+    }
+
+    /// He arrives at the burrow and the ghost's hole walking right; both lie to his left.
+    [[nodiscard]] bool facingLeftWhileListening() const {
+        return player.gnome().isListeningOnFlute() &&
+               player.gnome().poseDirection() == Directions::DIRECTION_LEFT;
     }
 
     [[nodiscard]] bool marked(std::string_view marker) const {
@@ -232,13 +239,14 @@ TEST_F(Meadow, TheFluteHearsTheHiveTheMonsterAndCallsTheGhost) {
     player.walkTo(7);
     EXPECT_TRUE(marked("Potvora"));
     player.drop(Items::fletna, "Potvora");
-    player.waitUntil("he listens", [&] { return player.gnome().isListeningOnFlute(); });
+    player.waitUntil("he listens facing the burrow", [&] { return facingLeftWhileListening(); });
     player.waitForControl();
     EXPECT_FALSE(states().Louka.slyselDucha);
 
     player.walkTo(10);
     EXPECT_TRUE(marked("Duch"));
     player.drop(Items::fletna, "Dira6");
+    player.waitUntil("he listens facing the hole", [&] { return facingLeftWhileListening(); });
     player.waitUntil(
         "the ghost comes", [] { return findObject("Duch") != nullptr; }, 30);
     EXPECT_TRUE(states().Louka.slyselDucha);

@@ -58,7 +58,8 @@ FluteRow burrowRow() {
     row.marker = "Potvora";
     row.at = {290, 767};
     row.hotspots = {"Potvora"};
-    row.stands = {{kMonsterSpot, kRight}};
+    // The burrow lies to his left.
+    row.stands = {{kMonsterSpot, kLeft}};
     row.listenAction = "Potvora";
     row.listening.direction = Directions::DIRECTION_DOWN;
     row.listening.ms = 6000;
@@ -70,7 +71,7 @@ FluteRow ghostRow() {
             .at = {1173, 667},
             .scale = kGhostScale,
             .hotspots = {"Dira6"},
-            .stands = {{kGhostSpot, kRight}},
+            .stands = {{kGhostSpot, kLeft}}, // facing the sixth hole
             .listenAction = "Duch",
             .playAction = "Duch",
             .listening = {.direction = Directions::DIRECTION_UP,
