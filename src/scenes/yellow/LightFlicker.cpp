@@ -33,7 +33,22 @@ void LightFlicker::start() {
     mStep.replace(tween(mOwner, kFirstStepSeconds)
                       .value(0, 1, [this](double progress) { show(progress); })
                       .ease(Ease::Out)
-                      .then([this] { nextStep(); }));
+                      .then([this] { flicker(); }));
+}
+
+// One tween for all the later steps, so that a step allocates nothing.
+void LightFlicker::flicker() {
+    aimAgain();
+    mProgress = 0;
+    mStep.replace(tween(mOwner, kStepSeconds)
+                      .value(0, 1,
+                             [this](double progress) {
+                                 if (progress < mProgress)
+                                     aimAgain();
+                                 mProgress = progress;
+                                 show(progress);
+                             })
+                      .repeat(Tween::kForever));
 }
 
 void LightFlicker::stop() {
@@ -45,15 +60,11 @@ void LightFlicker::show(double progress) {
         light.picture->setAlpha(std::lerp(light.start, light.target, progress));
 }
 
-void LightFlicker::nextStep() {
+void LightFlicker::aimAgain() {
     for (Light& light : mLights) {
         light.start = light.picture->alpha();
         light.target = kLowestTarget + (1 - kLowestTarget) * rng().next();
     }
-    mStep.replace(
-        tween(mOwner, kStepSeconds).value(0, 1, [this](double progress) { show(progress); }).then([this] {
-            nextStep();
-        }));
 }
 
 } // namespace q3::yellow

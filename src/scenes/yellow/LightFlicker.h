@@ -37,11 +37,15 @@ private:
     };
 
     void show(double progress);
-    void nextStep();
+    /// The later steps, each from where the lights are towards new targets.
+    void flicker();
+    void aimAgain();
 
     Scope& mOwner;
     std::vector<Light> mLights;
     TaskHandle mStep;
+    /// How far the present later step has come; a smaller one begins the next.
+    double mProgress = 0;
 };
 
 } // namespace q3::yellow

@@ -2,6 +2,7 @@
 
 #include "engine/display/Quad.h"
 #include "engine/time/Ease.h"
+#include "probe/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +89,15 @@ TEST_F(LightFlickerTest, StartsAgainFromTheStepThatItWasStoppedIn) {
     EXPECT_THAT(alphas(), Pointwise(DoubleNear(1e-9), expected));
     step(kFirstStepFrames - 1);
     EXPECT_THAT(alphas(), Each(Ge(0.5)));
+}
+
+TEST_F(LightFlickerTest, LaterStepsAllocateNothing) {
+    mFlicker.darken();
+    mFlicker.start();
+    step(kFirstStepFrames + 1);
+    const AllocationCounter allocations;
+    step(kStepFrames * 5);
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 TEST_F(LightFlickerTest, EndsWithItsOwner) {
