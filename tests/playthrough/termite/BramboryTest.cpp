@@ -22,6 +22,14 @@ protected:
         enterCave(player);
     }
 
+    /// The hotspot of the perch that the bee sits on; empty while it flies.
+    [[nodiscard]] std::string perch() const {
+        for (const std::string_view perch : {"Cm1", "Cm2", "Cm3", "Cm4"})
+            if (player.isEnabled(perch))
+                return std::string(perch);
+        return {};
+    }
+
     [[nodiscard]] bool anyWalkHotspot(int from, int to) const {
         for (int waypoint = from; waypoint <= to; ++waypoint)
             if (player.isEnabled(fmt::format("P{}", waypoint)))
@@ -81,21 +89,42 @@ TEST_F(TuberCave, ThePullsFromTheFirstHeightsAreTheShortest) {
 
 TEST_F(TuberCave, ThePerchedBeeFliesWhenTouchedAndLandsAgain) {
     arrive();
-    const auto perched = [&] {
-        for (const std::string_view perch : {"Cm1", "Cm2", "Cm3", "Cm4"})
-            if (player.isEnabled(perch))
-                return std::string(perch);
-        return std::string();
-    };
-    player.waitUntil("the bee sits on a perch", [&] { return !perched().empty(); });
-    const std::string perch = perched();
-    const Point at = player.reach(perch);
+    player.waitUntil("the bee sits on a perch", [&] { return !perch().empty(); });
+    const std::string sitsOn = perch();
+    const Point at = player.reach(sitsOn);
     player.hand().press(at);
     player.waitFrames(1);
-    EXPECT_FALSE(player.isEnabled(perch));
+    EXPECT_FALSE(player.isEnabled(sitsOn));
     player.hand().release(at);
-    EXPECT_TRUE(perched().empty());
-    player.waitUntil("it lands again", [&] { return !perched().empty(); });
+    EXPECT_TRUE(perch().empty());
+    player.waitUntil("it lands again", [&] { return !perch().empty(); });
+}
+
+TEST_F(TuberCave, HRaisedUnderThePerchedBeeSendsItStraightOut) {
+    // One pull from the top: E1 raises H from its middle height.
+    player.set("Brambory.H=2");
+    player.set("Brambory.E=1");
+    arrive();
+    player.waitUntil("the bee sits on a perch", [&] { return !perch().empty(); });
+    pullDown(player, "E1");
+    EXPECT_EQ(states().Brambory.H, 1);
+    EXPECT_EQ(states().Brambory.cmelak, 5);
+    EXPECT_TRUE(perch().empty());
+    EXPECT_FALSE(player.scene().camera().zoomEnabled());
+    player.waitUntil("the bee is out", [] { return states().Brambory.cmelak == 6 && !beeShows(); });
+    EXPECT_TRUE(player.scene().camera().zoomEnabled());
+}
+
+TEST_F(TuberCave, HRaisedAfterTheBeeIsFreeLeavesTheCameraToThePlayer) {
+    player.set("Brambory.H=2");
+    player.set("Brambory.E=1");
+    player.set("Brambory.cmelak=6");
+    arrive();
+    pullDown(player, "E1");
+    EXPECT_EQ(states().Brambory.H, 1);
+    EXPECT_FALSE(beeShows());
+    player.waitUntil("the tubers hang still", tubersStill);
+    EXPECT_TRUE(player.scene().camera().zoomEnabled());
 }
 
 TEST_F(TuberCave, TheGateShutsTheCorridorUntilItIsRaisedAgain) {

@@ -231,6 +231,32 @@ TEST_F(Mound, TheJawOpensAgainstItsSpringAndShutsWhenLetGo) {
     EXPECT_TRUE(player.scene().camera().steerable());
 }
 
+TEST_F(Mound, AHandOnTheJawOrTheLadderStopsTheCameraAndOnlyTheLastOneLiftedGivesTheZoomBack) {
+    player.goTo("Termiti", "PahylPopredi");
+    player.waitForControl();
+    Camera& camera = player.scene().camera();
+    const Point jaw = player.reach("Celist");
+    const Point ladder = player.reach("Zebrik");
+    // A scripted flight to the far right, stopped where it is by the grab.
+    camera.focusTo({-1, 1, 0});
+    player.waitFrames(2);
+    player.hand().press(jaw, 1);
+    player.waitFrames(2);
+    const double grabbedAt = camera.spring.focusX;
+    player.wait(2);
+    EXPECT_NEAR(camera.spring.focusX, grabbedAt, 0.05);
+    EXPECT_FALSE(camera.zoomEnabled());
+
+    player.hand().press(ladder, 2);
+    player.waitFrames(2);
+    player.hand().release(ladder, 2);
+    player.waitFrames(2);
+    EXPECT_FALSE(camera.zoomEnabled());
+    player.hand().release(jaw, 1);
+    player.waitFrames(2);
+    EXPECT_TRUE(camera.zoomEnabled());
+}
+
 TEST_F(Mound, TheWholeChoirBringsTheAngelWhoLeavesTheAchievementAndTheSong) {
     player.goTo("Termiti", "PahylPozadiDira");
     player.waitForControl();

@@ -1,6 +1,7 @@
 #include "scenes/termite/termiti/Jaw.h"
 
 #include "engine/time/Tween.h"
+#include "game/core/camera/Camera.h"
 #include "scenes/kit/Kit.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ void Jaw::startCelist() {
 }
 
 void Jaw::grab(const Touch& touch) {
+    camera().disableZoomImmediate();
     sounds().playSound(kGrabSound);
     imgSpodniCelist->removeTweens();
     mGrabOffset = touch.locationIn(hotspot(kHotspot.name));
@@ -101,6 +103,7 @@ void Jaw::letGo() {
     if (imgSpodniCelist->rotation() > kCreakAt)
         creakShut();
     animate(*imgSpodniCelist, kShutSeconds).rotation(kClosed).ease(Ease::Out).then([this] { startCelist(); });
+    camera().setZoomEnabled(true);
 }
 
 void Jaw::creakShut() {

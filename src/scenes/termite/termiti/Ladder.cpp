@@ -1,7 +1,9 @@
 #include "scenes/termite/termiti/Ladder.h"
 
 #include "assets/timeline/TimelineMovie.h"
+#include "game/core/camera/Camera.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/termite/termiti/Jaw.h"
 #include "scenes/termite/termiti/Layout.h"
 
 namespace q3::termiti {
@@ -30,6 +32,7 @@ Ladder::Ladder(ScriptedScene& scene) : Feature(scene) {
     mHold.emplace(scene, kHandle.name,
                   HoldHandlers{.grab =
                                    [this](const Touch& touch) {
+                                       camera().disableZoomImmediate();
                                        sounds().playSound(kGrabSound);
                                        playFlap();
                                        mLastY = touch.position.y;
@@ -62,6 +65,9 @@ void Ladder::letGo() {
         sensors().disableSensor(kHandle.name);
     else
         sensors().enableSensor(kHandle.name);
+    // A hand still on the jaw keeps the zoom; its own release gives it back.
+    if (!feature<Jaw>().held())
+        camera().setZoomEnabled(true);
 }
 
 void Ladder::down(DisplayObject& clip) {

@@ -17,8 +17,6 @@ using namespace termiti;
 
 namespace {
 
-/// The stars fall across the mound's sky, a quarter turn from their usual way, and do not wheel.
-
 /// The upper left of the scene.
 constexpr double kStartX = 1;
 constexpr double kStartY = 0.7728789235873512;
