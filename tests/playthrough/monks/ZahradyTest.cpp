@@ -2,6 +2,7 @@
 #include "assets/timeline/TimelineMovie.h"
 #include "drive/Sight.h"
 #include "engine/Engine.h"
+#include "engine/display/Stage.h"
 #include "game/core/FadeQuad.h"
 #include "game/core/Global.h"
 #include "game/core/Scene.h"
@@ -68,6 +69,19 @@ bool fadingToTheTemple(Player& /*player*/) {
 }
 
 class Gardens : public GameTest {};
+
+class WideGardens : public GameTest {
+protected:
+    WideGardens() : GameTest({.size = {2520, 1080}}) {}
+};
+
+constexpr std::string_view kKeyboardHotspots[] = {"OvladacBG", "Kl0", "Kl1", "Kl2", "Kl3",
+                                                  "Kl4",       "Kl5", "Kl6", "Kl7"};
+
+bool anyKeyboardHotspotOn(const Player& player) {
+    return std::ranges::any_of(kKeyboardHotspots,
+                               [&](std::string_view name) { return player.isEnabled(name); });
+}
 
 /// The pose of the stork, from the movie that carries its hotspot; 0 while it is away or not yet posed.
 int storkPose() {
@@ -184,6 +198,28 @@ TEST_F(Gardens, OnlyTheMousesTuneFreesItAndAWalkTapClosesTheKeyboardAtOnce) {
     player.waitForArrival(34);
 
     freeTheMouse(player);
+}
+
+/// On a wide stage, which cuts more off the top, the open keyboard lies wholly on it; closed, none of its
+/// hotspots answers, also after he has stepped out of the vessel, which switches the gardens' hotspots on.
+TEST_F(WideGardens, TheKeyboardOpensWhollyOnTheStageAndAnswersOnlyWhileOpen) {
+    landAndStepOut(player);
+    EXPECT_FALSE(anyKeyboardHotspotOn(player));
+    player.walkTo(kOrgan);
+    player.tapWhenReady("Ovladac");
+    player.wait(0.6);
+    const Rect keyboard = player.hotspot("OvladacBG").bounds(nullptr);
+    const Point stage = engine().stage().size();
+    EXPECT_GE(keyboard.y, 0);
+    EXPECT_GE(keyboard.x, 0);
+    EXPECT_LE(keyboard.bottom(), stage.y);
+    EXPECT_LE(keyboard.right(), stage.x);
+    EXPECT_TRUE(std::ranges::all_of(kKeyboardHotspots,
+                                    [&](std::string_view name) { return player.isEnabled(name); }));
+    player.tap("Ovladac");
+    EXPECT_FALSE(anyKeyboardHotspotOn(player)) << "not while it folds away";
+    player.wait(0.6);
+    EXPECT_FALSE(anyKeyboardHotspotOn(player));
 }
 
 TEST_F(Gardens, ThePumpkinGrowsBeforeItsTuneIsOverAndThenWaitsForTheAnteatersWish) {

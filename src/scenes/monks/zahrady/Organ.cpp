@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace q3::zahrady {
@@ -18,6 +19,7 @@ namespace q3::zahrady {
 namespace {
 
 constexpr std::string_view kOrgan = "Ovladac";
+constexpr std::string_view kKeyboardBackground = "OvladacBG";
 constexpr Point kOrganAt{1328, 369};
 constexpr Point kKeyboardAt{280, 80};
 constexpr double kFoldedScale = 0.1;
@@ -148,10 +150,25 @@ bool Organ::wouldWaterThePumpkin() const {
 void Organ::buildKeyboard() {
     mKeyboard = assets().getTimelineObject(kOrgan, Touchable::Yes);
     mKeyboard->setTouchable(false);
-    scene().addHotspot(*mKeyboard, {"OvladacBG", kKeyboardArea, Cursor::Auto});
+    scene().addHotspot(*mKeyboard, {kKeyboardBackground, kKeyboardArea, Cursor::Auto, Disabled});
     for (int key = 0; key < OrganTune::kKeys; ++key)
-        scene().addHotspot(*mKeyboard,
-                           {keyName(key), {kKeyAt[key].x, kKeyAt[key].y, kKeySize.x, kKeySize.y}});
+        scene().addHotspot(
+            *mKeyboard,
+            {keyName(key), {kKeyAt[key].x, kKeyAt[key].y, kKeySize.x, kKeySize.y}, Cursor::Button, Disabled});
+}
+
+/// The keyboard's own hotspots are live only while it is open, not while it folds away or is gone.
+void Organ::setKeyboardHotspotsEnabled(bool enabled) {
+    sensors().setSensorEnabled(kKeyboardBackground, enabled);
+    for (int key = 0; key < OrganTune::kKeys; ++key)
+        sensors().setSensorEnabled(keyName(key), enabled);
+}
+
+/// Where it opens: at its place over the scene, lowered where a short stage would cut off its top.
+Point Organ::openPoint() const {
+    const Point pivot = mDepths.layer().pivot();
+    const double stageTop = scene().globalToLocal({0, 0}).y;
+    return {kKeyboardAt.x - pivot.x, std::max(kKeyboardAt.y - pivot.y, stageTop + kKeyboardAt.y)};
 }
 
 Point Organ::organPoint() const {
@@ -176,9 +193,9 @@ void Organ::showKeyboard() {
     mKeyboard->setScale(kFoldedScale);
     mKeyboard->setAlpha(0);
     scene().addChild(mKeyboard);
-    const Point pivot = mDepths.layer().pivot();
+    setKeyboardHotspotsEnabled(true);
     animate(*mKeyboard, kUnfoldSeconds)
-        .position(kKeyboardAt - pivot)
+        .position(openPoint())
         .scale(global().screen().scaleByDPI())
         .alpha(1)
         .ease(Ease::Out);
@@ -192,6 +209,7 @@ void Organ::hideKeyboard(Closing closing) {
         mHoldingGnome = true;
     }
     mKeyboard->setTouchable(false);
+    setKeyboardHotspotsEnabled(false);
     sensors().enableSensor("Bambusohra");
     mKeyboard->removeTweens();
     animate(*mKeyboard, kUnfoldSeconds)

@@ -27,6 +27,8 @@ public:
     /// On entry, by where the gnome stands.
     void resume();
     [[nodiscard]] bool playing() const { return mPlaying; }
+    /// After every hotspot of the gardens has been switched on: the keyboard's stay off unless it is open.
+    void refreshKeyboardHotspots() { setKeyboardHotspotsEnabled(mKeyboardShown); }
     /// Leaving during a tune: whether the pumpkin would have had its water by the tune's end.
     [[nodiscard]] bool wouldWaterThePumpkin() const;
 
@@ -40,6 +42,8 @@ private:
     void hideKeyboard(Closing closing = Closing::Else);
     [[nodiscard]] bool keyboardShown() const { return mKeyboardShown; }
     [[nodiscard]] Point organPoint() const;
+    [[nodiscard]] Point openPoint() const;
+    void setKeyboardHotspotsEnabled(bool enabled);
 
     void press(int key);
     void release(int key);

@@ -6,6 +6,7 @@
 #include "scenes/monks/MusicChain.h"
 #include "scenes/monks/zahrady/Depths.h"
 #include "scenes/monks/zahrady/Layout.h"
+#include "scenes/monks/zahrady/Organ.h"
 #include "state/States.h"
 
 namespace q3::zahrady {
@@ -155,6 +156,7 @@ void Vessel::stepOut() {
     }
     sensors().enableAllSensors();
     sensors().disableSensors({"Ovladac", "Paka", "UfoVystup", "UfoOdlet"});
+    feature<Organ>().refreshKeyboardHotspots();
 }
 
 void Vessel::startUp() {
