@@ -128,6 +128,8 @@ void Skluzavka::onInit() {
     plug.showAtEntry();
     mushrooms.onSlahounKuk();
     finishInit(front, {.bottom = BottomCover{front}});
+    // The cover goes back on top of the front layer at every new stage size.
+    onResized([this] { covers().putBottomInto(*mClips.front); });
 }
 
 /// The tuber cave's bee got free: the planet's closing tune plays in here.
