@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace q3::termite {
 
 namespace {
@@ -34,11 +36,12 @@ int voiceOf(int type) {
     }
 }
 
-std::vector<std::string_view> tricksOf(int type) {
-    std::vector<std::string_view> tricks{POSE_SALTO, POSE_VYSKOK, POSE_OTOCKA, POSE_OTOCKA};
-    if (!isSmall(type))
-        tricks.push_back(POSE_KLAPE);
-    return tricks;
+std::span<const std::string_view> tricksOf(int type) {
+    // A table, so that a termite changing its type allocates nothing.
+    static constexpr std::array<std::string_view, 5> kTricks{POSE_SALTO, POSE_VYSKOK, POSE_OTOCKA,
+                                                             POSE_OTOCKA, POSE_KLAPE};
+    const std::span<const std::string_view> all(kTricks);
+    return isSmall(type) ? all.first(kTricks.size() - 1) : all;
 }
 
 std::string animationTimeline(int type, std::string_view pose) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ inline constexpr int kTypes = 8;
 /// The choir's voice that a termite of this type sings: 1 small, 2 middle, 3 big.
 [[nodiscard]] int voiceOf(int type);
 /// The tricks that a tap on a walking termite of this type picks from; the small ones cannot clap.
-[[nodiscard]] std::vector<std::string_view> tricksOf(int type);
+[[nodiscard]] std::span<const std::string_view> tricksOf(int type);
 /// "Termit5Chuze": the timeline of a type's animation.
 [[nodiscard]] std::string animationTimeline(int type, std::string_view pose);
 /// Every type's every animation, as the level holds them.

@@ -286,7 +286,7 @@ void TermitiCesta::dispose() {
         termit->removeAndDispose();
     dcResume.cancel();
     stop();
-    klikAkce.clear();
+    klikAkce = {};
     mFrames.clear();
     Container::dispose();
 }

@@ -5,6 +5,7 @@
 #include "engine/time/Ticker.h"
 #include "scenes/termite/TermiteRoutes.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -82,7 +83,7 @@ private:
     Ref<SensorQuad> termitSensor;
     Ref<TimelineMovie> termitAnim;
     std::vector<int> mTermitTypesPool;
-    std::vector<std::string_view> klikAkce;
+    std::span<const std::string_view> klikAkce;
     TaskHandle dcResume;
     Ticker mTicker{*this, [this](double seconds) { advanceTime(seconds); }};
     double mFrameDuration;
