@@ -32,7 +32,13 @@ Container& Eyes::build(Container& layer) {
 }
 
 void Eyes::startBlinking() {
-    blinkAfter(1 + kLongestStare * rng().next());
+    mBlinkIn = 1 + kLongestStare * rng().next();
+    // One handler for every blink, so that blinking allocates nothing.
+    mBlink.replace(onFrame([this](double seconds) {
+        mBlinkIn -= seconds;
+        if (mBlinkIn <= kTimeTolerance)
+            onMrknuti();
+    }));
 }
 
 void Eyes::lookAt(const Touch& touch) {
@@ -41,16 +47,12 @@ void Eyes::lookAt(const Touch& touch) {
     mPupils->setPosition(kReach.x * std::cos(angle), kReach.y * std::sin(angle));
 }
 
-void Eyes::blinkAfter(double seconds) {
-    mBlink.replace(after(seconds, [this] { onMrknuti(); }));
-}
-
 /// A blink (mrknuti) begins or ends.
 void Eyes::onMrknuti() {
     const bool opening = !mPupils->visible();
     mPupils->setVisible(opening);
     const double calm = 1 - feature<Antennae>().tonesPlayed() / 7.0;
-    blinkAfter(opening ? kLongestStare * rng().next() * calm : kShutSeconds);
+    mBlinkIn = opening ? kLongestStare * rng().next() * calm : kShutSeconds;
 }
 
 } // namespace q3::mesicek

@@ -16,11 +16,11 @@ public:
 
 private:
     void lookAt(const Touch& touch);
-    void blinkAfter(double seconds);
     void onMrknuti();
 
     Ref<Container> mPupils;
     TaskHandle mBlink;
+    double mBlinkIn = 0; ///< seconds to the next blink's start or end
 };
 
 } // namespace q3::mesicek
