@@ -223,6 +223,26 @@ TEST_F(FingerTest, DragsAndHoldsOneFingerOnly) {
     EXPECT_EQ(run({"release", "tap:Knob"}), std::vector<std::string>{});
 }
 
+TEST_F(FingerTest, TouchesAndSwipesTheScreenWhereAPersonWould) {
+    const Point middle = knob->localToGlobal({50, 25});
+    ASSERT_EQ(run({fmt::format("touch:{},{}", middle.x, middle.y)}), std::vector<std::string>{});
+    ASSERT_EQ(touches.size(), 2U);
+    EXPECT_NEAR((touches[1].onStage - middle).length(), 0, 0.01);
+
+    touches.clear();
+    ASSERT_EQ(run({fmt::format("swipe:{},{}:0,40:4", middle.x, middle.y)}), std::vector<std::string>{});
+    ASSERT_EQ(touches.size(), 6U);
+    EXPECT_EQ(touches.front().phase, TouchPhase::Began);
+    EXPECT_EQ(touches.back().phase, TouchPhase::Ended);
+    EXPECT_NEAR((touches.back().onStage - (middle + Point{0, 40})).length(), 0, 0.01);
+    EXPECT_EQ(touches.back().frame - touches.front().frame, 5);
+
+    EXPECT_THAT(run({"press:Knob", "touch:1,1"}), ElementsAre(HasSubstr("touch:1,1: A finger is held")));
+    EXPECT_THAT(run({"swipe:1,1"}), ElementsAre(HasSubstr("A finger is held")));
+    EXPECT_EQ(run({"release"}), std::vector<std::string>{});
+    EXPECT_THAT(run({"swipe:1,1"}), ElementsAre(HasSubstr("The step is written swipe:X,Y:DX,DY")));
+}
+
 TEST(Script, ReportsHowTheGameStands) {
     const auto report = play({"set:Domek.tutorial=3", "item:IconKlic", "level:Pahyl:Louka", "tap:P2",
                               "key:PageUp", "lose-context", "wait:600"});

@@ -82,6 +82,16 @@ void drag(Player& player, Finger& finger, Text text) {
     finger.release();
 }
 
+/// "X,Y:DX,DY[:FRAMES]": a finger put on the screen, moved and lifted, in the picture's pixels.
+void swipe(Player& player, Text text) {
+    const auto [from, moveText] = readBoth(text, "swipe:X,Y:DX,DY[:FRAMES]");
+    const Point start = readPoint(from);
+    const auto [by, frames] = parseMove(moveText);
+    player.hand().press(start);
+    player.hand().glide(start, start + by, frames);
+    player.hand().release(start + by);
+}
+
 void waitUntil(Player& player, Text text) {
     const auto [condition, frames] = parseWait(player, text);
     player.waitUntil(condition.what, condition.holds, 1.0 * frames / kFramesPerSecond);
@@ -136,6 +146,13 @@ std::span<const Script::Verb> Script::verbs() {
          "bounds (they turn with it) or else where it is top-most, near its middle; if it cannot be touched, "
          "an error says why",
          [](Script& s, Text a) { tap(s.mPlayer, a); }, OwnTouch::Yes},
+        {"touch:X,Y",
+         "touches the screen at that pixel of the picture that shot: saves, counted from its top left, "
+         "as a person would: whatever is top-most there gets it",
+         [](Script& s, Text a) { s.mPlayer.hand().tap(readPoint(a)); }, OwnTouch::Yes},
+        {"swipe:X,Y:DX,DY[:FRAMES]",
+         "puts a finger on the screen there, moves it by so many pixels and lifts it",
+         [](Script& s, Text a) { swipe(s.mPlayer, a); }, OwnTouch::Yes},
         {"drop:ITEM:HOTSPOT", "drags an item from the bar onto it",
          [](Script& s, Text a) {
              const auto [item, hotspot] = readBoth(a, "drop:ITEM:HOTSPOT");
