@@ -44,8 +44,10 @@ std::span<const std::string_view> tricksOf(int type) {
     return isSmall(type) ? all.first(kTricks.size() - 1) : all;
 }
 
-std::string animationTimeline(int type, std::string_view pose) {
-    return fmt::format("Termit{}{}", type, pose);
+AnimationTimeline::AnimationTimeline(int type, std::string_view pose)
+    : mSize(fmt::format_to_n(mText.data(), mText.size(), "Termit{}{}", type, pose).size) {
+    if (mSize > mText.size())
+        fail("The termite's animation name for {} is too long", pose);
 }
 
 std::vector<std::string> allAnimationTimelines() {
@@ -54,7 +56,7 @@ std::vector<std::string> allAnimationTimelines() {
         for (const std::string_view pose :
              {POSE_CHUZE, POSE_SALTO, POSE_KLAPE, POSE_ZIRA, POSE_TANEC, POSE_DOLU, POSE_VYSKOK, POSE_OTOCKA})
             if (pose != POSE_KLAPE || !isSmall(type))
-                all.push_back(animationTimeline(type, pose));
+                all.emplace_back(AnimationTimeline(type, pose).name());
     return all;
 }
 

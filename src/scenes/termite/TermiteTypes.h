@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,8 +26,17 @@ inline constexpr int kTypes = 8;
 [[nodiscard]] int voiceOf(int type);
 /// The tricks that a tap on a walking termite of this type picks from; the small ones cannot clap.
 [[nodiscard]] std::span<const std::string_view> tricksOf(int type);
-/// "Termit5Chuze": the timeline of a type's animation.
-[[nodiscard]] std::string animationTimeline(int type, std::string_view pose);
+/// "Termit5Chuze": the timeline of a type's animation, held without the heap, since walkers change pose all
+/// the time.
+class AnimationTimeline {
+public:
+    AnimationTimeline(int type, std::string_view pose);
+    [[nodiscard]] std::string_view name() const { return {mText.data(), mSize}; }
+
+private:
+    std::array<char, 32> mText{};
+    std::size_t mSize;
+};
 /// Every type's every animation, as the level holds them.
 [[nodiscard]] std::vector<std::string> allAnimationTimelines();
 

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/display/Discard.h"
 #include "engine/input/TouchEvent.h"
-#include "engine/time/Delay.h"
 #include "game/core/Global.h"
 #include "game/core/Scene.h"
 #include "game/core/SensorQuad.h"
@@ -35,6 +34,7 @@ TermitiCesta::TermitiCesta(Scope& owner, int pathId, SoundTermiti& sound)
       mFrameDuration(1.0 / kFps) {
     setPosition(mRoute.origin.x, mRoute.origin.y);
     setTouchable(true);
+    mAnimLabels.set(mScope, [this](DisplayObject& /*anim*/, std::string_view label) { onAnimLabel(label); });
     changeType();
     replaceAnimation(POSE_CHUZE);
     tapOff();
@@ -147,7 +147,7 @@ void TermitiCesta::processFrameEvents() {
 }
 
 void TermitiCesta::waitForTrip() {
-    dcResume.replace(delayCall(mScope, kLeastWait + kWaitSpread * rng().next(), [this] { onStartWalk(); }));
+    dcResume.start(mScope, kLeastWait + kWaitSpread * rng().next());
     stop();
     setVisible(false);
 }
@@ -184,12 +184,12 @@ void TermitiCesta::replaceAnimation(std::string_view pose) {
     } else if (pose == POSE_SALTO) {
         stop();
     }
-    termitAnim = assets().getTimelineObject(animationTimeline(termitType, pose)).as<TimelineMovie>();
+    const AnimationTimeline timeline(termitType, pose);
+    termitAnim = assets().getTimelineObject(timeline.name()).as<TimelineMovie>();
     if (!termitAnim)
-        fail("The termite's animation {} is not a movie", animationTimeline(termitType, pose));
+        fail("The termite's animation {} is not a movie", timeline.name());
     termitAnim->setName(key);
-    termitAnim->onFrameLabel.set(
-        mScope, [this](DisplayObject& /*anim*/, std::string_view label) { onAnimLabel(label); });
+    termitAnim->onFrameLabel.forwardTo(mAnimLabels);
     termit->addChildAt(termitAnim, 0);
 }
 

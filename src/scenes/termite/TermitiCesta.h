@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Scope.h"
+#include "engine/core/Signal.h"
 #include "engine/display/Container.h"
+#include "engine/time/Countdown.h"
 #include "engine/time/Ticker.h"
 #include "scenes/termite/TermiteRoutes.h"
 
@@ -82,9 +84,11 @@ private:
     Ref<Container> termit;
     Ref<SensorQuad> termitSensor;
     Ref<TimelineMovie> termitAnim;
+    /// Set once: each pose's movie passes its labels on here.
+    Callback<DisplayObject&, std::string_view> mAnimLabels;
     std::vector<int> mTermitTypesPool;
     std::span<const std::string_view> klikAkce;
-    TaskHandle dcResume;
+    Countdown dcResume{[this] { onStartWalk(); }};
     Ticker mTicker{*this, [this](double seconds) { advanceTime(seconds); }};
     double mFrameDuration;
     double mCurrentTime = 0;

@@ -1,6 +1,8 @@
 #include "engine/display/Quad.h"
+#include "engine/time/Countdown.h"
 #include "engine/time/Delay.h"
 #include "engine/time/Tween.h"
+#include "probe/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace q3 {
@@ -33,6 +35,40 @@ TEST_F(Scheduling, CallsFallOnTheirFrameAndCanBeRearmed) {
     EXPECT_EQ(delayed, 60);
     EXPECT_EQ(timed, 2);
     EXPECT_FALSE(call.active());
+}
+
+TEST_F(Scheduling, ACountdownStartsOverWhenArmedAndAllocatesNothingToRearm) {
+    std::vector<std::int64_t> calls;
+    Scope owner;
+    Countdown countdown([&] { calls.push_back(engine().frame()); });
+    const std::int64_t start = engine().frame();
+    countdown.start(owner, 0.5);
+    step(10);
+    countdown.start(owner, 0.5);
+    step(40);
+    EXPECT_EQ(calls, std::vector<std::int64_t>{start + 40});
+
+    // Re-armed from its own call, as a walker that waits again at each end of its path.
+    Countdown again([&] {
+        calls.push_back(engine().frame());
+        again.start(owner, 0.25);
+    });
+    calls.clear();
+    calls.reserve(8);
+    again.start(owner, 0.25);
+    step(16);
+    const AllocationCounter rearming;
+    step(45);
+    EXPECT_EQ(rearming.count(), 0);
+    EXPECT_EQ(calls.size(), 4U);
+    EXPECT_EQ(calls.back() - calls.front(), 45);
+
+    owner.close();
+    step(30);
+    EXPECT_EQ(calls.size(), 4U);
+    EXPECT_FALSE(again.running());
+    again.start(owner, 0);
+    EXPECT_FALSE(again.running()) << "a closed scope takes nothing";
 }
 
 TEST_F(Scheduling, OnlyTimersRunWhilePaused) {

@@ -1,0 +1,49 @@
+#include "engine/time/Countdown.h"
+
+#include "engine/Engine.h"
+#include "engine/time/Scheduler.h"
+
+namespace q3 {
+
+class CountdownJob final : public Job {
+public:
+    explicit CountdownJob(std::function<void()> action) : mAction(std::move(action)) {}
+
+    void start(Scope& owner, double seconds) {
+        cancel();
+        mRemaining = seconds;
+        join(engine().scheduler(), owner);
+    }
+
+private:
+    void advance(double seconds) override {
+        mRemaining -= seconds;
+        if (mRemaining > kTimeTolerance)
+            return;
+        cancel();
+        mAction();
+    }
+
+    std::function<void()> mAction;
+    double mRemaining = 0;
+};
+
+Countdown::Countdown(std::function<void()> action) : mJob(make<CountdownJob>(std::move(action))) {}
+
+Countdown::~Countdown() {
+    cancel();
+}
+
+void Countdown::start(Scope& owner, double seconds) {
+    mJob->start(owner, seconds);
+}
+
+void Countdown::cancel() {
+    mJob->cancel();
+}
+
+bool Countdown::running() const {
+    return mJob->active();
+}
+
+} // namespace q3
