@@ -5,7 +5,6 @@
 #include "assets/timeline/SoundRecords.h"
 #include "assets/timeline/TimelineRecord.h"
 #include "engine/Engine.h"
-#include "engine/time/Delay.h"
 
 #include <algorithm>
 #include <limits>
@@ -68,7 +67,7 @@ void TimelineMovie::play() {
 void TimelineMovie::pause(double delay) {
     stop();
     if (delay > 0)
-        mResume.replace(delayCall(mLastingWork, delay, [this] { play(); }));
+        mResume.start(mLastingWork, delay);
 }
 
 void TimelineMovie::playAll() {

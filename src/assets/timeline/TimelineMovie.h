@@ -2,6 +2,7 @@
 
 #include "assets/LabelCallback.h"
 #include "assets/timeline/TimelineObject.h"
+#include "engine/time/Countdown.h"
 #include "engine/time/Ticker.h"
 
 #include <map>
@@ -116,7 +117,7 @@ private:
     std::shared_ptr<const std::string> mPendingLabel;
     std::map<int, std::size_t> mFrameToPointerCache;
     Ticker mTicker{*this, [this](double seconds) { advanceTime(seconds); }};
-    TaskHandle mResume;
+    Countdown mResume{[this] { play(); }};
     /// Work that goes on through `init`.
     Scope mLastingWork;
 };

@@ -3,7 +3,6 @@
 #include "assets/Assets.h"
 #include "assets/timeline/TimelineMovie.h"
 #include "engine/Engine.h"
-#include "engine/time/Delay.h"
 #include "scenes/kit/ClipSlot.h"
 
 namespace q3::zahrady {
@@ -94,8 +93,8 @@ void MarabuPath::leave(bool atBottom) {
         mSensor->removeFromParent();
     instance().gotoAndStop(kAway);
     setVisible(false);
-    mReturn.replace(delayCall(scope(), kAwayAtLeast + kAwaySpread * rng().next(),
-                              [this, atBottom] { comeBack(atBottom); }));
+    mLeftAtBottom = atBottom;
+    mReturn.start(scope(), kAwayAtLeast + kAwaySpread * rng().next());
 }
 
 void MarabuPath::comeBack(bool leftAtBottom) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "game/core/SensorQuad.h"
 #include "scenes/kit/PathPlayer.h"
 
@@ -47,7 +48,8 @@ private:
 
     Ref<ISensor> mSensor;
     std::function<void(std::string_view)> mTell;
-    TaskHandle mReturn;
+    Countdown mReturn{[this] { comeBack(mLeftAtBottom); }};
+    bool mLeftAtBottom = false;
 };
 
 } // namespace q3::zahrady
