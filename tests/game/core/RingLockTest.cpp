@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace q3 {
 namespace {
 
@@ -39,6 +41,33 @@ TEST(RingLock, EveryDealFitsTheRingsAndIsSolvedByLiningUp) {
         lock.setSector(ring, (lock.sector(ring) + 1) % RingLock::kSectors);
         ASSERT_FALSE(lock.solved());
     }
+}
+
+/// Where a player sees the ring's lit lamps: lamp k stands at two sectors a lamp from the ring's own sector.
+std::set<int> seenLit(const RingLock& lock, int ring) {
+    std::set<int> sectors;
+    for (const int lamp : lock.litLamps(ring))
+        sectors.insert((lock.sector(ring) + 2 * lamp) % RingLock::kSectors);
+    return sectors;
+}
+
+TEST(RingLock, APatternThatRepeatsRoundTheRingIsSolvedAtEachTurnThatLinesItUp) {
+    Random random(7);
+    RingLock lock;
+    int repeating = 0;
+    for (int deal = 0; deal < 2000; ++deal) {
+        lock.deal(random);
+        for (int ring = 0; ring < RingLock::kRings; ++ring)
+            lock.setSector(ring, (RingLock::kSectors - 2 * lock.litLamps(ring).front()) % RingLock::kSectors);
+        ASSERT_TRUE(lock.solved());
+        for (int turn = 1; turn < RingLock::kSectors; ++turn) {
+            lock.setSector(1, (lock.sector(1) + 1) % RingLock::kSectors);
+            const bool looksTheSame = seenLit(lock, 1) == seenLit(lock, 0);
+            repeating += looksTheSame ? 1 : 0;
+            ASSERT_EQ(lock.solved(), looksTheSame) << "deal " << deal << ", turned by " << turn;
+        }
+    }
+    EXPECT_GT(repeating, 0) << "no deal repeated round the ring";
 }
 
 } // namespace

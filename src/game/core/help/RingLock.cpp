@@ -61,12 +61,22 @@ std::vector<int> RingLock::litLamps(int ring) const {
     return lamps;
 }
 
+std::vector<int> RingLock::litSectors(int ring) const {
+    std::vector<int> sectors;
+    for (const int lamp : litLamps(ring))
+        sectors.push_back((mRings.at(ring).sector + kSectorsPerLamp * lamp) % kSectors);
+    std::ranges::sort(sectors);
+    return sectors;
+}
+
+// The lit lamps are compared where the player sees them, so that a pattern that repeats round the ring is
+// solved at each of the turns that line it up.
 bool RingLock::solved() const {
-    const auto patternSector = [](const Ring& ring) {
-        return (ring.sector + kSectorsPerLamp * ring.shift + kSectors) % kSectors;
-    };
-    return std::ranges::all_of(
-        mRings, [&](const Ring& ring) { return patternSector(ring) == patternSector(mRings[0]); });
+    const std::vector<int> outer = litSectors(0);
+    for (int ring = 1; ring < kRings; ++ring)
+        if (litSectors(ring) != outer)
+            return false;
+    return true;
 }
 
 } // namespace q3

@@ -31,6 +31,9 @@ public:
     [[nodiscard]] bool solved() const;
 
 private:
+    /// The sectors in which the ring's lit lamps stand as it is turned, in rising order.
+    [[nodiscard]] std::vector<int> litSectors(int ring) const;
+
     struct Ring {
         int shift = 0; ///< of the pattern, in lamps
         int sector = 0;
