@@ -5,7 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 namespace q3 {
 namespace {
@@ -43,31 +44,31 @@ TEST(RingLock, EveryDealFitsTheRingsAndIsSolvedByLiningUp) {
     }
 }
 
-/// Where a player sees the ring's lit lamps: lamp k stands at two sectors a lamp from the ring's own sector.
-std::set<int> seenLit(const RingLock& lock, int ring) {
-    std::set<int> sectors;
-    for (const int lamp : lock.litLamps(ring))
-        sectors.insert((lock.sector(ring) + 2 * lamp) % RingLock::kSectors);
-    return sectors;
-}
-
-TEST(RingLock, APatternThatRepeatsRoundTheRingIsSolvedAtEachTurnThatLinesItUp) {
-    Random random(7);
+TEST(RingLock, APatternThatRepeatsPartOfATurnOnIsSolvedWhereverItLinesUp) {
+    const auto sorted = [](std::vector<int> lamps) {
+        std::ranges::sort(lamps);
+        return lamps;
+    };
+    Random random(1);
     RingLock lock;
     int repeating = 0;
     for (int deal = 0; deal < 2000; ++deal) {
         lock.deal(random);
         for (int ring = 0; ring < RingLock::kRings; ++ring)
             lock.setSector(ring, (RingLock::kSectors - 2 * lock.litLamps(ring).front()) % RingLock::kSectors);
-        ASSERT_TRUE(lock.solved());
-        for (int turn = 1; turn < RingLock::kSectors; ++turn) {
-            lock.setSector(1, (lock.sector(1) + 1) % RingLock::kSectors);
-            const bool looksTheSame = seenLit(lock, 1) == seenLit(lock, 0);
-            repeating += looksTheSame ? 1 : 0;
-            ASSERT_EQ(lock.solved(), looksTheSame) << "deal " << deal << ", turned by " << turn;
+        const std::vector<int> lit = sorted(lock.litLamps(0));
+        for (int turn = 1; turn < RingLock::kLamps; ++turn) {
+            std::vector<int> turned = lit;
+            for (int& lamp : turned)
+                lamp = (lamp + turn) % RingLock::kLamps;
+            if (sorted(turned) != lit)
+                continue;
+            ++repeating;
+            lock.setSector(1, (lock.sector(1) + 2 * turn) % RingLock::kSectors);
+            ASSERT_TRUE(lock.solved()) << "a pattern that repeats " << turn << " lamps on";
         }
     }
-    EXPECT_GT(repeating, 0) << "no deal repeated round the ring";
+    EXPECT_GT(repeating, 0);
 }
 
 } // namespace

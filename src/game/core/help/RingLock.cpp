@@ -61,22 +61,18 @@ std::vector<int> RingLock::litLamps(int ring) const {
     return lamps;
 }
 
-std::vector<int> RingLock::litSectors(int ring) const {
-    std::vector<int> sectors;
-    for (const int lamp : litLamps(ring))
-        sectors.push_back((mRings.at(ring).sector + kSectorsPerLamp * lamp) % kSectors);
-    std::ranges::sort(sectors);
-    return sectors;
-}
-
-// The lit lamps are compared where the player sees them, so that a pattern that repeats round the ring is
-// solved at each of the turns that line it up.
 bool RingLock::solved() const {
+    // Compared lamp by lamp, so that a pattern that repeats itself part of a turn on is solved at every angle
+    // where its lamps are seen to line up, not only at the one it was dealt with.
+    const auto litSectors = [this](int ring) {
+        std::vector<int> sectors;
+        for (const int lamp : litLamps(ring))
+            sectors.push_back((mRings.at(ring).sector + kSectorsPerLamp * lamp) % kSectors);
+        std::ranges::sort(sectors);
+        return sectors;
+    };
     const std::vector<int> outer = litSectors(0);
-    for (int ring = 1; ring < kRings; ++ring)
-        if (litSectors(ring) != outer)
-            return false;
-    return true;
+    return litSectors(1) == outer && litSectors(2) == outer;
 }
 
 } // namespace q3
