@@ -100,6 +100,17 @@ TEST_F(TotemCave, ThePolesSetTheTotemsAndTheRightNotchesTurnTheWheel) {
     climbToSpouts(player);
 }
 
+TEST_F(TotemCave, TheSettingIsKeptByAGameClosedAsSoonAsTheLastPoleIsLetGo) {
+    slideIn(player);
+    openTheLift(player);
+    player.restart();
+    player.resume();
+    EXPECT_EQ(global().currentLevel(), "TotemyJeskyne");
+    EXPECT_EQ(wheelFrame(), 2);
+    for (int pole = 0; pole < kPoles; ++pole)
+        EXPECT_EQ(notchNow(pole), kSolvedNotches.at(static_cast<std::size_t>(pole))) << pole;
+}
+
 TEST_F(TotemCave, APoleStaysWithinItsNotchesWhateverTheDrag) {
     slideIn(player);
     // The middle pole hangs at its top notch: pushing further only holds it at the stop.

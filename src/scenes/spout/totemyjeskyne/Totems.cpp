@@ -48,7 +48,8 @@ bool Totems::solved() const {
     return true;
 }
 
-/// The check waits for the last finger to let go, and so does the player's camera.
+/// The check waits for the last finger to let go, and so does the player's camera. The heights are saved at
+/// once, so that a game closed before the gnome next walks or idles finds the poles where they were left.
 void Totems::onTotemReleased() {
     if (std::ranges::any_of(mPoles, [](const Pole* pole) { return pole->held(); }))
         return;
@@ -60,6 +61,7 @@ void Totems::onTotemReleased() {
         bLanovka = nowSolved;
         turnWheel();
     }
+    global().autosave(Autosave::Forced);
 }
 
 void Totems::celebrate() {
