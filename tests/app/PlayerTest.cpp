@@ -237,10 +237,19 @@ TEST_F(FingerTest, TouchesAndSwipesTheScreenWhereAPersonWould) {
     EXPECT_NEAR((touches.back().onStage - (middle + Point{0, 40})).length(), 0, 0.01);
     EXPECT_EQ(touches.back().frame - touches.front().frame, 5);
 
+    touches.clear();
+    ASSERT_EQ(run({fmt::format("trace:{},{}/{},{}/{},{}:9", middle.x, middle.y, middle.x + 30, middle.y,
+                               middle.x + 30, middle.y + 30)}),
+              std::vector<std::string>{});
+    ASSERT_EQ(touches.size(), 11U);
+    EXPECT_NEAR((touches[4].onStage - (middle + Point{30, 0})).length(), 0, 0.01);
+    EXPECT_NEAR((touches.back().onStage - (middle + Point{30, 30})).length(), 0, 0.01);
+
     EXPECT_THAT(run({"press:Knob", "touch:1,1"}), ElementsAre(HasSubstr("touch:1,1: A finger is held")));
     EXPECT_THAT(run({"swipe:1,1"}), ElementsAre(HasSubstr("A finger is held")));
     EXPECT_EQ(run({"release"}), std::vector<std::string>{});
     EXPECT_THAT(run({"swipe:1,1"}), ElementsAre(HasSubstr("The step is written swipe:X,Y:DX,DY")));
+    EXPECT_THAT(run({"trace:1,1"}), ElementsAre(HasSubstr("two points at least")));
 }
 
 TEST(Script, ReportsHowTheGameStands) {

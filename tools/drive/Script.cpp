@@ -92,6 +92,23 @@ void swipe(Player& player, Text text) {
     player.hand().release(start + by);
 }
 
+/// "X,Y/X,Y/...[:FRAMES]": a finger put down at the first point, moved through the others and lifted, in
+/// as many frames in all, or in 18 a leg.
+void trace(Player& player, Text text) {
+    const auto [pointsText, framesText] = splitStep(text);
+    std::vector<Point> points;
+    for (const auto piece : std::views::split(pointsText, '/'))
+        points.push_back(readPoint(Text(piece.begin(), piece.end())));
+    if (points.size() < 2)
+        fail("The step is written trace:X,Y/X,Y/...[:FRAMES], with two points at least");
+    const int legs = static_cast<int>(points.size()) - 1;
+    const int frames = framesText.empty() ? Finger::kMoveFrames * legs : parseFrames(framesText, legs);
+    player.hand().press(points.front());
+    for (int leg = 0; leg < legs; ++leg)
+        player.hand().glide(points[leg], points[leg + 1], frames * (leg + 1) / legs - frames * leg / legs);
+    player.hand().release(points.back());
+}
+
 void waitUntil(Player& player, Text text) {
     const auto [condition, frames] = parseWait(player, text);
     player.waitUntil(condition.what, condition.holds, 1.0 * frames / kFramesPerSecond);
@@ -153,6 +170,11 @@ std::span<const Script::Verb> Script::verbs() {
         {"swipe:X,Y:DX,DY[:FRAMES]",
          "puts a finger on the screen there, moves it by so many pixels and lifts it",
          [](Script& s, Text a) { swipe(s.mPlayer, a); }, OwnTouch::Yes},
+        {"trace:X,Y/X,Y/...[:FRAMES]",
+         "puts a finger on the screen at the first point, moves it through the others and lifts it, in so "
+         "many "
+         "frames in all or 18 a leg",
+         [](Script& s, Text a) { trace(s.mPlayer, a); }, OwnTouch::Yes},
         {"drop:ITEM:HOTSPOT", "drags an item from the bar onto it",
          [](Script& s, Text a) {
              const auto [item, hotspot] = readBoth(a, "drop:ITEM:HOTSPOT");

@@ -11,6 +11,8 @@ namespace q3 {
 
 Mixer::Mixer(AudioDevice& device) : mDevice(device) {
     mDevice.setMasterVolume(1);
+    mChannels.reserve(kMaxChannels);
+    mSpare.reserve(kMaxChannels);
 }
 
 Mixer::~Mixer() {
@@ -22,7 +24,12 @@ Ref<SoundChannel> Mixer::play(const Sound& sound, double startTime, int loops,
                               const SoundTransform& transform) {
     if (playingChannels() >= kMaxChannels)
         return {};
-    return mChannels.emplace_back(make<RecordedChannel>(mDevice, sound, startTime, loops, transform));
+    if (mSpare.empty())
+        return mChannels.emplace_back(make<RecordedChannel>(mDevice, sound, startTime, loops, transform));
+    Ref<RecordedChannel> channel = std::move(mSpare.back());
+    mSpare.pop_back();
+    channel->restart(mDevice, sound, startTime, loops, transform);
+    return mChannels.emplace_back(std::move(channel));
 }
 
 Ref<SoundChannel> Mixer::playGenerated(Scope& owner, SampleRequest request, const SoundTransform& transform) {
@@ -55,7 +62,21 @@ void Mixer::advance(double seconds) {
     for (std::size_t i = 0, count = mChannels.size(); i < count; ++i)
         if (mChannels[i]->playing() && mChannels[i]->atEnd())
             mChannels[i]->complete();
-    std::erase_if(mChannels, [](const auto& channel) { return !channel->playing(); });
+    std::erase_if(mChannels, [this](const Ref<SoundChannel>& channel) {
+        if (channel->playing())
+            return false;
+        keepForReuse(channel);
+        return true;
+    });
+}
+
+void Mixer::keepForReuse(const Ref<SoundChannel>& channel) {
+    if (channel->refCount() > 1 || mSpare.size() == mSpare.capacity())
+        return;
+    if (Ref<RecordedChannel> recorded = channel.as<RecordedChannel>()) {
+        recorded->letGo();
+        mSpare.push_back(std::move(recorded));
+    }
 }
 
 } // namespace q3

@@ -7,6 +7,8 @@
 
 namespace q3 {
 
+class RecordedChannel;
+
 /// Answers one request of a generated sound by appending frames to the empty `block`, as many as it likes.
 /// Appending none ends the sound.
 using SampleRequest = std::function<void(std::vector<AudioFrame>& block)>;
@@ -42,8 +44,12 @@ public:
     void advance(double seconds);
 
 private:
+    /// Keeps an ended channel that nobody holds, to be played again.
+    void keepForReuse(const Ref<SoundChannel>& channel);
+
     AudioDevice& mDevice;
     std::vector<Ref<SoundChannel>> mChannels;
+    std::vector<Ref<RecordedChannel>> mSpare;
     double mMasterVolume = 1;
     double mSpareFrames = 0; ///< the fraction of a frame that the last advance left over
     Scope mScope;

@@ -1,7 +1,6 @@
 #include "engine/audio/RecordedChannel.h"
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/LoopedSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +19,19 @@ std::int64_t frameAt(double milliseconds, std::int64_t end) {
 
 RecordedChannel::RecordedChannel(AudioDevice& device, const Sound& sound, double startTime, int loops,
                                  const SoundTransform& transform)
-    : SoundChannel(transform), mEnd(sound.frameCount()), mStart(frameAt(startTime, mEnd)),
-      mPasses(std::max(loops, 1)) {
+    : SoundChannel(transform) {
+    restart(device, sound, startTime, loops, transform);
+}
+
+void RecordedChannel::restart(AudioDevice& device, const Sound& sound, double startTime, int loops,
+                              const SoundTransform& transform) {
+    startOver(transform);
+    mEnd = sound.frameCount();
+    mStart = frameAt(startTime, mEnd);
+    mPasses = std::max(loops, 1);
+    mPlayed = 0;
     if (device.listening() && mStart < mEnd)
-        startVoice(device, std::make_shared<LoopedSource>(sound.recording(), mStart, mPasses));
+        startVoice(device, sound.voiceFrom(static_cast<std::size_t>(mStart), mPasses));
 }
 
 std::int64_t RecordedChannel::positionInFrames() const {

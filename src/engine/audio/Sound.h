@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/RecordedVoices.h"
 #include "engine/audio/SoundChannel.h"
 #include "platform/Bytes.h"
 
@@ -28,9 +29,14 @@ public:
 
     [[nodiscard]] std::int64_t frameCount() const;
     [[nodiscard]] const Recording& recording() const { return *mRecording; }
+    /// A voice that reads the sound from `startFrame`, `passes` times over; see `RecordedVoices`.
+    [[nodiscard]] std::shared_ptr<Voice> voiceFrom(std::size_t startFrame, int passes) const {
+        return mVoices.take(*mRecording, startFrame, passes);
+    }
 
 private:
     std::shared_ptr<const Recording> mRecording;
+    mutable RecordedVoices mVoices;
     mutable std::optional<std::int64_t> mFrameCount;
 };
 

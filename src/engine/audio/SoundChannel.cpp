@@ -56,6 +56,25 @@ void SoundChannel::startVoice(AudioDevice& device, std::shared_ptr<AudioSource> 
     device.add(mVoice);
 }
 
+void SoundChannel::startVoice(AudioDevice& device, std::shared_ptr<Voice> voice) {
+    voice->restart(gainsOf(mTransform));
+    mVoice = std::move(voice);
+    device.add(mVoice);
+}
+
+void SoundChannel::letGo() {
+    mVoice = nullptr;
+    onComplete.clear();
+}
+
+void SoundChannel::startOver(const SoundTransform& transform) {
+    onComplete.clear();
+    removeTweens();
+    mVoice = nullptr;
+    mTransform = transform;
+    mPlaying = true;
+}
+
 // The voice is left to run out by itself: the device is always a little behind the game.
 void SoundChannel::complete() {
     mPlaying = false;

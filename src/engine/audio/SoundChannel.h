@@ -40,6 +40,10 @@ protected:
 
     /// Makes the channel heard.
     void startVoice(AudioDevice& device, std::shared_ptr<AudioSource> source);
+    /// The same with a voice made before, which is started afresh.
+    void startVoice(AudioDevice& device, std::shared_ptr<Voice> voice);
+    /// A channel that has ended plays again, as if just made: its listeners and its voice are gone.
+    void startOver(const SoundTransform& transform);
 
 private:
     friend class Mixer;
@@ -49,6 +53,8 @@ private:
     virtual void advance(std::int64_t frames) = 0;
     [[nodiscard]] virtual bool atEnd() const = 0;
     void complete();
+    /// Once it has ended and is kept for reuse: the device plays out what is left of the voice without it.
+    void letGo();
 
     SoundTransform mTransform;
     std::shared_ptr<Voice> mVoice; ///< empty when nobody listens

@@ -7,6 +7,12 @@ LoopedSource::LoopedSource(const Recording& recording, std::size_t startFrame, i
     mReader->seek(startFrame);
 }
 
+void LoopedSource::restart(std::size_t startFrame, int passes) {
+    mStartFrame = startFrame;
+    mPassesLeft = passes;
+    mReader->seek(startFrame);
+}
+
 std::size_t LoopedSource::read(std::span<AudioFrame> frames) {
     std::size_t done = mReader->read(frames);
     while (done < frames.size() && --mPassesLeft > 0) {

@@ -9,6 +9,9 @@ class LoopedSource final : public AudioSource {
 public:
     LoopedSource(const Recording& recording, std::size_t startFrame, int passes);
 
+    /// Reads again from `startFrame`, with the same recording.
+    void restart(std::size_t startFrame, int passes);
+
     std::size_t read(std::span<AudioFrame> frames) override;
 
 private:

@@ -5,6 +5,13 @@
 
 namespace q3 {
 
+void Voice::restart(Gains gains) {
+    mWanted = gains;
+    mStopped = false;
+    mReached = {};
+    mStarted = false;
+}
+
 bool Voice::mixInto(std::span<AudioFrame> sum, float masterVolume) {
     const bool stopped = mStopped;
     const Gains wanted = stopped ? Gains{} : mWanted.load();

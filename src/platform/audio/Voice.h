@@ -23,6 +23,8 @@ public:
 
     Voice(std::shared_ptr<AudioSource> source, Gains gains) : mSource(std::move(source)), mWanted(gains) {}
 
+    /// Makes a voice that the device has let go of new again, to play its source afresh.
+    void restart(Gains gains);
     void setGains(Gains gains) { mWanted = gains; }
     void stop() { mStopped = true; }
 

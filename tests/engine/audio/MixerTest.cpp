@@ -2,6 +2,7 @@
 
 #include "engine/MainLoop.h"
 #include "platform/audio/Recording.h"
+#include "probe/AllocationCounter.h"
 #include "support/TestSounds.h"
 
 #include <cmath>
@@ -106,6 +107,28 @@ TEST_F(MixerTest, GivesNoChannelWhenAllAreBusy) {
     EXPECT_FALSE(sound->play());
     last->stop();
     EXPECT_TRUE(sound->play());
+}
+
+TEST_F(MixerTest, ASoundPlayedAgainReusesWhatNobodyHoldsAndIsHeardAfresh) {
+    const auto sound = soundOf(numberedFrames(0, 500));
+    const auto held = sound->play();
+    (void)listen(2);
+    (void)sound->play(0, 0, {.volume = 0.5});
+    (void)listen(2);
+
+    for (const double volume : {1.0, 0.5, 2.0}) {
+        const AllocationCounter playing;
+        (void)sound->play(1, 0, {.volume = volume});
+        EXPECT_EQ(playing.count(), 0) << "the channel, the voice and its decoder are used again";
+        const auto heard = listen(1);
+        for (std::size_t i = 0; i < 456; ++i)
+            ASSERT_EQ(heard[i].left, numbered(44 + i).left * static_cast<float>(volume))
+                << volume << " " << i;
+        EXPECT_EQ(heard[456], AudioFrame{});
+    }
+    // One that its caller holds is never played again underneath.
+    EXPECT_FALSE(held->playing());
+    EXPECT_DOUBLE_EQ(held->position(), 500 / 44.1);
 }
 
 TEST_F(MixerTest, AnOffsetOutsideTheSoundIsHarmless) {

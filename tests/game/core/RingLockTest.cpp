@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace q3 {
 namespace {
 
@@ -39,6 +42,33 @@ TEST(RingLock, EveryDealFitsTheRingsAndIsSolvedByLiningUp) {
         lock.setSector(ring, (lock.sector(ring) + 1) % RingLock::kSectors);
         ASSERT_FALSE(lock.solved());
     }
+}
+
+TEST(RingLock, APatternThatRepeatsPartOfATurnOnIsSolvedWhereverItLinesUp) {
+    const auto sorted = [](std::vector<int> lamps) {
+        std::ranges::sort(lamps);
+        return lamps;
+    };
+    Random random(1);
+    RingLock lock;
+    int repeating = 0;
+    for (int deal = 0; deal < 2000; ++deal) {
+        lock.deal(random);
+        for (int ring = 0; ring < RingLock::kRings; ++ring)
+            lock.setSector(ring, (RingLock::kSectors - 2 * lock.litLamps(ring).front()) % RingLock::kSectors);
+        const std::vector<int> lit = sorted(lock.litLamps(0));
+        for (int turn = 1; turn < RingLock::kLamps; ++turn) {
+            std::vector<int> turned = lit;
+            for (int& lamp : turned)
+                lamp = (lamp + turn) % RingLock::kLamps;
+            if (sorted(turned) != lit)
+                continue;
+            ++repeating;
+            lock.setSector(1, (lock.sector(1) + 2 * turn) % RingLock::kSectors);
+            ASSERT_TRUE(lock.solved()) << "a pattern that repeats " << turn << " lamps on";
+        }
+    }
+    EXPECT_GT(repeating, 0);
 }
 
 } // namespace

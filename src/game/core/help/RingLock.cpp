@@ -62,11 +62,17 @@ std::vector<int> RingLock::litLamps(int ring) const {
 }
 
 bool RingLock::solved() const {
-    const auto patternSector = [](const Ring& ring) {
-        return (ring.sector + kSectorsPerLamp * ring.shift + kSectors) % kSectors;
+    // Compared lamp by lamp, so that a pattern that repeats itself part of a turn on is solved at every angle
+    // where its lamps are seen to line up, not only at the one it was dealt with.
+    const auto litSectors = [this](int ring) {
+        std::vector<int> sectors;
+        for (const int lamp : litLamps(ring))
+            sectors.push_back((mRings.at(ring).sector + kSectorsPerLamp * lamp) % kSectors);
+        std::ranges::sort(sectors);
+        return sectors;
     };
-    return std::ranges::all_of(
-        mRings, [&](const Ring& ring) { return patternSector(ring) == patternSector(mRings[0]); });
+    const std::vector<int> outer = litSectors(0);
+    return litSectors(1) == outer && litSectors(2) == outer;
 }
 
 } // namespace q3

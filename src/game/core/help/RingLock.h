@@ -9,7 +9,7 @@ namespace q3 {
 class Random;
 
 /// The rules of the help puzzle: three rings carry one pattern of lamps, each shifted and turned at random,
-/// and must be turned until the patterns lie at the same angle. Ring 0 is the outer one.
+/// and must be turned until their lit lamps lie at the same angles. Ring 0 is the outer one.
 class RingLock {
 public:
     static constexpr int kRings = 3;

@@ -1,8 +1,8 @@
 #include "scenes/space/vesmir/PlanetSprite.h"
 
 #include "engine/Engine.h"
-#include "engine/time/Tween.h"
 #include "scenes/kit/Placement.h"
+#include "scenes/space/vesmir/DriftingCloud.h"
 
 #include <cmath>
 
@@ -11,7 +11,8 @@ namespace q3::vesmir {
 namespace {
 
 constexpr double kBobHeight = 12.5;
-constexpr double kLongestCloudPause = 3;
+/// Before a cloud's first fade in, at least this and at most a longest pause more.
+constexpr double kLeastFirstPause = 1;
 
 } // namespace
 
@@ -23,13 +24,12 @@ PlanetSprite::PlanetSprite(std::span<const Piece> pieces, std::span<const Cloud>
         if (row.sway.slow != 0)
             mBranches.emplace_back(image, row.sway);
     }
-    for (const Cloud& cloud : clouds) {
-        const auto image = addPiece(cloud.image, cloud.at);
-        image->setAlpha(0);
-        mCloudSpeeds.emplace_back(image, cloud.speed);
-        fadeIn(*image, cloud, 1 + kLongestCloudPause * rng().next());
-    }
+    for (const Cloud& cloud : clouds)
+        mClouds.emplace_back(addPiece(cloud.image, cloud.at), cloud,
+                             kLeastFirstPause + DriftingCloud::kLongestPause * rng().next());
 }
+
+PlanetSprite::~PlanetSprite() = default;
 
 void PlanetSprite::step(double seconds) {
     mSlowPhase += 0.3 * seconds;
@@ -40,34 +40,14 @@ void PlanetSprite::step(double seconds) {
     setY(kBobHeight * slow);
     for (const auto& [branch, sway] : mBranches)
         branch->setRotation(branch->rotation() + sway.slow * slow + sway.quick * quick);
-    for (const auto& [cloud, speed] : mCloudSpeeds)
-        cloud->setX(cloud->x() + speed * seconds);
+    for (DriftingCloud& cloud : mClouds)
+        cloud.step(seconds);
 }
 
 Ref<Image> PlanetSprite::addPiece(std::string_view image, Point at) {
     auto added = addImage(*this, std::string("Vesmir/Vesmir1/").append(image), {at});
     added->setName(image);
     return added;
-}
-
-void PlanetSprite::fadeIn(Image& image, const Cloud& cloud, double delay) {
-    tween(scope(), image, cloud.fadeInSeconds).alpha(1).delay(delay).then([this, &image, &cloud] {
-        onMrakVisible(image, cloud);
-    });
-}
-
-void PlanetSprite::onMrakVisible(Image& image, const Cloud& cloud) {
-    tween(scope(), image, cloud.fadeOutSeconds)
-        .alpha(0)
-        .delay(cloud.staySeconds)
-        .then([this, &image, &cloud] { onMrakAway(image, cloud); });
-}
-
-void PlanetSprite::onMrakAway(Image& image, const Cloud& cloud) {
-    image.setX(cloud.restartX);
-    if (cloud.restartY)
-        image.setY(cloud.restartY->top + cloud.restartY->range * rng().next());
-    fadeIn(image, cloud, kLongestCloudPause * rng().next());
 }
 
 } // namespace q3::vesmir

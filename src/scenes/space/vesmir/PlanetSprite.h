@@ -8,6 +8,8 @@
 
 namespace q3::vesmir {
 
+class DriftingCloud;
+
 /// A planet put together from single images, so that it can bob, sway its branches and let clouds drift by.
 class PlanetSprite : public Container {
 public:
@@ -43,6 +45,8 @@ public:
         std::optional<Heights> restartY;
     };
 
+    ~PlanetSprite() override;
+
     virtual void step(double seconds);
 
 protected:
@@ -53,14 +57,9 @@ protected:
 
 private:
     Ref<Image> addPiece(std::string_view image, Point at);
-    void fadeIn(Image& image, const Cloud& cloud, double delay);
-    /// The cloud (mrak) has faded in.
-    void onMrakVisible(Image& image, const Cloud& cloud);
-    /// It has faded out.
-    void onMrakAway(Image& image, const Cloud& cloud);
 
     std::vector<std::pair<Ref<Image>, Sway>> mBranches;
-    std::vector<std::pair<Ref<Image>, double>> mCloudSpeeds;
+    std::vector<DriftingCloud> mClouds;
     double mSlowPhase = 0;
     double mQuickPhase = 0;
 };
