@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace q3 {
 namespace {
 
@@ -39,6 +41,39 @@ TEST(RingLock, EveryDealFitsTheRingsAndIsSolvedByLiningUp) {
         lock.setSector(ring, (lock.sector(ring) + 1) % RingLock::kSectors);
         ASSERT_FALSE(lock.solved());
     }
+}
+
+/// A pattern that looks the same turned by some angle, such as lamps six apart or evenly spaced, lines up at
+/// each such turn.
+TEST(RingLock, ATurnThatShowsTheSameLampsCountsAsLinedUp) {
+    const auto turnedOntoItself = [](const std::vector<int>& lit, int by) {
+        std::set<int> at;
+        std::set<int> turned;
+        for (const int lamp : lit) {
+            at.insert(2 * lamp % RingLock::kSectors);
+            turned.insert((2 * lamp + by) % RingLock::kSectors);
+        }
+        return at == turned;
+    };
+    Random random(3);
+    RingLock lock;
+    int symmetric = 0;
+    for (int deal = 0; deal < 500; ++deal) {
+        lock.deal(random);
+        for (int ring = 0; ring < RingLock::kRings; ++ring)
+            lock.setSector(ring, (RingLock::kSectors - 2 * lock.litLamps(ring).front()) % RingLock::kSectors);
+        ASSERT_TRUE(lock.solved());
+        const std::vector<int> lit = lock.litLamps(1);
+        for (int by = 1; by < RingLock::kSectors; ++by) {
+            if (!turnedOntoItself(lit, by))
+                continue;
+            ++symmetric;
+            lock.setSector(1, (lock.sector(1) + by) % RingLock::kSectors);
+            EXPECT_TRUE(lock.solved()) << "deal " << deal << ", turned by " << by;
+            lock.setSector(1, (lock.sector(1) + RingLock::kSectors - by) % RingLock::kSectors);
+        }
+    }
+    EXPECT_GT(symmetric, 0);
 }
 
 } // namespace

@@ -61,12 +61,20 @@ std::vector<int> RingLock::litLamps(int ring) const {
     return lamps;
 }
 
+/// The rings agree when their lit lamps stand at the same angles, as the player sees them: a pattern that
+/// looks the same turned also counts when it is turned.
 bool RingLock::solved() const {
-    const auto patternSector = [](const Ring& ring) {
-        return (ring.sector + kSectorsPerLamp * ring.shift + kSectors) % kSectors;
-    };
-    return std::ranges::all_of(
-        mRings, [&](const Ring& ring) { return patternSector(ring) == patternSector(mRings[0]); });
+    return std::ranges::all_of(mRings,
+                               [&](const Ring& ring) { return litSectors(ring) == litSectors(mRings[0]); });
+}
+
+std::vector<int> RingLock::litSectors(const Ring& ring) const {
+    std::vector<int> sectors;
+    sectors.reserve(mPattern.size());
+    for (const int lamp : mPattern)
+        sectors.push_back((ring.sector + kSectorsPerLamp * (lamp + ring.shift)) % kSectors);
+    std::ranges::sort(sectors);
+    return sectors;
 }
 
 } // namespace q3

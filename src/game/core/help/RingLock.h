@@ -9,7 +9,7 @@ namespace q3 {
 class Random;
 
 /// The rules of the help puzzle: three rings carry one pattern of lamps, each shifted and turned at random,
-/// and must be turned until the patterns lie at the same angle. Ring 0 is the outer one.
+/// and must be turned until their lit lamps lie at the same angles. Ring 0 is the outer one.
 class RingLock {
 public:
     static constexpr int kRings = 3;
@@ -35,6 +35,9 @@ private:
         int shift = 0; ///< of the pattern, in lamps
         int sector = 0;
     };
+
+    /// The sectors of a ring's lit lamps, in order.
+    [[nodiscard]] std::vector<int> litSectors(const Ring& ring) const;
 
     std::vector<int> mPattern;
     std::array<Ring, kRings> mRings;
