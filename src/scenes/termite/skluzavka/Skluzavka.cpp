@@ -56,9 +56,8 @@ constexpr Picture kBeforeBeds[] = {
     {"Krytka15", {{1014, 188}}}, {"Krytka13", {{1589, 607}}},     {"Krytka12", {{1632, 541}}},
     {"Krytka10", {{1312, 407}}}, {"Krytka07", {{1546, 12}}},      {"Stetina1", {{249, 745}}}};
 
-/// The way out to the tuber cave reaches up over its sign, so that a touch of the sign leads there too.
 constexpr Hotspot kWalkHotspots[] = {
-    {"P0", {0, 160, 168, 197}, Cursor::WalkLeft},
+    {"P0", {0, 199, 168, 158}, Cursor::WalkLeft},
     {"P2", {165, 232, 173, 144}, Cursor::Walk},
     {"P1", {165, 232, 81, 158}, Cursor::Walk},
     {"P3", {273, 290, 64, 132}, Cursor::Walk},
