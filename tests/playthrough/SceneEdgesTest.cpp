@@ -14,8 +14,9 @@ namespace q3 {
 
 namespace {
 
-/// The player's screen in the first act, a tablet's and a wide monitor's.
-constexpr PixelSize kStages[] = {{1280, 720}, {1440, 1080}, {2520, 1080}};
+/// The shapes of the player's screen in the first act, a tablet's and a wide monitor's, at half their size:
+/// at the plain density a stage of the same shape shows the same, and the pictures are drawn in software.
+constexpr PixelSize kStages[] = {{640, 360}, {720, 540}, {1260, 540}};
 /// Rounding at the very edge of a layer may leave one line of the stage uncovered.
 constexpr int kWidestHairline = 1;
 /// The interface lies over the top of the screen; a band beyond the picture runs the whole height anyway.
