@@ -6,6 +6,7 @@
 #include "game/gui/Inventory.h"
 #include "game/gui/menu/Menu.h"
 #include "playthrough/home/HoubarSteps.h"
+#include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/cards/Deal.h"
 #include "support/GameTest.h"
 
@@ -153,6 +154,21 @@ TEST_F(PickersGlade, ACleaningThatIsCutShortDoesNotPlayOn) {
     player.tap("ParezHoubar");
     EXPECT_TRUE(shows("HoubarVraci1"));
     EXPECT_FALSE(cleaning->isPlaying());
+}
+
+TEST_F(PickersGlade, ATouchOnThePickerFromAfarWalksUpToHimAndAsks) {
+    harvestIsOver();
+    arrive();
+    EXPECT_FALSE(player.gnome().isStandingAt(kStumpPlace));
+    player.tapWhenReady("ParezHoubar");
+    waitForClip("BublinaNozik");
+    EXPECT_TRUE(player.gnome().isStandingAt(kStumpPlace));
+    waitForClip("BublinaKarta");
+    player.waitUntil("he has answered", [] { return !shows("BublinaKarta"); });
+
+    player.walkTo(3);
+    EXPECT_TRUE(player.isEnabled("ParezHoubar")) << "he still answers once the gnome has walked off";
+    EXPECT_FALSE(player.isEnabled("ParezKarty"));
 }
 
 TEST_F(PickersGlade, ALoadWithTheCardTableOpenLeavesNothingOfItBehind) {

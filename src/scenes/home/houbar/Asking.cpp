@@ -4,7 +4,6 @@
 #include "scenes/home/houbar/Cleaning.h"
 #include "scenes/home/houbar/Layout.h"
 #include "scenes/home/houbar/Picker.h"
-#include "scenes/home/houbar/Stump.h"
 #include "scenes/kit/Kit.h"
 #include "state/States.h"
 
@@ -25,6 +24,10 @@ Asking::Asking(ScriptedScene& scene, Container& layer) : Feature(scene), mLayer(
     onLeave("P5", [this] { stepAway(); });
 
     onRelease("ParezHoubar", [this] { ask(); });
+    onAction("ParezHoubar", [this](int waypoint) {
+        if (waypoint == kStumpPlace)
+            ask();
+    });
     onLabel("BublinaNozikEnd", [this] { onAsked(); });
     onLabel("BublinaKarta", [this] { say("BublinaKarta", {1500, 690}); });
     onLabel("BublinaKartaEnd", [this] { onAnswered(); });
@@ -45,7 +48,7 @@ void Asking::stepUp() {
 }
 
 void Asking::stepAway() {
-    Stump::setHotspotsEnabled(false);
+    sensors().disableSensor("ParezKarty");
     sensors().enableSensor("P5");
     gnome().requirePoseDirection = 0;
     gnome().iKoukaNahoruPrefered = Gaze::Ahead;
@@ -62,8 +65,10 @@ void Asking::kukNahoru() {
 }
 
 void Asking::ask() {
-    if (!gnome().isStandingAt(kStumpPlace) || record().dostalNuz)
+    if (record().dostalNuz)
         return gnome().nevi();
+    if (!gnome().isStandingAt(kStumpPlace))
+        return gnome().walkToAndDo(kStumpPlace, "ParezHoubar");
     camera().weekFocusTo({-1, -1, 0.4});
     sensors().disableSensor("ParezHoubar");
     say("BublinaNozik", {1365, 768});
@@ -84,10 +89,8 @@ void Asking::onAsked() {
 
 void Asking::onAnswered() {
     endBubble();
-    if (gnome().isStandingAt(kStumpPlace) && feature<Picker>().sitsOnStump()) {
-        sensors().enableSensor("ParezHoubar");
+    if (gnome().isStandingAt(kStumpPlace) && feature<Picker>().sitsOnStump())
         gnome().ano();
-    }
 }
 
 void Asking::say(std::string_view bubble, Point position) {
@@ -95,10 +98,14 @@ void Asking::say(std::string_view bubble, Point position) {
     gnome().noIdle = true;
 }
 
+/// He can be asked again, from wherever the gnome is now.
 void Asking::endBubble() {
     mBubble.remove();
-    if (!feature<CardTable>().isOpen())
-        gnome().noIdle = false;
+    if (feature<CardTable>().isOpen())
+        return;
+    gnome().noIdle = false;
+    if (feature<Picker>().sitsOnStump() && !record().ufoVraciKudlu)
+        sensors().enableSensor("ParezHoubar");
 }
 
 } // namespace q3::houbar

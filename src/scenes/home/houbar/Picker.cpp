@@ -54,10 +54,10 @@ void Picker::sitDown() {
     feature<Cleaning>().takeNextMushroom();
 }
 
-/// A gnome who stands at the stump already can turn to him at once.
+/// He takes touches from anywhere: one from afar sends the gnome up to him.
 void Picker::becomeReachable() {
     mHoubarNaParezu = true;
-    if (gnome().isStandingAt(kStumpPlace) && !record().ufoVraciKudlu)
+    if (!record().ufoVraciKudlu)
         sensors().enableSensor("ParezHoubar");
 }
 
