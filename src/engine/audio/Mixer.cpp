@@ -24,8 +24,11 @@ Ref<SoundChannel> Mixer::play(const Sound& sound, double startTime, int loops,
                               const SoundTransform& transform) {
     if (playingChannels() >= kMaxChannels)
         return {};
-    if (mSpare.empty())
+    // A spare that its last caller still holds waits until he lets it go.
+    const auto free = std::ranges::find_if(mSpare, [](const auto& spare) { return spare->refCount() == 1; });
+    if (free == mSpare.end())
         return mChannels.emplace_back(make<RecordedChannel>(mDevice, sound, startTime, loops, transform));
+    std::iter_swap(free, std::prev(mSpare.end()));
     Ref<RecordedChannel> channel = std::move(mSpare.back());
     mSpare.pop_back();
     channel->restart(mDevice, sound, startTime, loops, transform);
@@ -71,7 +74,7 @@ void Mixer::advance(double seconds) {
 }
 
 void Mixer::keepForReuse(const Ref<SoundChannel>& channel) {
-    if (channel->refCount() > 1 || mSpare.size() == mSpare.capacity())
+    if (mSpare.size() == mSpare.capacity())
         return;
     if (Ref<RecordedChannel> recorded = channel.as<RecordedChannel>()) {
         recorded->letGo();

@@ -44,7 +44,7 @@ public:
     void advance(double seconds);
 
 private:
-    /// Keeps an ended channel that nobody holds, to be played again.
+    /// Keeps an ended channel, to be played again once nobody else holds it.
     void keepForReuse(const Ref<SoundChannel>& channel);
 
     AudioDevice& mDevice;

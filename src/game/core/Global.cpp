@@ -120,6 +120,11 @@ void Global::setCurrentLevel(std::string_view name) {
 
 void Global::setCurrentScene(const Ref<Scene>& scene) {
     mCurrentScene = scene;
+    if (!scene)
+        return mSceneLabels.clear();
+    mSceneLabels.set(scene->scope(), [&scene = *scene](DisplayObject& sender, std::string_view label) {
+        scene.onAnimLabel(&sender, label);
+    });
 }
 
 Skritek& Global::getSkretAnim() {

@@ -3,6 +3,7 @@
 #include "engine/core/Current.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Scope.h"
+#include "engine/core/Signal.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ class AtmoLoops;
 class Autosaver;
 class Container;
 class Cursors;
+class DisplayObject;
 class FadeQuad;
 class Fletna;
 class GameRoot;
@@ -84,6 +86,11 @@ public:
     /// Empty while a level loads.
     [[nodiscard]] const Ref<Scene>& currentScene() const { return mCurrentScene; }
     void setCurrentScene(const Ref<Scene>& scene);
+    /// Hands clips' labels to the current scene for as long as it lasts: a clip forwards to it, which
+    /// allocates nothing however often the clip is shown.
+    [[nodiscard]] const Callback<DisplayObject&, std::string_view>& sceneLabels() const {
+        return mSceneLabels;
+    }
     /// The gnome; empty until `getSkretAnim` has been called.
     [[nodiscard]] const Ref<Skritek>& skritek() const { return mSkritek; }
     /// The one gnome (skret) of the run, made at the first call.
@@ -132,6 +139,7 @@ private:
     std::string mCurrentLevel;
     std::string mLastScenePosition;
     Ref<Scene> mCurrentScene;
+    Callback<DisplayObject&, std::string_view> mSceneLabels;
     Ref<Skritek> mSkritek;
     Ref<Inventory> mGuiInventory;
     Ref<Menu> mGuiMenu;

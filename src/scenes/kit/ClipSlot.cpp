@@ -11,10 +11,7 @@ namespace q3 {
 namespace {
 
 void sendToScene(LabelCallback& labels) {
-    Scene& scene = *global().currentScene();
-    labels.set(scene.scope(), [&scene](DisplayObject& sender, std::string_view label) {
-        scene.onAnimLabel(&sender, label);
-    });
+    labels.forwardTo(global().sceneLabels());
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST_F(MixerTest, GivesNoChannelWhenAllAreBusy) {
 
 TEST_F(MixerTest, ASoundPlayedAgainReusesWhatNobodyHoldsAndIsHeardAfresh) {
     const auto sound = soundOf(numberedFrames(0, 500));
-    const auto held = sound->play();
+    auto held = sound->play();
     (void)listen(2);
     (void)sound->play(0, 0, {.volume = 0.5});
     (void)listen(2);
@@ -126,9 +126,14 @@ TEST_F(MixerTest, ASoundPlayedAgainReusesWhatNobodyHoldsAndIsHeardAfresh) {
                 << volume << " " << i;
         EXPECT_EQ(heard[456], AudioFrame{});
     }
-    // One that its caller holds is never played again underneath.
+    // One that its caller holds is never played again underneath, and once he lets it go it is.
     EXPECT_FALSE(held->playing());
     EXPECT_DOUBLE_EQ(held->position(), 500 / 44.1);
+    const SoundChannel* const letGo = held.get();
+    held = {};
+    const AllocationCounter playingThat;
+    EXPECT_EQ(sound->play(0, 0, {}).get(), letGo);
+    EXPECT_EQ(playingThat.count(), 0);
 }
 
 TEST_F(MixerTest, AnOffsetOutsideTheSoundIsHarmless) {

@@ -1,6 +1,7 @@
 #include "engine/display/Quad.h"
 #include "engine/time/Countdown.h"
 #include "engine/time/Delay.h"
+#include "engine/time/Glide.h"
 #include "engine/time/Tween.h"
 #include "probe/AllocationCounter.h"
 #include "support/EngineTest.h"
@@ -69,6 +70,42 @@ TEST_F(Scheduling, ACountdownStartsOverWhenArmedAndAllocatesNothingToRearm) {
     EXPECT_FALSE(again.running());
     again.start(owner, 0);
     EXPECT_FALSE(again.running()) << "a closed scope takes nothing";
+}
+
+TEST_F(Scheduling, AGlideEasesToItsGoalAndGoesToAndFroWithoutAllocating) {
+    std::vector<double> values;
+    values.reserve(256);
+    int ends = 0;
+    double goal = 1;
+    Scope owner;
+    Glide glide([&](double value) { values.push_back(value); },
+                [&] {
+                    ++ends;
+                    goal = -goal;
+                    glide.start(owner, values.back(), goal, 0.5, Ease::InOut);
+                });
+    glide.start(owner, 0, goal, 0.5, Ease::InOut);
+    step(15);
+    EXPECT_NEAR(values.back(), 0.5, 1e-9) << "half way in time is half way for a symmetric ease";
+    EXPECT_LT(values.front(), 1.0 / 30) << "it starts slowly";
+    step(15);
+    EXPECT_EQ(values.back(), 1);
+    EXPECT_EQ(ends, 1);
+
+    const AllocationCounter swinging;
+    step(120);
+    EXPECT_EQ(swinging.count(), 0);
+    EXPECT_EQ(ends, 5);
+    EXPECT_EQ(values.back(), 1);
+
+    glide.cancel();
+    step(60);
+    EXPECT_EQ(ends, 5) << "a cancelled glide never ends";
+    glide.start(owner, 0, 1, 1, Ease::Linear);
+    owner.close();
+    step(60);
+    EXPECT_FALSE(glide.running());
+    EXPECT_EQ(ends, 5);
 }
 
 TEST_F(Scheduling, OnlyTimersRunWhilePaused) {

@@ -14,6 +14,7 @@ namespace q3 {
 namespace {
 
 constexpr double kPostponeMs = 5000;
+constexpr double kMsPerSecond = 1000;
 
 /// A sound that is bound to the finale takes over from it, slowly, instead of playing on top.
 constexpr std::string_view kFinale = "PlanetaMnisi/Finale";
@@ -91,7 +92,7 @@ int Music::numPlayingMusics() const {
 void Music::delayMusic(double time) {
     if (!mLevel.empty())
         states().silenceEnding[mLevel] = engine().now() + time;
-    mPause.replace(setTimeout(mScope, time, [this] { onContinueMusic(); }));
+    mPause.start(mScope, time / kMsPerSecond);
 }
 
 void Music::postponeContinue() {

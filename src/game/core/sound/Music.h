@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/SoundChannel.h"
+#include "engine/time/Countdown.h"
 
 #include <string>
 #include <string_view>
@@ -47,7 +48,7 @@ public:
 
     /// Names the level whose `silenceEnding` a pause sets; "" while none is loaded.
     void setLevel(std::string_view level) { mLevel = level; }
-    /// Arms the pause that ends in `onContinueMusic`, in place of a pending one.
+    /// Arms the pause that ends in `onContinueMusic`, in place of a pending one; `time` in milliseconds.
     void delayMusic(double time);
     /// Lets the pause go on for another five seconds.
     void postponeContinue();
@@ -78,7 +79,7 @@ private:
     int mCrossFading = 0;
     std::string mLevel;
     TaskHandle mEndListener;
-    TaskHandle mPause;
+    Countdown mPause{[this] { onContinueMusic(); }};
     TaskHandle mDelayedSound;
     Scope mScope;
 };

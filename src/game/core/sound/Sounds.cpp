@@ -5,12 +5,15 @@
 #include "engine/audio/Sound.h"
 
 #include <algorithm>
+#include <array>
 
 namespace q3 {
 
 namespace {
 
 constexpr double kUntrackedTailMs = 1000;
+/// Longer than any sound's name, so that a variation's name is put together without allocating.
+constexpr std::size_t kLongestName = 128;
 
 } // namespace
 
@@ -25,7 +28,12 @@ Ref<SoundChannel> Sounds::playSound(std::string_view name, double volume, double
 }
 
 Ref<SoundChannel> Sounds::playSoundVariation(std::string_view name, int variants, double volume) {
-    return playSound(fmt::format("{}{}", name, rng().rounded(variants)), volume);
+    const auto variant = rng().rounded(variants);
+    std::array<char, kLongestName> variation;
+    const auto written = fmt::format_to_n(variation.data(), variation.size(), "{}{}", name, variant);
+    if (written.size <= variation.size())
+        return playSound({variation.data(), written.size}, volume);
+    return playSound(fmt::format("{}{}", name, variant), volume);
 }
 
 void Sounds::playFletna(std::string_view name) {

@@ -81,11 +81,7 @@ void RockingTotem::totemAutoPohup(double minSeconds) {
         return;
     const double goal = animTotem->rotation() + totemPohup;
     totemPohup = -totemPohup;
-    twTotemRotace.replace(
-        animate(minSeconds + kBobSpread * rng().next())
-            .to([this] { return mSwing.target(); }, [this](double target) { mSwing.setTarget(target); }, goal)
-            .ease(Ease::InOut)
-            .then([this] { totemAutoPohup(); }));
+    twTotemRotace.start(scope(), mSwing.target(), goal, minSeconds + kBobSpread * rng().next(), Ease::InOut);
 }
 
 void RockingTotem::grab(const Touch& touch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Glide.h"
 #include "scenes/kit/Feature.h"
 #include "scenes/spout/sopouchy/TotemSwing.h"
 
@@ -50,7 +51,7 @@ private:
     double totemPohup = -0.04;
     Ref<TimelineObject> animTotem;
     Ref<Image> mShadow;
-    TaskHandle twTotemRotace;
+    Glide twTotemRotace{[this](double target) { mSwing.setTarget(target); }, [this] { totemAutoPohup(); }};
     Ref<SoundChannel> chVrzL;
     Ref<SoundChannel> chVrzP;
 };

@@ -89,14 +89,14 @@ void Scenery::addSteam(const std::array<Container*, 5>& layers) {
 }
 
 void Scenery::startPuffing() {
-    dcPuf = after(kFirstPuffSeconds + kFirstPuffSpread * rng().next(), [this] { startPuf(); });
+    dcPuf.start(scope(), kFirstPuffSeconds + kFirstPuffSpread * rng().next());
 }
 
 void Scenery::startPuf() {
     TimelineMovie& puff = *mPufAnims[rng().below(static_cast<int>(mPufAnims.size()))];
     puff.gotoAndPlay(1);
     playPuffSound(puff);
-    dcPuf = after(kNextPuffSeconds + kNextPuffSpread * rng().next(), [this] { startPuf(); });
+    dcPuf.start(scope(), kNextPuffSeconds + kNextPuffSpread * rng().next());
 }
 
 /// Fainter the further the gnome stands, and for the fainter puffs of the back.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 
 #include <array>
@@ -32,7 +33,7 @@ private:
     void playPuffSound(const TimelineMovie& puff) const;
 
     std::vector<Ref<TimelineMovie>> mPufAnims;
-    TaskHandle dcPuf;
+    Countdown dcPuf{[this] { startPuf(); }};
 };
 
 } // namespace sopouchy

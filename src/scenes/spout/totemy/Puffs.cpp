@@ -51,7 +51,7 @@ void Puffs::addTo(int layer, Container& target) {
 }
 
 void Puffs::start() {
-    dcPuf.replace(after(kFirstSeconds + kFirstSpread * rng().next(), [this] { startPuf(); }));
+    dcPuf.start(scope(), kFirstSeconds + kFirstSpread * rng().next());
 }
 
 void Puffs::addPuf(Container& target, std::string_view type, Point at, double deg, double alpha) {
@@ -74,7 +74,7 @@ void Puffs::startPuf() {
         if (const Ref<Sound> sound = assets().getSoundByName("Totemy/" + puf.name()))
             sound->play(0, 0, {.volume = volume, .pan = (puf.x() - kStageMiddle) / kStageMiddle});
     }
-    dcPuf.replace(after(kNextSeconds + kNextSpread * rng().next(), [this] { startPuf(); }));
+    dcPuf.start(scope(), kNextSeconds + kNextSpread * rng().next());
 }
 
 } // namespace q3::totemy

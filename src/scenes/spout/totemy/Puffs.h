@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 
 #include <vector>
@@ -26,7 +27,7 @@ private:
     void startPuf();
 
     std::vector<Ref<TimelineMovie>> mPuffs;
-    TaskHandle dcPuf;
+    Countdown dcPuf{[this] { startPuf(); }};
 };
 
 } // namespace q3::totemy

@@ -118,7 +118,7 @@ void EggSupply::start() {
     mVajcoNaSezrani = randomIndex(mVajcaZrani.size());
     if (mVajcoNaSezrani < static_cast<int>(mVajcaZrani.size()))
         mVajcaZrani.at(mVajcoNaSezrani)->gotoAndStop("Pred");
-    dcVajcaIn.replace(after(kFirstEggIn + kFirstEggInSpread * rng().next(), [this] { onVajcoIn(false); }));
+    dcVajcaIn.start(scope(), kFirstEggIn + kFirstEggInSpread * rng().next());
 }
 
 void EggSupply::showFlaps() {
@@ -153,7 +153,7 @@ void EggSupply::onVajcoIn(bool force) {
 }
 
 void EggSupply::scheduleVajcoIn() {
-    dcVajcaIn.replace(after(kEggInPause + kEggInSpread * rng().next(), [this] { onVajcoIn(false); }));
+    dcVajcaIn.start(scope(), kEggInPause + kEggInSpread * rng().next());
 }
 
 /// The next egg of the row comes forward.

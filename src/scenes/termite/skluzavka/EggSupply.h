@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 #include "scenes/termite/skluzavka/Layout.h"
 
@@ -56,7 +57,7 @@ private:
     int mVajcoNaSezrani = 0;
     int mVajcoSere = 0;
     int mLastVajcoIn = 0;
-    TaskHandle dcVajcaIn;
+    Countdown dcVajcaIn{[this] { onVajcoIn(false); }};
     Ref<TimelineMovie> objVajcoVysrane;
     ISensor* mTaha = nullptr;
 };

@@ -60,9 +60,9 @@ constexpr Burst kPsychoFinaleBurst{180, 10, 25};
 constexpr Burst kNormalResetBurst{100, 1, 25};
 constexpr Burst kPsychoResetBurst{60, 1, 25};
 
-constexpr double kNormalPause = 7000;
+constexpr double kNormalPause = 7;
 /// The psycho reset comes after this, plus as much again at random.
-constexpr double kPsychoPause = 3000;
+constexpr double kPsychoPause = 3;
 constexpr double kFadeOnWrongNote = 0.5;
 constexpr double kMusicUnderTune = 0.6;
 constexpr double kMusicUnderTuneFade = 3;
@@ -216,7 +216,7 @@ void Antennae::playNormal(int number, Note note) {
     onNormalBrnk(number, Twang::Right);
     if (step == 0)
         music().volumeMusic(kMusicUnderTune, kMusicUnderTuneFade);
-    mReset = afterMs(kNormalPause, [this] { chveniStop(); });
+    mReset.start(scope(), kNormalPause);
 }
 
 void Antennae::playPsycho(int number, Note note) {
@@ -287,7 +287,7 @@ void Antennae::onPsychoBrnk(int number, Twang twang, bool right) {
         speedUpPairs(kRightPsychoBurst.peakFps, kRightPsychoBurst.seconds, kRightPsychoBurst.fps);
         addGlow(number);
     }
-    mReset.replace(afterMs(kPsychoPause * (1 + rng().next()), [this] { chveniStop(); }));
+    mReset.start(scope(), kPsychoPause * (1 + rng().next()));
 }
 
 /// The holder's first child is the antenna's clip.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 #include "scenes/kit/SpiritTrail.h"
 #include "scenes/yellow/klicnice/Layout.h"
@@ -77,7 +78,7 @@ private:
     std::array<Ref<TimelineMovie>, 2> mPairs;
     std::array<Ref<TimelineMovie>, 2> mWings;
     std::array<Ref<SoundChannel>, 6> mNotes;
-    TaskHandle mReset;
+    Countdown mReset{[this] { chveniStop(); }};
     /// The fingers played in the present frame's touch event.
     std::vector<int> mPlucked;
     std::int64_t mPluckFrame = -1;

@@ -12,8 +12,8 @@ constexpr std::pair<std::string_view, Point> kMosquitoes[] = {
 
 constexpr double kPeak = 50;
 constexpr double kRate = 30;
-constexpr double kLeastPauseMs = 2000;
-constexpr double kPauseSpreadMs = 3000;
+constexpr double kLeastPause = 2;
+constexpr double kPauseSpread = 3;
 
 } // namespace
 
@@ -30,11 +30,13 @@ Mosquitoes::Mosquitoes(ScriptedScene& scene, Container& middle) : Feature(scene)
 Mosquitoes::~Mosquitoes() = default;
 
 void Mosquitoes::dartLater() {
-    afterMs(kLeastPauseMs + kPauseSpreadMs * rng().next(), [this] {
-        mMosquitoes.at(rng().below(static_cast<int>(mMosquitoes.size())))
-            ->speedUp(kPeak, 1 + 2 * rng().next(), kRate);
-        dartLater();
-    });
+    mNextDart.start(scope(), kLeastPause + kPauseSpread * rng().next());
+}
+
+void Mosquitoes::dart() {
+    mMosquitoes.at(rng().below(static_cast<int>(mMosquitoes.size())))
+        ->speedUp(kPeak, 1 + 2 * rng().next(), kRate);
+    dartLater();
 }
 
 } // namespace q3::spodek1

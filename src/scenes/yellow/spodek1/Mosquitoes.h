@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 
 #include <vector>
@@ -18,8 +19,10 @@ public:
 
 private:
     void dartLater();
+    void dart();
 
     std::vector<Ref<TimelineMovie>> mMosquitoes;
+    Countdown mNextDart{[this] { dart(); }};
 };
 
 } // namespace q3::spodek1

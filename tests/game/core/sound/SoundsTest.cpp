@@ -4,6 +4,7 @@
 #include "engine/audio/Mixer.h"
 #include "game/core/sound/AtmoLoops.h"
 #include "game/core/sound/MovieLoops.h"
+#include "probe/AllocationCounter.h"
 
 namespace q3 {
 namespace {
@@ -89,6 +90,20 @@ TEST_F(SoundsTest, TheEndsOfAVariantFamilyComeHalfAsOften) {
     }
     EXPECT_NEAR(counts[0], 100, 30);
     EXPECT_NEAR(counts[2], 100, 30);
+}
+
+TEST_F(SoundsTest, AVariationPlayedOverAndOverAllocatesNothingOnceItsChannelsAreThere) {
+    for (int i = 0; i <= 2; ++i)
+        addSound(fmt::format("Stepv{}", i), 0.25, 0.1);
+    long allocations = 0;
+    for (int i = 0; i < 80; ++i) {
+        const AllocationCounter playing;
+        (void)mSounds.playSoundVariation("Stepv", 2);
+        if (i >= 40)
+            allocations += playing.count();
+        stepSeconds(0.2);
+    }
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(SoundsTest, AnAtmosphereLoopIsRevivedFromItsFadeOut) {
