@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
+#include "engine/time/Glide.h"
 #include "engine/time/Tween.h"
 
 namespace q3 {
@@ -16,14 +17,17 @@ Tween& startFade(Audible& target, double volume, double seconds) {
 
 } // namespace
 
+Audible::Audible() = default;
+Audible::~Audible() = default;
+
 void Audible::fadeTo(double volume, double seconds) {
     const Ref<Audible> keepAlive(this);
-    if (seconds > 0) {
-        startFade(*this, volume, seconds);
-        return;
-    }
     removeTweens();
-    setVolume(volume);
+    if (seconds <= 0)
+        return setVolume(volume);
+    if (!mFade)
+        mFade = std::make_unique<Glide>([this](double level) { setVolume(level); }, [] {});
+    mFade->start(engine().mixer().scope(), this->volume(), volume, seconds, Ease::Linear, this);
 }
 
 void Audible::fadeTo(double volume, double seconds, Scope& owner, std::function<void()> done) {

@@ -3,8 +3,11 @@
 #include "engine/time/Tweenable.h"
 
 #include <functional>
+#include <memory>
 
 namespace q3 {
+
+class Glide;
 
 /// Something with a volume that can be faded: a channel, or the sounds of a vector clip.
 ///
@@ -12,6 +15,9 @@ namespace q3 {
 /// for them. Each replaces the fade that ran before it; `removeTweens()` cancels it.
 class Audible : public Tweenable {
 public:
+    Audible();
+    ~Audible() override;
+
     [[nodiscard]] virtual double volume() const = 0;
     /// Leaves a running fade alone.
     virtual void setVolume(double volume) = 0;
@@ -21,6 +27,10 @@ public:
     /// Then calls `done`, unless the fade was cancelled or `owner` has closed. With 0 seconds that is at the
     /// scheduler's next step.
     void fadeTo(double volume, double seconds, Scope& owner, std::function<void()> done);
+
+private:
+    /// A fade without an end to call back, kept so that fading again allocates nothing.
+    std::unique_ptr<Glide> mFade;
 };
 
 } // namespace q3

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/time/Scheduler.h"
+#include "engine/time/Tweenable.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ public:
     GlideJob(std::function<void(double)> apply, std::function<void()> done)
         : mApply(std::move(apply)), mDone(std::move(done)) {}
 
-    void start(Scope& owner, double from, double to, double seconds, Ease ease) {
+    void start(Scope& owner, double from, double to, double seconds, Ease ease, Tweenable* target) {
         cancel();
         mFrom = from;
         mTo = to;
@@ -20,9 +21,16 @@ public:
         mEase = ease;
         mTime = 0;
         join(engine().scheduler(), owner);
+        if (target && active())
+            mOnTarget.join(target->mTweens);
     }
 
 private:
+    void onCancelled() override {
+        Job::onCancelled();
+        mOnTarget.leave();
+    }
+
     void advance(double seconds) override {
         mTime += seconds;
         if (mTime <= kTimeTolerance)
@@ -43,6 +51,7 @@ private:
     double mDuration = 0;
     double mTime = 0;
     Ease mEase = Ease::Linear;
+    ScopeLink mOnTarget{this};
 };
 
 Glide::Glide(std::function<void(double)> apply, std::function<void()> done)
@@ -52,8 +61,8 @@ Glide::~Glide() {
     cancel();
 }
 
-void Glide::start(Scope& owner, double from, double to, double seconds, Ease ease) {
-    mJob->start(owner, from, to, seconds, ease);
+void Glide::start(Scope& owner, double from, double to, double seconds, Ease ease, Tweenable* target) {
+    mJob->start(owner, from, to, seconds, ease, target);
 }
 
 void Glide::cancel() {

@@ -8,6 +8,7 @@
 namespace q3 {
 
 class GlideJob;
+class Tweenable;
 
 /// A number eased from one value to another through the frame scheduler, started again and again without
 /// allocating: for the idle motions that a scene keeps going while it runs. Starting it while it glides
@@ -20,8 +21,9 @@ public:
     Glide& operator=(const Glide&) = delete;
     ~Glide();
 
-    /// Unless `owner` closes first.
-    void start(Scope& owner, double from, double to, double seconds, Ease ease);
+    /// Unless `owner` closes first. With a `target` it counts among that one's tweens, whose
+    /// `removeTweens()` cancels it.
+    void start(Scope& owner, double from, double to, double seconds, Ease ease, Tweenable* target = nullptr);
     void cancel();
     [[nodiscard]] bool running() const;
 

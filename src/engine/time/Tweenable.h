@@ -13,6 +13,7 @@ public:
 
 private:
     friend class Tween;
+    friend class GlideJob;
 
     Scope mTweens;
 };

@@ -99,6 +99,29 @@ TEST_F(MixerTest, AFadeOutlivesItsOwnerAndItsSoundButItsActionDoesNot) {
     EXPECT_FLOAT_EQ(level(), 0.5);
 }
 
+TEST_F(MixerTest, AFadeIsLinearCountsAsATweenAndFadingAgainAllocatesNothing) {
+    const auto channel = steadySound(1, 100)->play();
+    channel->fadeTo(0.5, 1);
+    stepSeconds(0.5);
+    EXPECT_NEAR(channel->volume(), 0.75, 0.01);
+    EXPECT_TRUE(channel->hasTweens());
+    channel->removeTweens();
+    const double stopped = channel->volume();
+    stepSeconds(1);
+    EXPECT_EQ(channel->volume(), stopped) << "a cancelled fade stays where it was";
+
+    long allocations = 0;
+    for (const double volume : {0.2, 1.0, 0.4}) {
+        const AllocationCounter fading;
+        channel->fadeTo(volume, 0.25);
+        allocations += fading.count();
+        stepSeconds(0.5);
+        EXPECT_EQ(channel->volume(), volume);
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_FALSE(channel->hasTweens());
+}
+
 TEST_F(MixerTest, GivesNoChannelWhenAllAreBusy) {
     const auto sound = steadySound(0, 1);
     Ref<SoundChannel> last;
