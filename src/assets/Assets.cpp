@@ -91,6 +91,10 @@ bool Assets::existsSoundByName(std::string_view name) const {
     return mRegistries->sounds.existsSoundByName(name);
 }
 
+std::string_view Assets::keptSoundName(std::string_view name) const {
+    return mRegistries->sounds.keptName(name);
+}
+
 void Assets::swapSoundVersion(std::string_view name1, std::string_view name2) {
     mRegistries->sounds.swapSoundVersion(name1, name2);
 }

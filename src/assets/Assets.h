@@ -67,6 +67,9 @@ public:
     Ref<Sound> getSoundByName(std::string_view name);
     /// Stays true after the sound's pack was unloaded.
     [[nodiscard]] bool existsSoundByName(std::string_view name) const;
+    /// The name as the assets keep it, for as long as they live (names outlast their packs); "" for an
+    /// unknown one.
+    [[nodiscard]] std::string_view keptSoundName(std::string_view name) const;
     /// Makes timelines play each sound in place of the other. By name each stays itself.
     void swapSoundVersion(std::string_view name1, std::string_view name2);
     /// 1 for an unknown group.

@@ -19,6 +19,8 @@ public:
     /// Empty when there is none.
     Ref<Sound> getSound(int id);
     [[nodiscard]] bool existsSoundByName(std::string_view name) const { return mSoundNameIDs.contains(name); }
+    /// The name as it is kept here, good for as long as the registry; "" for an unknown one.
+    [[nodiscard]] std::string_view keptName(std::string_view name) const;
     void swapSoundVersion(std::string_view name1, std::string_view name2);
 
     /// Both give 1 for an unknown group.

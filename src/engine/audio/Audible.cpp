@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
-#include "engine/time/Glide.h"
 #include "engine/time/Tween.h"
 
 namespace q3 {
@@ -17,7 +16,7 @@ Tween& startFade(Audible& target, double volume, double seconds) {
 
 } // namespace
 
-Audible::Audible() = default;
+Audible::Audible() : mFade([this](double level) { setVolume(level); }, [] {}) {}
 Audible::~Audible() = default;
 
 void Audible::fadeTo(double volume, double seconds) {
@@ -25,9 +24,7 @@ void Audible::fadeTo(double volume, double seconds) {
     removeTweens();
     if (seconds <= 0)
         return setVolume(volume);
-    if (!mFade)
-        mFade = std::make_unique<Glide>([this](double level) { setVolume(level); }, [] {});
-    mFade->start(engine().mixer().scope(), this->volume(), volume, seconds, Ease::Linear, this);
+    mFade.start(engine().mixer().scope(), this->volume(), volume, seconds, Ease::Linear, this);
 }
 
 void Audible::fadeTo(double volume, double seconds, Scope& owner, std::function<void()> done) {

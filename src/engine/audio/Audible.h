@@ -1,13 +1,11 @@
 #pragma once
 
+#include "engine/time/Glide.h"
 #include "engine/time/Tweenable.h"
 
 #include <functional>
-#include <memory>
 
 namespace q3 {
-
-class Glide;
 
 /// Something with a volume that can be faded: a channel, or the sounds of a vector clip.
 ///
@@ -29,8 +27,8 @@ public:
     void fadeTo(double volume, double seconds, Scope& owner, std::function<void()> done);
 
 private:
-    /// A fade without an end to call back, kept so that fading again allocates nothing.
-    std::unique_ptr<Glide> mFade;
+    /// A fade without an end to call back, made with the sound so that fading allocates nothing.
+    Glide mFade;
 };
 
 } // namespace q3

@@ -62,9 +62,13 @@ void Mixer::advance(double seconds) {
         if (mChannels[i]->playing())
             mChannels[i]->advance(frames);
     mDevice.elapse(static_cast<std::size_t>(frames));
-    for (std::size_t i = 0, count = mChannels.size(); i < count; ++i)
-        if (mChannels[i]->playing() && mChannels[i]->atEnd())
-            mChannels[i]->complete();
+    for (std::size_t i = 0, count = mChannels.size(); i < count; ++i) {
+        if (!mChannels[i]->playing() || !mChannels[i]->atEnd())
+            continue;
+        const Ref<SoundChannel> channel = mChannels[i];
+        channel->complete();
+        channelCompleted.emit(*channel);
+    }
     std::erase_if(mChannels, [this](const Ref<SoundChannel>& channel) {
         if (channel->playing())
             return false;

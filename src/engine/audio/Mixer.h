@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/audio/Sound.h"
+#include "engine/audio/SoundChannel.h"
+#include "engine/core/Signal.h"
 #include "platform/audio/AudioFrame.h"
 
 #include <vector>
@@ -42,6 +44,10 @@ public:
 
     /// Lets time pass: moves the positions, makes the requests that are due and reports the ends.
     void advance(double seconds);
+
+    /// Each channel that has played to its end, after the channel's own listeners: for whoever follows
+    /// one channel after another without connecting to each.
+    Signal<SoundChannel&> channelCompleted;
 
 private:
     /// Keeps an ended channel, to be played again once nobody else holds it.

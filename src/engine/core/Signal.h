@@ -14,11 +14,17 @@ class Listener final : public Task {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Listener(Scope& owner, Handler handler) {
+    Listener(Scope& owner, Handler handler) { rearm(owner, std::move(handler)); }
+
+    /// Starts again in a scope, with a new handler, as if just made: only for one that is `spent`.
+    void rearm(Scope& owner, Handler handler) {
         activate(owner);
         if (active())
             mHandler = std::move(handler);
     }
+
+    /// Cancelled, not running and held by its signal alone, so that nobody can tell it from a new one.
+    [[nodiscard]] bool spent() const { return !active() && mRunning == 0 && refCount() == 1; }
 
     void call(Args... args) {
         if (!active())
@@ -43,6 +49,8 @@ private:
 
 /// An event with any number of listeners, called in the order in which they connected. Listeners may come
 /// and go during an emission; new ones wait for the next. Whoever emits keeps the signal's owner alive.
+/// Spent listeners are armed again by later connections, so that connecting as often as one cancels
+/// allocates nothing after the first time.
 template <class... Args>
 class Signal {
 public:
@@ -53,7 +61,12 @@ public:
 
     TaskHandle connect(Scope& owner, typename Listener<Args...>::Handler handler) {
         sweep();
-        return *mListeners.emplace_back(make<Listener<Args...>>(owner, std::move(handler)));
+        if (mSpent.empty())
+            return *mListeners.emplace_back(make<Listener<Args...>>(owner, std::move(handler)));
+        Ref<Listener<Args...>> listener = std::move(mSpent.back());
+        mSpent.pop_back();
+        listener->rearm(owner, std::move(handler));
+        return *mListeners.emplace_back(std::move(listener));
     }
 
     void emit(Args... args) {
@@ -81,15 +94,28 @@ public:
 
 private:
     void sweep() {
-        if (mEmitting == 0 && !mListeners.empty())
-            std::erase_if(mListeners, [](const auto& listener) { return !listener->active(); });
+        if (mEmitting != 0)
+            return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < mListeners.size(); ++i) {
+            if (mListeners[i]->active()) {
+                if (kept != i)
+                    mListeners[kept] = std::move(mListeners[i]);
+                ++kept;
+            } else if (mListeners[i]->spent()) {
+                mSpent.push_back(std::move(mListeners[i]));
+            }
+        }
+        mListeners.resize(kept);
     }
 
     std::vector<Ref<Listener<Args...>>> mListeners;
+    std::vector<Ref<Listener<Args...>>> mSpent;
     int mEmitting = 0;
 };
 
 /// A place for one handler, such as a movie's label callback. It counts as unset once its scope has closed.
+/// Setting it again arms the same listener again where nobody else holds it, without allocating.
 template <class... Args>
 class Callback {
 public:
@@ -99,8 +125,12 @@ public:
     ~Callback() { clear(); }
 
     void set(Scope& owner, typename Listener<Args...>::Handler handler) {
-        clear();
-        mListener = make<Listener<Args...>>(owner, std::move(handler));
+        if (mListener)
+            mListener->cancel();
+        if (mListener && mListener->spent())
+            mListener->rearm(owner, std::move(handler));
+        else
+            mListener = make<Listener<Args...>>(owner, std::move(handler));
     }
 
     void clear() {

@@ -57,7 +57,7 @@ struct Global::Services {
 };
 
 Global::Global(GameRoot& root) : mRoot(root), mServices(std::make_unique<Services>(*this)) {
-    music().onMusicEnded.set(mScope, [this](const std::string& name) {
+    music().onMusicEnded.set(mScope, [this](std::string_view name) {
         if (const Ref<Scene> scene = mCurrentScene)
             scene->onMusicEnded(name);
     });

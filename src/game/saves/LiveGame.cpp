@@ -27,7 +27,7 @@ SaveGame::Music playing(const Music& music) {
     const bool fadingIn = channel.hasTweens() && channel.volume() < music.currentMusicVolume();
     const bool hushed = fadingIn || global().guiMenu()->silencesMusic();
     const double volume = hushed ? music.currentMusicVolume() : channel.volume();
-    return {music.currentMusicName(), volume, channel.position()};
+    return {std::string(music.currentMusicName()), volume, channel.position()};
 }
 
 void refill(Inventory& bar, const std::vector<std::string>& items) {

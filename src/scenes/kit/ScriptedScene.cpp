@@ -1,6 +1,7 @@
 #include "scenes/kit/ScriptedScene.h"
 
 #include "assets/Assets.h"
+#include "assets/LabelHandlers.h"
 #include "engine/input/TouchEvent.h"
 #include "game/core/FadeQuad.h"
 #include "game/core/Sensors.h"
@@ -174,7 +175,9 @@ void ScriptedScene::onItemDrag(IItem& item) {
     mCues->pickUp.emit(item.name(), item);
 }
 
+// A label handler also where the scene's own timers and players send the label.
 void ScriptedScene::onAnimLabel(DisplayObject* anim, std::string_view label) {
+    const LabelHandlerRunning running;
     const Ref<Scene> keepAlive(this);
     mCues->label.emit(label, anim);
 }

@@ -5,7 +5,10 @@
 #include "engine/time/Delay.h"
 #include "engine/time/Ticker.h"
 #include "engine/time/Tween.h"
+#include "probe/AllocationCounter.h"
 #include "support/EngineTest.h"
+
+#include <vector>
 
 namespace q3 {
 
@@ -60,6 +63,32 @@ TEST_F(Lifetime, ClosingAScopeEndsEveryKindOfWorkAndFreesWhatItHeld) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(engine().scheduler().size() + engine().timers().size(), 0U);
     EXPECT_EQ(DisplayObject::liveCount(), before);
+}
+
+TEST_F(Lifetime, AHandlerSetAgainAfterTheLastOneEndedAllocatesNothingAndOnlyTheNewOneIsHeard) {
+    Signal<int> signal;
+    Callback<int> callback;
+    std::vector<int> heard;
+    heard.reserve(8);
+    const auto connect = [&](int tag) {
+        callback.set(mScope, [&heard, tag](int value) { heard.push_back(tag * 100 + value); });
+        return signal.connect(mScope, [&heard, tag](int value) { heard.push_back(tag * 10 + value); });
+    };
+    connect(0).cancel();
+    connect(1).cancel(); // the signal has made room for a spent listener
+    const AllocationCounter again;
+    TaskHandle second = connect(2);
+    EXPECT_EQ(again.count(), 0);
+
+    // One that is still held is left alone: cancelling it later must not end its successor.
+    TaskHandle held = second;
+    second.cancel();
+    const TaskHandle third = connect(3);
+    held.cancel();
+    signal.emit(4);
+    callback(5);
+    EXPECT_EQ(heard, (std::vector<int>{34, 305}));
+    EXPECT_TRUE(third.active());
 }
 
 TEST_F(Lifetime, AnObjectMayEndItselfInsideItsOwnHandler) {

@@ -85,12 +85,17 @@ inline void solveTheWheel(Player& player) {
     }
 }
 
-/// At the door, he listens to the corridor's ghost and plays its tune back; the wheel opens the door.
-inline void openTheDoor(Player& player) {
+/// At the door, he listens to the corridor's ghost and plays its tune back: the ghost wheel comes out.
+inline void openTheWheel(Player& player) {
     player.walkTo(kDoorSpot);
     player.drop(Items::fletna, "P14");
     player.waitForHotspot("Duch1", 60);
     player.waitForControl();
+}
+
+/// The wheel, solved, opens the door.
+inline void openTheDoor(Player& player) {
+    openTheWheel(player);
     solveTheWheel(player);
     player.waitForHotspot("Dira", 30);
     player.waitForControl();

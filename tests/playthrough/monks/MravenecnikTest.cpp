@@ -1,5 +1,7 @@
 #include "MravenecnikSteps.h"
 #include "game/core/Global.h"
+#include "game/core/Scene.h"
+#include "game/core/camera/Camera.h"
 #include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
 #include "game/gui/Inventory.h"
@@ -120,12 +122,26 @@ TEST_F(AnteaterGarden, TheGhostWheelOpensTheDoorToTheCorridor) {
     goIntoTheCorridor(player);
 }
 
+TEST_F(AnteaterGarden, SpinningTheWheelLeavesTheCameraWhereTheTuneSetIt) {
+    arriveWithThePumpkin(player);
+    openTheWheel(player);
+    const Camera& camera = player.scene().camera();
+    EXPECT_FALSE(camera.zoomEnabled());
+    const CameraSpring before = camera.spring;
+    spinClockwise(player, 1);
+    player.wait(2);
+    EXPECT_DOUBLE_EQ(camera.spring.focusX, before.focusX);
+    EXPECT_DOUBLE_EQ(camera.spring.focusY, before.focusY);
+    EXPECT_DOUBLE_EQ(camera.spring.focusZoom, before.focusZoom);
+    // Once it has turned shut, the wheel gives the camera back.
+    player.walkTo(17);
+    player.wait(3);
+    EXPECT_TRUE(camera.zoomEnabled());
+}
+
 TEST_F(AnteaterGarden, WalkingOffTheLedgeEndClosesTheWheelUnsolved) {
     arriveWithThePumpkin(player);
-    player.walkTo(kDoorSpot);
-    player.drop(Items::fletna, "P14");
-    player.waitForHotspot("Duch1", 60);
-    player.waitForControl();
+    openTheWheel(player);
     player.walkTo(17);
     player.waitUntil("the ghosts have gone", [] { return findObject("Duch1") == nullptr; });
     EXPECT_FALSE(states().Mravenecnik.dvere);

@@ -5,6 +5,7 @@
 #include "state/Items.h"
 #include "state/States.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -31,12 +32,21 @@ void press(Player& player, const std::string_view (&buttons)[N]) {
         player.tap(button);
 }
 
-/// Until it sleeps.
+/// A button's picture shows only while it is down.
+inline bool allButtonsUp(const Player& player) {
+    return std::ranges::all_of(kEveryButton,
+                               [&](std::string_view button) { return player.object(button).alpha() == 0; });
+}
+
+/// Until it sleeps and its buttons are up again: they stay down for a while after all have been pressed,
+/// and one pressed while it is down does not count.
 inline void putTurtleToSleep(Player& player) {
     player.waitForControl();
     press(player, kEveryButton);
     player.waitUntil("the turtle has fallen asleep",
                      [&] { return states().Zelvak.zelva == 1 && showsTurtle(player, "ZelvaSpi"); });
+    player.waitUntil(
+        "its buttons are up again", [&] { return allButtonsUp(player); }, 10);
 }
 
 /// Until the spirit has shown the code and gone.

@@ -57,8 +57,8 @@ protected:
         addSteady(kOverlay, kOverlayLevel, 2);
         addSteady(kFinale, kFinaleLevel, 250);
         addSteady(kAmbient, kAmbientLevel, 30);
-        mMusic.onMusicEnded.set(
-            mScope, [this](const std::string& name) { mSteps.push_back(mChain.musicEnded(name)); });
+        mMusic.onMusicEnded.set(mScope,
+                                [this](std::string_view name) { mSteps.push_back(mChain.musicEnded(name)); });
     }
 
     void addSteady(std::string_view name, float level, double seconds) {

@@ -2,6 +2,7 @@
 
 #include "assets/Assets.h"
 #include "engine/Engine.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Log.h"
 #include "engine/time/Delay.h"
@@ -21,13 +22,28 @@ constexpr std::string_view kFinale = "PlanetaMnisi/Finale";
 constexpr double kAfterFinaleFadeTime = 15;
 constexpr double kAfterFinaleFadeOutRatio = 4;
 
+void noteEndPosition(std::string_view music, double position) {
+    auto& positions = states().musicEndPositions;
+    if (const auto found = positions.find(music); found != positions.end())
+        found->second = position;
+    else
+        positions.emplace(music, position);
+}
+
 } // namespace
+
+Music::Music() {
+    engine().mixer().channelCompleted.connect(mScope, [this](SoundChannel& channel) {
+        if (&channel == mCurrent.get())
+            onMusicEnded(takeCurrent().name);
+    });
+}
 
 void Music::playMusic(std::string_view name, double fadeTime, double volume, double startTime,
                       double fadeOutRatio) {
-    if (!assets().existsSoundByName(name))
+    const std::string_view wanted = assets().keptSoundName(name);
+    if (wanted.empty())
         return;
-    const std::string wanted(name); // `name` may be a view of the current name, which is about to change
     const double fadeOutTime = fadeTime * fadeOutRatio;
     if (mCurrentName != wanted)
         crossFadeOut(fadeOutTime);
@@ -38,7 +54,7 @@ void Music::playMusic(std::string_view name, double fadeTime, double volume, dou
     }
 
     if (startTime != 0)
-        states().musicEndPositions[wanted] = 0;
+        noteEndPosition(wanted, 0);
     const auto channel =
         assets().getSoundByName(wanted)->play(startTime, 1, {.volume = fadeTime > 0 ? 0 : volume});
     if (!channel) {
@@ -118,7 +134,7 @@ void Music::playDelayMusicSound(std::string_view name, double delay) {
 }
 
 // One that has played to its end while fading cannot be revived: it would stay current for ever.
-void Music::revive(const std::string& name) {
+void Music::revive(std::string_view name) {
     const auto newest = std::find_if(mStopping.rbegin(), mStopping.rend(), [&](const Playing& music) {
         return music.name == name && music.channel->playing();
     });
@@ -140,19 +156,17 @@ void Music::crossFadeOut(double fadeTime) {
     });
 }
 
-void Music::makeCurrent(Ref<SoundChannel> channel, const std::string& name) {
+void Music::makeCurrent(Ref<SoundChannel> channel, std::string_view name) {
     mCurrent = std::move(channel);
     mCurrentName = name;
-    mEndListener = mCurrent->onComplete.connect(mScope, [this] { onMusicEnded(takeCurrent().name); });
 }
 
 Music::Playing Music::takeCurrent() {
-    mEndListener.cancel();
     return {std::exchange(mCurrent, {}), std::exchange(mCurrentName, {})};
 }
 
 void Music::finishStopping(const Playing& music, MusicEnd end) {
-    states().musicEndPositions[music.name] = music.channel->position();
+    noteEndPosition(music.name, music.channel->position());
     std::erase_if(mStopping, [&](const Playing& other) { return other.channel == music.channel; });
     music.channel->fadeOutAndStop(0);
     if (end == MusicEnd::Reported && !mCurrent)

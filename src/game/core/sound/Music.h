@@ -18,8 +18,10 @@ enum class MusicVolume { Stored, Passing };
 /// never scales a music.
 class Music {
 public:
+    Music();
+
     /// For the current scene: a music has played to its end or faded out.
-    Callback<const std::string&> onMusicEnded;
+    Callback<std::string_view> onMusicEnded;
     /// A pause is over. Whoever cannot pass that on to a scene now calls `postponeContinue`.
     Callback<> onContinueMusic;
 
@@ -39,8 +41,8 @@ public:
 
     /// Empty when no music is current.
     [[nodiscard]] const Ref<SoundChannel>& currentMusic() const { return mCurrent; }
-    /// "" when no music is current.
-    [[nodiscard]] const std::string& currentMusicName() const { return mCurrentName; }
+    /// "" when no music is current. Music names are those that the assets keep, so they stay good.
+    [[nodiscard]] std::string_view currentMusicName() const { return mCurrentName; }
     [[nodiscard]] double currentMusicVolume() const { return mStoredVolume; }
     [[nodiscard]] bool isStoppingSound(std::string_view name) const;
     /// The current music and those that are fading out.
@@ -63,22 +65,21 @@ public:
 private:
     struct Playing {
         Ref<SoundChannel> channel;
-        std::string name;
+        std::string_view name;
     };
 
-    void revive(const std::string& name);
+    void revive(std::string_view name);
     void crossFadeOut(double fadeTime);
-    void makeCurrent(Ref<SoundChannel> channel, const std::string& name);
+    void makeCurrent(Ref<SoundChannel> channel, std::string_view name);
     Playing takeCurrent();
     void finishStopping(const Playing& music, MusicEnd end);
 
     Ref<SoundChannel> mCurrent;
-    std::string mCurrentName;
+    std::string_view mCurrentName;
     double mStoredVolume = 1;
     std::vector<Playing> mStopping; ///< oldest first
     int mCrossFading = 0;
     std::string mLevel;
-    TaskHandle mEndListener;
     Countdown mPause{[this] { onContinueMusic(); }};
     TaskHandle mDelayedSound;
     Scope mScope;

@@ -53,9 +53,11 @@ Door::Door(ScriptedScene& scene, Container& layer, GhostWheel& wheel)
       mSpot(scene, layer, record().slyselDucha, row(),
             {.listen = [this] { begin(); },
              .play = [this] { begin(); },
-             // He stays where he played, facing the wheel, until its ghosts have come out.
+             // He stays where he played, facing the wheel, until its ghosts have come out. The zoom that
+             // the tune's end gave back stays off until the wheel closes: a drag round it must not pan.
              .summon =
                  [this] {
+                     camera().setZoomEnabled(false);
                      gnome().requirePoseDirection = kLeft;
                      mWheel.show();
                  }}) {

@@ -15,12 +15,13 @@ constexpr std::string_view kControllerHum = "Vesmir/VesmirOvladani";
 constexpr std::string_view kFirstFlight = "Prasivka/02Outro";
 
 /// When the hum creeps in under the theme's last bars.
-constexpr double kThemeEndMs = 426000;
+constexpr double kThemeEndSeconds = 426;
 constexpr double kPauseMs = 30000;
 
 } // namespace
 
-Theme::Theme(ScriptedScene& scene) : Feature(scene) {
+Theme::Theme(ScriptedScene& scene)
+    : Feature(scene), mThemeEnd([] { atmoLoops().playAtmoLoop(kSpaceHum, 1, 15); }) {
     onMusicEnd([](std::string_view name) {
         if (name == kTheme)
             music().delayMusic(kPauseMs);
@@ -62,7 +63,7 @@ bool Theme::wanted() const {
 
 void Theme::play() {
     music().playMusic(kTheme);
-    mThemeEnd.replace(afterMs(kThemeEndMs, [] { atmoLoops().playAtmoLoop(kSpaceHum, 1, 15); }));
+    mThemeEnd.start(scope(), kThemeEndSeconds);
 }
 
 } // namespace q3::vesmir

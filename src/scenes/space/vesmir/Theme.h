@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 
 namespace q3::vesmir {
@@ -17,7 +18,7 @@ private:
     [[nodiscard]] bool wanted() const;
     void play();
 
-    TaskHandle mThemeEnd;
+    Countdown mThemeEnd;
 };
 
 } // namespace q3::vesmir

@@ -79,7 +79,7 @@ bool Cauldron::resting() const {
 void Cauldron::resumePush() {
     if (!states().Certi.koule)
         return;
-    const std::string& playing = music().currentMusicName();
+    const std::string_view playing = music().currentMusicName();
     if (playing != kPushMusic && playing != kPushMusicNoMandrake)
         return;
     music().stopMusic();

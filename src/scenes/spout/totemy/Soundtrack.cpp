@@ -63,7 +63,8 @@ void Soundtrack::onTestMusic() {
 }
 
 void Soundtrack::testLater(double seconds) {
-    dcMusic.replace(after(seconds, [this] { onTestMusic(); }));
+    dcMusic.cancel();
+    mTest.start(scope(), seconds);
 }
 
 } // namespace q3::totemy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 
 namespace q3::totemy {
@@ -17,8 +18,9 @@ private:
     void onTestMusic();
     void testLater(double seconds);
 
-    /// The music test, or the dark music's delayed start.
+    /// The dark music's delayed start after the crater's intro; a test takes its place.
     TaskHandle dcMusic;
+    Countdown mTest{[this] { onTestMusic(); }};
 };
 
 } // namespace q3::totemy

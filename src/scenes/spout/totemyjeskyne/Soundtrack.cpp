@@ -42,7 +42,7 @@ void Soundtrack::onTestMusic() {
 }
 
 void Soundtrack::testLater(double seconds) {
-    dcMusic.replace(after(seconds, [this] { onTestMusic(); }));
+    mTest.start(scope(), seconds);
 }
 
 } // namespace q3::totemyjeskyne

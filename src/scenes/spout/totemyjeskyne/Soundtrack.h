@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 
 namespace q3::totemyjeskyne {
@@ -19,7 +20,7 @@ private:
     void onTestMusic();
     void testLater(double seconds);
 
-    TaskHandle dcMusic;
+    Countdown mTest{[this] { onTestMusic(); }};
 };
 
 } // namespace q3::totemyjeskyne

@@ -16,20 +16,21 @@ constexpr double kMusicLeavingSeconds = 15;
 
 } // namespace
 
-Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene) {
+Soundtrack::Soundtrack(ScriptedScene& scene)
+    : Feature(scene), mCaveMusic([] { music().playMusic(kCaveMusic); }) {
     atmoLoops().playAtmoLoop(kAtmosphere, 1);
     schedule();
     onMusicEnd([this] { schedule(); });
 }
 
 void Soundtrack::schedule() {
-    dcMusic.replace(after(kPauseSeconds, [] { music().playMusic(kCaveMusic); }));
+    mCaveMusic.start(scope(), kPauseSeconds);
 }
 
 void Soundtrack::celebrate() {
     music().stopMusic(kGivingWaySeconds);
     music().playMusic(kFreeBeeMusic);
-    dcMusic.cancel();
+    mCaveMusic.cancel();
 }
 
 void Soundtrack::leave() {

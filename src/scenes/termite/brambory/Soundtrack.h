@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 
 namespace q3::brambory {
@@ -18,7 +19,7 @@ private:
     /// Plays the cave's music after a pause; a start already due is replaced, so that it comes once.
     void schedule();
 
-    TaskHandle dcMusic;
+    Countdown mCaveMusic;
 };
 
 } // namespace q3::brambory

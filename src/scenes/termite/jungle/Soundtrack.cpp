@@ -21,7 +21,7 @@ constexpr double kForeignFadeSeconds = 25;
 
 } // namespace
 
-Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene) {
+Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene), mStart([] { music().playMusic(kMusic); }) {
     atmoLoops().playAtmoLoop(kAtmosphere, 1, kFadeInSeconds);
     if (!music().currentMusic()) {
         startIn(kFirstQuietSeconds);
@@ -33,7 +33,7 @@ Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene) {
 }
 
 void Soundtrack::startIn(double seconds) {
-    mStart.replace(after(seconds, [] { music().playMusic(kMusic); }));
+    mStart.start(scope(), seconds);
 }
 
 void Soundtrack::leave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 
 namespace q3::jungle {
@@ -18,7 +19,7 @@ private:
     /// The jungle's music comes after that pause, in place of a start still pending.
     void startIn(double seconds);
 
-    TaskHandle mStart;
+    Countdown mStart;
 };
 
 } // namespace q3::jungle

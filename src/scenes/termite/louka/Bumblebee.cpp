@@ -284,7 +284,7 @@ void Bumblebee::puff(int hole) {
 }
 
 void Bumblebee::startBreedingLoop() {
-    const std::string& playing = music().currentMusicName();
+    const std::string_view playing = music().currentMusicName();
     if (!music().currentMusic()) {
         atmoLoops().playAtmoLoop(kBreedingLoop, 1, kBreedingFadeIn);
     } else if (std::ranges::find(kGivesWay, playing) != std::end(kGivesWay)) {

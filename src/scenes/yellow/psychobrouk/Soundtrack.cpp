@@ -23,7 +23,7 @@ bool trance() {
 Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene) {
     onMusicEnd([this](std::string_view name) { onEnded(name); });
     onDispose([] {
-        const std::string& playing = music().currentMusicName();
+        const std::string_view playing = music().currentMusicName();
         if (playing == kIntro || playing == kMainPiece)
             music().stopMusic(kIntroOutSeconds);
     });

@@ -22,7 +22,7 @@ Soundtrack::Soundtrack(ScriptedScene& scene) : Feature(scene) {
         atmoLoops().playAtmoLoop(kAtmosphere, 1);
     onMusicEnd([](std::string_view name) { onMusicEnded(name); });
     onLabel("NaLiane6", [] {
-        const std::string& playing = music().currentMusicName();
+        const std::string_view playing = music().currentMusicName();
         if (playing == kLianaMusic || playing == kPumpCaveMusic || cameFrom("Spodek2"))
             return;
         music().playMusic(kLianaMusic);

@@ -1,4 +1,5 @@
 #include "game/core/sound/Music.h"
+#include "probe/AllocationCounter.h"
 
 #include "SoundServiceTest.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,7 @@ protected:
         addSound("Day", 0.5);
         addSound("Night", 0.125);
         addSound("Jingle", 0.25, 1);
-        mMusic.onMusicEnded.set(mScope, [this](const std::string& name) { mEnded.push_back(name); });
+        mMusic.onMusicEnded.set(mScope, [this](std::string_view name) { mEnded.emplace_back(name); });
     }
 
     Music mMusic;
@@ -121,6 +122,26 @@ TEST_F(MusicTest, AStoppingMusicIsRevivedAndCrossFadesTheCurrentOneOut) {
     EXPECT_FALSE(states().musicEndPositions.contains("Day"));
     stepSeconds(6);
     EXPECT_EQ(mEnded, (Names{"Night", "Day"}));
+}
+
+/// Nobody listens, so that what the music allocates is all that is counted.
+class UnheardMusicTest : public EngineTest {
+protected:
+    Assets mAssets;
+    States mStates;
+    Music mMusic;
+};
+
+TEST_F(UnheardMusicTest, AMusicStartedAgainEachTimeItEndsAllocatesNothingOnceItsChannelIsThere) {
+    constexpr std::string_view kLong = "PlanetaTermiti/HuAmbient"; // longer than a short string holds
+    mAssets.registries().sounds.define(std::string(kLong), 1, steadySound(0.5, 1));
+    mMusic.onMusicEnded.set(mScope, [this](std::string_view name) { mMusic.playMusic(name, 0.5); });
+    mMusic.playMusic(kLong, 0.5);
+    stepSeconds(3);
+    const AllocationCounter rounds;
+    stepSeconds(3);
+    EXPECT_EQ(rounds.count(), 0);
+    EXPECT_EQ(mMusic.currentMusicName(), kLong);
 }
 
 TEST_F(MusicTest, AMusicThatRanOutWhileStoppingStartsAnew) {

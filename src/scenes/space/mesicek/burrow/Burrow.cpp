@@ -13,7 +13,7 @@ namespace q3::mesicek {
 namespace {
 
 constexpr std::string_view kSleepMusic = "Mesicek/BroukNormalmod";
-constexpr double kSilenceMs = 10000;
+constexpr double kSilenceSeconds = 10;
 
 void resumeSleepMusic() {
     if (!states().Mesicek.psycho && states().Mesicek.vNore)
@@ -23,8 +23,8 @@ void resumeSleepMusic() {
 } // namespace
 
 Burrow::Burrow(ScriptedScene& scene, Container& holder)
-    : Feature(scene), mHolder(holder), mLayer(holder.emplaceChild<Container>()) {
-    onMusicEnd([this] { mSilence.replace(afterMs(kSilenceMs, resumeSleepMusic)); });
+    : Feature(scene), mHolder(holder), mLayer(holder.emplaceChild<Container>()), mSilence(resumeSleepMusic) {
+    onMusicEnd([this] { mSilence.start(scope(), kSilenceSeconds); });
 }
 
 void Burrow::playTranceMusic() {

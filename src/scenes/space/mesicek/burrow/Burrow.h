@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/Countdown.h"
 #include "scenes/kit/Feature.h"
 
 namespace q3::mesicek {
@@ -21,7 +22,7 @@ private:
 
     Container& mHolder;
     Ref<Container> mLayer;
-    TaskHandle mSilence;
+    Countdown mSilence;
 };
 
 } // namespace q3::mesicek
