@@ -147,6 +147,17 @@ TEST_F(SmallMoon, WithoutTheKeyTheBeetleFallsAsleepAgain) {
     useKey(player);
 }
 
+TEST_F(SmallMoon, TheOpenedHoleStaysOpenThroughARestart) {
+    player.goTo("Mesicek", "Vesmir");
+    getOut(player);
+    callStar(player);
+    solveStar(player);
+    player.restart();
+    player.resume();
+    EXPECT_TRUE(states().Mesicek.diraOtevrena);
+    goDown(player);
+}
+
 TEST_F(SmallMoon, TheKeyStaysInThroughARestartAndTurnsTheTailBack) {
     player.addItem(Items::klic);
     startInBurrow();

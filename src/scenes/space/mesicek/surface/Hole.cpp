@@ -52,6 +52,8 @@ void Hole::open() {
     mShaft->clip().play();
     if (gnome().isStandingAt(kAtHole))
         sensors().enableSensor("Dira");
+    // Saved at once: a game that ended before his next idle pastime had the star to solve again.
+    global().autosave(Autosave::Forced);
 }
 
 void Hole::showOpen() {
