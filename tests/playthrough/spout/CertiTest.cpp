@@ -144,6 +144,29 @@ TEST_F(DevilsCave, AClapInEachZoneSetsAllFiveBatsFlyingAndTheLiftTakesHimUp) {
     player.waitForExit("Totemy", "Certi");
 }
 
+// A game resumed where he stands under a zone's bats (on the lift as he came down, by devil C, at the vent)
+// has them answer a clap at once, as they did before the save.
+TEST_F(DevilsCave, AResumedGameWakesTheBatsWhereHeStands) {
+    player.goTo("Certi", "Totemy");
+    player.waitForControl();
+    struct Case {
+        int waypoint;
+        int bat;
+        int slot;
+    };
+    for (const Case& where : {Case{16, 1, 2}, Case{8, 3, 3}, Case{12, 5, 4}}) {
+        SCOPED_TRACE(where.waypoint);
+        if (player.gnome().WPCurrentId() != where.waypoint)
+            player.walkTo(where.waypoint);
+        player.saveInto(where.slot);
+        player.loadFrom(where.slot);
+        player.waitForControl();
+        ASSERT_EQ(player.gnome().WPCurrentId(), where.waypoint);
+        EXPECT_TRUE(player.isEnabled("Netopyr" + std::to_string(where.bat)));
+        clapAt(player, where.bat);
+    }
+}
+
 TEST_F(DevilsCave, AfterTheBlastTheBallInTheCauldronHoldsNoMandrake) {
     player.set("Krater.odstrelen=true");
     player.set("Certi.mandgragora=true");

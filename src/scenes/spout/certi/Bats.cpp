@@ -67,6 +67,15 @@ Bats::Bats(ScriptedScene& scene, Container& badgeLayer) : Feature(scene), mBadge
     onLeave({"P13", "P14", "P15", "P16"}, [this] { disable({1, 2}); });
 }
 
+void Bats::resumeAt(int waypoint) {
+    if (waypoint >= kDevilB && waypoint <= kLastBatsOverDevils)
+        enableUnlessFlying({3, 4});
+    else if (waypoint >= kDevilD && waypoint <= kVent)
+        enableUnlessFlying({5});
+    else if (waypoint >= kFirstAtLift && waypoint <= kLift)
+        enableUnlessFlying({1, 2});
+}
+
 Bats::Bat& Bats::bat(int number) {
     return mBats.at(static_cast<std::size_t>(number - 1));
 }

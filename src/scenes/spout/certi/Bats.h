@@ -19,6 +19,10 @@ public:
 
     explicit Bats(ScriptedScene& scene, Container& badgeLayer);
 
+    /// A game resumed with him standing at `waypoint` wakes the hotspots of the bats there, as walking in
+    /// (or the lift's arrival) would have.
+    void resumeAt(int waypoint);
+
 private:
     struct Bat {
         Ref<TimelineMovie> clip;

@@ -86,7 +86,7 @@ void Certi::onInit() {
     const Ref<Container> middle = make<Container>();
     Devils& devils = add<Devils>();
     Cauldron& cauldron = add<Cauldron>(devils);
-    add<Bats>(*middle);
+    Bats& bats = add<Bats>(*middle);
     Lift& lift = add<Lift>(devils, cauldron);
     add<Explosion>();
 
@@ -95,18 +95,18 @@ void Certi::onInit() {
     Container& back = addLayer("Layer5", {.zoom = 0.93, .panX = 0.93});
     addLayer(middle);
     buildMiddle(*middle, devils, cauldron);
-    Container& bats = addLayer("Layer3", {.zoom = 1.1, .panX = 1.1});
+    Container& roof = addLayer("Layer3", {.zoom = 1.1, .panX = 1.1});
     addLayer("Layer2", {.zoom = 1.2, .panX = 1.2});
     addLayer("Layer1", {.zoom = 1.3, .panX = 1.3});
 
     takeGnome(*middle);
     gnome().setDirection(kLeft);
     addDust(*middle, back);
-    addHotspots(bats, kBatsAtTheLift);
+    addHotspots(roof, kBatsAtTheLift);
     addHotspots(*middle, kHotspots);
     if (record.koule)
         sensors().enableSensor("Koule");
-    placeGnome(devils, lift);
+    placeGnome(devils, lift, bats);
     addPassage(cauldron);
     cauldron.resumePush();
     finishInit(kUnframed);
@@ -132,7 +132,7 @@ void Certi::addDust(Container& front, Container& back) {
     back.emplaceChild<Smoke5>(kBackDustParticles, dust, kBackDustPoints, spout::kCaveDust);
 }
 
-void Certi::placeGnome(Devils& devils, Lift& lift) {
+void Certi::placeGnome(Devils& devils, Lift& lift, Bats& bats) {
     arrive({{.tag = "Totemy", .setUp = [&lift] { lift.arrive(); }},
             {.tag = "Krater",
              .setUp =
@@ -147,7 +147,7 @@ void Certi::placeGnome(Devils& devils, Lift& lift) {
                          gnome().setForceRun(true);
                      });
                  }}},
-           [this, &devils] {
+           [this, &devils, &bats] {
                const States& saved = states();
                if (saved.skretFromId == saved.skretToId && saved.skretFromId >= kFirstAmongDevils &&
                    saved.skretFromId <= kLastAmongDevils)
@@ -156,6 +156,8 @@ void Certi::placeGnome(Devils& devils, Lift& lift) {
                gnome().moveToSavedWaypoint();
                gnome().show();
                focusOnSkritek(Motion::AtOnce);
+               if (saved.skretFromId == saved.skretToId)
+                   bats.resumeAt(saved.skretFromId);
            });
 }
 

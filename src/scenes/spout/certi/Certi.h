@@ -5,6 +5,7 @@
 namespace q3 {
 
 namespace certi {
+class Bats;
 class Cauldron;
 class Devils;
 class Lift;
@@ -21,7 +22,7 @@ public:
 private:
     void buildMiddle(Container& layer, certi::Devils& devils, certi::Cauldron& cauldron);
     void addDust(Container& front, Container& back);
-    void placeGnome(certi::Devils& devils, certi::Lift& lift);
+    void placeGnome(certi::Devils& devils, certi::Lift& lift, certi::Bats& bats);
     void addPassage(certi::Cauldron& cauldron);
 };
 
