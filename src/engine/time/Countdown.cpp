@@ -7,12 +7,12 @@ namespace q3 {
 
 class CountdownJob final : public Job {
 public:
-    explicit CountdownJob(std::function<void()> action) : mAction(std::move(action)) {}
+    CountdownJob(std::function<void()> action, Timing timing) : mAction(std::move(action)), mTiming(timing) {}
 
     void start(Scope& owner, double seconds) {
         cancel();
         mRemaining = seconds;
-        join(engine().scheduler(), owner);
+        join(mTiming == Timing::Clock ? engine().timers() : engine().scheduler(), owner);
     }
 
 private:
@@ -25,10 +25,12 @@ private:
     }
 
     std::function<void()> mAction;
+    Timing mTiming;
     double mRemaining = 0;
 };
 
-Countdown::Countdown(std::function<void()> action) : mJob(make<CountdownJob>(std::move(action))) {}
+Countdown::Countdown(std::function<void()> action, Timing timing)
+    : mJob(make<CountdownJob>(std::move(action), timing)) {}
 
 Countdown::~Countdown() {
     cancel();

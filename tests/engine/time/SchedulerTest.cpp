@@ -108,11 +108,15 @@ TEST_F(Scheduling, AGlideEasesToItsGoalAndGoesToAndFroWithoutAllocating) {
     EXPECT_EQ(ends, 5);
 }
 
-TEST_F(Scheduling, OnlyTimersRunWhilePaused) {
+TEST_F(Scheduling, OnlyTimersAndCountdownsByTheClockRunWhilePaused) {
     std::string ran;
     engine().clockFrame.connect(mScope, [&] { ran += 'f'; });
     delayCall(mScope, 0, [&] { ran += 'd'; });
     setTimeout(mScope, 0, [&] { ran += 't'; });
+    Countdown byFrames([&] { ran += 'n'; });
+    Countdown byClock([&] { ran += 'c'; }, Timing::Clock);
+    byFrames.start(mScope, 0);
+    byClock.start(mScope, 0);
     engine().setPaused(true);
     engine().setStageRunning(false);
     step();
@@ -120,7 +124,7 @@ TEST_F(Scheduling, OnlyTimersRunWhilePaused) {
     step();
     engine().setStageRunning(true);
     step();
-    EXPECT_EQ(ran, "tffd");
+    EXPECT_EQ(ran, "tcffdn");
 }
 
 TEST_F(Scheduling, ATweenTakesItsStartWhenTheDelayIsOver) {

@@ -1,6 +1,8 @@
 #include "MesicekSteps.h"
+#include "engine/Engine.h"
 #include "game/core/SensorQuad.h"
 #include "game/core/Sensors.h"
+#include "game/core/sound/Music.h"
 #include "game/gnome/Skritek.h"
 #include "game/gui/Inventory.h"
 #include "game/saves/SaveSlots.h"
@@ -156,6 +158,22 @@ TEST_F(SmallMoon, TheOpenedHoleStaysOpenThroughARestart) {
     player.resume();
     EXPECT_TRUE(states().Mesicek.diraOtevrena);
     goDown(player);
+}
+
+// The beetle's music comes back ten seconds after it ends, by the clock that it plays by: also while the
+// game is in the background.
+TEST_F(SmallMoon, TheSleepMusicComesBackTenSecondsAfterItsEndWhileTheGameIsAway) {
+    constexpr std::string_view kSleepMusic = "Mesicek/BroukNormalmod";
+    startInBurrow();
+    ASSERT_EQ(global().music().currentMusicName(), kSleepMusic);
+    player.waitUntil(
+        "the music has ended", [] { return !global().music().currentMusic(); }, 60);
+    engine().setPaused(true);
+    player.wait(9.5);
+    EXPECT_FALSE(global().music().currentMusic());
+    player.wait(1);
+    engine().setPaused(false);
+    EXPECT_EQ(global().music().currentMusicName(), kSleepMusic);
 }
 
 TEST_F(SmallMoon, TheKeyStaysInThroughARestartAndTurnsTheTailBack) {

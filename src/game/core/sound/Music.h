@@ -80,7 +80,8 @@ private:
     std::vector<Playing> mStopping; ///< oldest first
     int mCrossFading = 0;
     std::string mLevel;
-    Countdown mPause{[this] { onContinueMusic(); }};
+    /// By the clock, as `silenceEnding` counts: a pause also ends while the game is in the background.
+    Countdown mPause{[this] { onContinueMusic(); }, Timing::Clock};
     TaskHandle mDelayedSound;
     Scope mScope;
 };

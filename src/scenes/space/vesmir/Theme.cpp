@@ -21,7 +21,7 @@ constexpr double kPauseMs = 30000;
 } // namespace
 
 Theme::Theme(ScriptedScene& scene)
-    : Feature(scene), mThemeEnd([] { atmoLoops().playAtmoLoop(kSpaceHum, 1, 15); }) {
+    : Feature(scene), mThemeEnd([] { atmoLoops().playAtmoLoop(kSpaceHum, 1, 15); }, Timing::Clock) {
     onMusicEnd([](std::string_view name) {
         if (name == kTheme)
             music().delayMusic(kPauseMs);

@@ -18,6 +18,7 @@ private:
     [[nodiscard]] bool wanted() const;
     void play();
 
+    /// Times the hum to the theme's last bars, so it counts by the clock that the theme plays by.
     Countdown mThemeEnd;
 };
 

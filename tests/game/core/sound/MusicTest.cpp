@@ -175,7 +175,10 @@ TEST_F(MusicTest, APauseIsReplacedPostponedAndCancelled) {
     mMusic.setLevel("Domek");
     mMusic.delayMusic(500);
     mMusic.delayMusic(1000);
+    // Like its end in `silenceEnding`, a pause runs by the clock: on while the game is in the background.
+    mEngine.setPaused(true);
     stepSeconds(7);
+    mEngine.setPaused(false);
     EXPECT_EQ(states().silenceEnding["Domek"], 11000);
     mMusic.cancelDelayMusic();
     stepSeconds(7);

@@ -23,7 +23,8 @@ void resumeSleepMusic() {
 } // namespace
 
 Burrow::Burrow(ScriptedScene& scene, Container& holder)
-    : Feature(scene), mHolder(holder), mLayer(holder.emplaceChild<Container>()), mSilence(resumeSleepMusic) {
+    : Feature(scene), mHolder(holder), mLayer(holder.emplaceChild<Container>()),
+      mSilence(resumeSleepMusic, Timing::Clock) {
     onMusicEnd([this] { mSilence.start(scope(), kSilenceSeconds); });
 }
 

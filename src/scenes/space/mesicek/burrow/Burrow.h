@@ -22,6 +22,7 @@ private:
 
     Container& mHolder;
     Ref<Container> mLayer;
+    /// The silence after a music ends, by the clock as the music's own pauses are.
     Countdown mSilence;
 };
 
