@@ -369,6 +369,30 @@ TEST_F(TimelineTest, AChildPlacedEveryRoundSendsItsLabelsToTheGameWithoutAllocat
     EXPECT_GE(labels - before, 3);
 }
 
+TEST_F(TimelineTest, WhatAMovieShowsForTheFirstTimeAllocatesNothingOnceItsLevelIsRead) {
+    assets().hooks.playSoundLong.clear();
+    // Its second frame holds two inner movies, each with a bar inside, and a bar of its own.
+    Records records;
+    records.place(kImage, kDot, 0).show();
+    records.place(kTimeline, kInner, 1).place(kTimeline, kInner, 2).place(kImage, kBar, 3).show();
+    mFile.timeline(600, "Outer", records).timeline(602, "Other", Records().show(2));
+    load();
+    // The scheduler makes room for three movies, as a running scene has.
+    for (int round = 0; round < 3; ++round)
+        onStage(assets().getMovie("Other"));
+    mEngine.stage().disposeChildren();
+    step(1);
+    const AllocationCounter allocations;
+    const auto movie = assets().getMovie("Outer");
+    movie->jumpToFrame(2);
+    const std::int64_t counted = allocations.count();
+    EXPECT_EQ(counted, 0);
+    ASSERT_EQ(movie->numChildren(), 3);
+    for (const int inner : {0, 1})
+        EXPECT_EQ(movie->childAt(inner).cast<TimelineMovie>()->childAt(0)->numId(), kBar);
+    EXPECT_EQ(movie->childAt(2)->numId(), kBar);
+}
+
 TEST_F(TimelineTest, WhatALabelsHandlerAllocatesIsToldApartFromTheFrames) {
     const auto movie = movieOf(Records().label(kOne).show().show(9));
     recordLabels(movie->onFrameLabel);

@@ -39,9 +39,17 @@ Ref<Texture> ImageRegistry::getSubTexture(std::string_view name) {
     return {};
 }
 
-Ref<Image> ImageRegistry::handOut(int id, Touchable touchable) {
+const Ref<Texture>& ImageRegistry::textureOf(int id) {
     const auto found = mSubTextures.find(id);
-    const Ref<Texture>& texture = found == mSubTextures.end() ? placeholder() : found->second;
+    return found == mSubTextures.end() ? placeholder() : found->second;
+}
+
+void ImageRegistry::reserve(int id, int count) {
+    mPools.reserve(id, static_cast<std::size_t>(count), [&] { return make<Image>(textureOf(id)); });
+}
+
+Ref<Image> ImageRegistry::handOut(int id, Touchable touchable) {
+    const Ref<Texture>& texture = textureOf(id);
     const auto renew = [&](Image& image) {
         image.dispose();
         image.resetForReuse();

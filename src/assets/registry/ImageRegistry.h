@@ -20,9 +20,13 @@ public:
     Ref<Image> getTimelineImageByID(int id, Touchable touchable);
     Ref<Texture> getSubTexture(std::string_view name);
 
+    /// Makes images of the id until `count` are free or in use.
+    void reserve(int id, int count);
+
     void unloadLevel();
 
 private:
+    [[nodiscard]] const Ref<Texture>& textureOf(int id);
     Ref<Image> handOut(int id, Touchable touchable);
     [[nodiscard]] bool isDefined(std::string_view name) const;
     const Ref<Texture>& placeholder();

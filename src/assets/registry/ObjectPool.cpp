@@ -2,12 +2,15 @@
 
 #include "assets/timeline/TimelineObject.h"
 
+#include <algorithm>
+
 namespace q3 {
 
 std::optional<std::size_t> ObjectPool::takeFree() {
     while (!mOffers.empty()) {
-        const std::size_t index = mOffers.top();
-        mOffers.pop();
+        std::ranges::pop_heap(mOffers);
+        const std::size_t index = mOffers.back();
+        mOffers.pop_back();
         mEntries[index].offered = false;
         if (!mEntries[index].object->parent())
             return index;
@@ -20,11 +23,15 @@ void ObjectPool::add(Ref<DisplayObject> object) {
         fail("More than {} display objects", kMaxLiveObjects);
     object->removed.set(mScope, [this, index = mEntries.size()] { offer(index); });
     mEntries.push_back({std::move(object)});
+    // Objects come back one by one, from handlers in the middle of a frame.
+    mOffers.reserve(mEntries.capacity());
 }
 
 void ObjectPool::offer(std::size_t index) {
-    if (!std::exchange(mEntries[index].offered, true))
-        mOffers.push(index);
+    if (!std::exchange(mEntries[index].offered, true)) {
+        mOffers.push_back(index);
+        std::ranges::push_heap(mOffers);
+    }
 }
 
 bool ObjectPool::disposeAbandoned() {

@@ -3,7 +3,6 @@
 #include "engine/display/DisplayObject.h"
 
 #include <map>
-#include <queue>
 #include <vector>
 
 namespace q3 {
@@ -34,6 +33,19 @@ public:
         return object;
     }
 
+    /// Makes objects from `create` until there are `count`, so that handing them out allocates nothing. They
+    /// are free, and prepared when they are handed out.
+    template <class Create>
+    void reserve(std::size_t count, Create create) {
+        if (mEntries.size() >= count)
+            return;
+        mEntries.reserve(count);
+        while (mEntries.size() < count) {
+            add(create());
+            offer(mEntries.size() - 1);
+        }
+    }
+
     /// Disposes the objects that nobody but the pool holds, and tells whether there were any.
     bool disposeAbandoned();
     /// Takes every object out of the tree and disposes it for good.
@@ -51,8 +63,9 @@ private:
     void offer(std::size_t index);
 
     std::vector<Entry> mEntries;
-    /// Every free object and some that have found a parent since, so that a request need not search.
-    std::priority_queue<std::size_t> mOffers;
+    /// Every free object and some that have found a parent since, so that a request need not search: a
+    /// heap with the newest on top. Each object is in it at most once.
+    std::vector<std::size_t> mOffers;
     Scope mScope;
 };
 
@@ -72,6 +85,14 @@ public:
         // A handler that runs during the preparation may empty this very slot.
         const auto pool = slot;
         return pool->handOut<T>(create, prepare);
+    }
+
+    template <class Create>
+    void reserve(int id, std::size_t count, Create create) {
+        auto& slot = mPools[id];
+        if (!slot)
+            slot = std::make_shared<ObjectPool>();
+        slot->reserve(count, create);
     }
 
     /// Later requests get new objects; those in use are left to their users.

@@ -9,6 +9,8 @@
 #include "assets/registry/TimelineRegistry.h"
 #include "engine/clips/VectorClip.h"
 
+#include <span>
+
 namespace q3 {
 
 /// Everything that has been read. The reader fills it, `Assets` and the timelines take from it.
@@ -16,6 +18,13 @@ struct Registries {
     /// The pack's record, made when the pack is not loaded yet.
     Ref<AssetsPerLevel> usePack(std::string_view name);
     void unloadLevel(std::string_view name);
+    /// Makes as many objects of each timeline, image and shape as all timelines would show if each were
+    /// shown once and at the same time, so that showing one for the first time allocates nothing. What is
+    /// there already counts.
+    void fillPools();
+    /// A scene shows that many of each timeline at once: their pools, and those of what they hold, are
+    /// filled for them now, and after every read until their level is unloaded.
+    void expectAtOnce(std::span<const std::string> timelines, int count);
 
     Fallbacks fallbacks;
     StringMap<Ref<AssetsPerLevel>> packs;
@@ -29,6 +38,9 @@ struct Registries {
     ImageRegistry images{fallbacks};
     ShapeRegistry shapes;
     TimelineRegistry timelines;
+
+private:
+    std::map<int, int> mShownAtOnce;
 };
 
 } // namespace q3

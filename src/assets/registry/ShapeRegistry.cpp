@@ -47,6 +47,20 @@ Ref<TimelineShape2> ShapeRegistry::getTimelineShapeByID(int id) {
     });
 }
 
+void ShapeRegistry::reserve(int id, int count) {
+    const auto found = mDefinitions.find(id);
+    if (found == mDefinitions.end() || found->second.pack->meshes.empty())
+        return;
+    const TimelineShape2Definition& shape = found->second;
+    try {
+        mPools.reserve(id, static_cast<std::size_t>(count), [&] {
+            return make<TimelineShape2>(checkedMesh(id, shape), shape.firstIndex, shape.numTriangles);
+        });
+    } catch (const std::exception&) {
+        // Asked for, it fails again and says why.
+    }
+}
+
 void ShapeRegistry::unloadLevel() {
     mPools.retireFrom(kShapeIds.firstOfLevel);
     mDefinitions.erase(mDefinitions.lower_bound(kShapeIds.firstOfLevel), mDefinitions.end());

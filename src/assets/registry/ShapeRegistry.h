@@ -22,6 +22,9 @@ public:
     void defineMeshes(AssetsPerLevel& pack, std::vector<Ref<Mesh>> meshes);
 
     Ref<TimelineShape2> getTimelineShapeByID(int id);
+    /// Makes shapes of a defined id until `count` are free or in use; one that does not fit is left to
+    /// fail where it is asked for.
+    void reserve(int id, int count);
 
     void unloadLevel();
 

@@ -13,6 +13,7 @@ void TimelineRegistry::define(int id, ByteView block) {
         fail("Timeline {} has no frame count", id);
     mDefinitions[kTimelineIds.checked(id)] = make<TimelineMemoryBlock>(block);
     mNesting.forget();
+    mCensuses.erase(id);
     mPools.forget(id);
 }
 
@@ -44,14 +45,41 @@ Ref<DisplayObject> TimelineRegistry::handOut(int id) {
     const auto definition = mDefinitions.find(id);
     if (definition == mDefinitions.end())
         fail("Unknown TimelineObject: {}", id);
-    const auto create = [&]() -> Ref<TimelineObject> {
-        mNesting.check(id);
-        const Ref<TimelineMemoryBlock>& block = definition->second;
-        if (block->reader().u16() == 1)
-            return make<TimelineSprite>(block, id, mNamesByIDs[id]);
-        return make<TimelineMovie>(block, id, mNamesByIDs[id]);
-    };
-    return mPools.handOut<TimelineObject>(id, create, [](TimelineObject& object) { object.init(); });
+    return mPools.handOut<TimelineObject>(
+        id, [&] { return create(id, definition->second); }, [](TimelineObject& object) { object.init(); });
+}
+
+Ref<TimelineObject> TimelineRegistry::create(int id, const Ref<TimelineMemoryBlock>& block) {
+    mNesting.check(id);
+    Ref<TimelineObject> object;
+    if (block->reader().u16() == 1)
+        object = make<TimelineSprite>(block, id, mNamesByIDs[id]);
+    else
+        object = make<TimelineMovie>(block, id, mNamesByIDs[id]);
+    object->reserveRoom(census(id).children);
+    return object;
+}
+
+int TimelineRegistry::idOf(std::string_view name) const {
+    return lookUp(mIDsByNames, name);
+}
+
+const TimelineCensus& TimelineRegistry::census(int id) {
+    const auto found = mCensuses.find(id);
+    if (found != mCensuses.end())
+        return found->second;
+    return mCensuses[id] = takeCensus(mDefinitions.at(id)->reader());
+}
+
+void TimelineRegistry::reserve(int id, int count) {
+    const auto definition = mDefinitions.find(id);
+    if (definition == mDefinitions.end() || mOverrides.contains(id))
+        return;
+    try {
+        mPools.reserve(id, static_cast<std::size_t>(count), [&] { return create(id, definition->second); });
+    } catch (const std::exception&) {
+        // Asked for, it fails again and says why.
+    }
 }
 
 bool TimelineRegistry::overrideTimelineObject(std::string_view name, const Ref<DisplayObject>& object) {
@@ -71,6 +99,7 @@ void TimelineRegistry::unloadLevel() {
     while (!mOverrides.empty() && mOverrides.rbegin()->first >= first)
         mOverrides.extract(std::prev(mOverrides.end())).mapped()->removeAndDispose();
     mDefinitions.erase(mDefinitions.lower_bound(first), mDefinitions.end());
+    mCensuses.erase(mCensuses.lower_bound(first), mCensuses.end());
     mNesting.forget();
     disposeAbandoned();
 }

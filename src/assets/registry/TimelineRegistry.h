@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/registry/ObjectPool.h"
+#include "assets/registry/TimelineCensus.h"
 #include "assets/registry/TimelineNesting.h"
 #include "assets/timeline/TimelineObject.h"
 #include "engine/core/StringMap.h"
@@ -19,6 +20,14 @@ public:
 
     void unloadLevel();
 
+    /// 0 for a name that has none.
+    [[nodiscard]] int idOf(std::string_view name) const;
+    /// Of a defined timeline, counted on the first request.
+    const TimelineCensus& census(int id);
+    /// Makes objects of a defined timeline until `count` are free or in use. One that could not be built
+    /// is left to fail where it is asked for.
+    void reserve(int id, int count);
+
     [[nodiscard]] const TimelineDefinitions& definitions() const { return mDefinitions; }
     /// The names of the timelines that are defined now.
     [[nodiscard]] std::vector<std::string> names() const;
@@ -27,12 +36,14 @@ public:
 
 private:
     Ref<DisplayObject> handOut(int id);
+    Ref<TimelineObject> create(int id, const Ref<TimelineMemoryBlock>& block);
 
     TimelineDefinitions mDefinitions;
     TimelineNesting mNesting{mDefinitions};
     std::map<int, std::string> mNamesByIDs;
     StringMap<int> mIDsByNames;
     std::map<int, Ref<DisplayObject>> mOverrides;
+    std::map<int, TimelineCensus> mCensuses;
     ObjectPools mPools;
 };
 

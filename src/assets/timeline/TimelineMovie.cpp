@@ -24,7 +24,8 @@ ObjectKind kindOf(const DisplayObject& object) {
 } // namespace
 
 TimelineMovie::TimelineMovie(Ref<TimelineMemoryBlock> block, int id, std::string_view name)
-    : TimelineObject(std::move(block), id, name), mReader(blockReader()), mTotalFrames(mReader.u16()) {}
+    : TimelineObject(std::move(block), id, name), mReader(blockReader()), mTotalFrames(mReader.u16()),
+      mFrameToPointerCache(static_cast<std::size_t>(mTotalFrames) + 2) {}
 
 void TimelineMovie::init() {
     const Ref<TimelineMovie> keepAlive(this);
@@ -280,8 +281,10 @@ void TimelineMovie::jumpToFrame(int frame, Jump jump) {
 }
 
 std::size_t TimelineMovie::getFramesPointer(int frame) {
-    if (const auto cached = mFrameToPointerCache.find(frame); cached != mFrameToPointerCache.end())
-        return cached->second;
+    // Other frames end up at the end record, and are rare.
+    const bool cachable = frame >= 1 && frame <= mTotalFrames + 1;
+    if (cachable && mFrameToPointerCache[static_cast<std::size_t>(frame)] != 0)
+        return mFrameToPointerCache[static_cast<std::size_t>(frame)];
     ByteReader reader = blockReader();
     reader.seek(kFirstRecord);
     for (int next = 1; next != frame;) {
@@ -293,7 +296,9 @@ std::size_t TimelineMovie::getFramesPointer(int frame) {
         if (record.code == RecordCode::cmdShowFrame)
             ++next;
     }
-    return mFrameToPointerCache[frame] = reader.position();
+    if (cachable)
+        mFrameToPointerCache[static_cast<std::size_t>(frame)] = reader.position();
+    return reader.position();
 }
 
 void TimelineMovie::setCurrentFrame(int frame) {

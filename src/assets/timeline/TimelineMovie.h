@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace q3 {
 
@@ -115,7 +116,9 @@ private:
     bool mLoop = true;
     unsigned mRestarts = 0;
     std::shared_ptr<const std::string> mPendingLabel;
-    std::map<int, std::size_t> mFrameToPointerCache;
+    /// By frame, from 1 to one past the last, made with the movie so that a first jump allocates
+    /// nothing; 0 where the frame has not been sought yet, since every frame starts after the frame count.
+    std::vector<std::size_t> mFrameToPointerCache;
     Ticker mTicker{*this, [this](double seconds) { advanceTime(seconds); }};
     Countdown mResume{[this] { play(); }};
     /// Work that goes on through `init`.

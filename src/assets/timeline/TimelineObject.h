@@ -42,6 +42,12 @@ public:
     /// As last set, without the parent's.
     [[nodiscard]] Tint tint() const { return mTint; }
 
+    /// Room for as many children as its block places at once, so that playing allocates nothing.
+    void reserveRoom(int children) {
+        reserveChildren(children);
+        mPlaced.reserve(static_cast<std::size_t>(children));
+    }
+
     /// Goes to the children; the object's own stays.
     void setCursor(Cursor cursor) override;
 

@@ -24,4 +24,14 @@ std::int64_t Sound::frameCount() const {
     return *mFrameCount;
 }
 
+void Sound::countFramesAhead() const {
+    if (mFrameCount)
+        return;
+    try {
+        mFrameCount = static_cast<std::int64_t>(mRecording->countFrames());
+    } catch (const std::exception&) {
+        // `frameCount` tries again and reports it.
+    }
+}
+
 } // namespace q3

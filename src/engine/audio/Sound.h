@@ -28,6 +28,9 @@ public:
     Ref<SoundChannel> play(double startTime = 0, int loops = 0, const SoundTransform& transform = {}) const;
 
     [[nodiscard]] std::int64_t frameCount() const;
+    /// Counts the frames now, so that the first play need not, since counting allocates. Data that are
+    /// not a sound are left to be reported at the first use.
+    void countFramesAhead() const;
     [[nodiscard]] const Recording& recording() const { return *mRecording; }
     /// A voice that reads the sound from `startFrame`, `passes` times over; see `RecordedVoices`.
     [[nodiscard]] std::shared_ptr<Voice> voiceFrom(std::size_t startFrame, int passes) const {

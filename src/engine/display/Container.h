@@ -29,6 +29,9 @@ public:
     /// Removes every child and disposes those that are not shared.
     void disposeChildren();
 
+    /// Room for that many children, so that adding them allocates nothing.
+    void reserveChildren(int count) { mChildren.reserve(static_cast<std::size_t>(count)); }
+
     /// An index beyond the top means the top.
     void setChildIndex(DisplayObject& child, int index);
     void swapChildren(DisplayObject& a, DisplayObject& b) { swapChildrenAt(childIndex(a), childIndex(b)); }

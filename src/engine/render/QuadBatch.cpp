@@ -7,6 +7,8 @@ namespace q3 {
 namespace {
 
 constexpr std::size_t kFloatsPerQuad = 32;
+/// Twice the longest run of one style that a scene draws (61 quads), so that no frame has to make room.
+constexpr std::size_t kRoomForQuads = 128;
 
 constexpr std::string_view kVertexStage = R"(
 layout(location = 0) in vec2 position;
@@ -62,6 +64,12 @@ const Program& programFor(const TextureStorage* texture, const QuadBatch::Style&
 }
 
 } // namespace
+
+QuadBatch::QuadBatch(Gpu& gpu, ProgramRegistry& programs)
+    : mGpu(gpu), mPrograms(programs), mVertices(kRoomForQuads * kFloatsPerQuad) {
+    mMesh.setVertices(mVertices);
+    mMesh.setQuadIndices(kRoomForQuads);
+}
 
 void QuadBatch::add(const std::shared_ptr<TextureStorage>& texture, const Style& style,
                     const Corners& corners, const Rect& uv, const Rgba& color) {

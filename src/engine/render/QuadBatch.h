@@ -27,7 +27,7 @@ public:
     /// Top left, top right, bottom left, bottom right, in the target's pixels.
     using Corners = std::array<Point, 4>;
 
-    QuadBatch(Gpu& gpu, ProgramRegistry& programs) : mGpu(gpu), mPrograms(programs) {}
+    QuadBatch(Gpu& gpu, ProgramRegistry& programs);
 
     /// The texture is null for a plain quad. The colour's alpha is straight.
     void add(const std::shared_ptr<TextureStorage>& texture, const Style& style, const Corners& corners,

@@ -40,6 +40,17 @@ TEST_F(DrawCostTest, SpritesOfOneAtlasShareDrawCalls) {
     EXPECT_EQ(cost.triangles, 2 * mStage.numChildren());
 }
 
+TEST_F(DrawCostTest, ALongerRunOfOneStyleThanEverBeforeIsDrawnWithoutAllocating) {
+    addSprite();
+    mEngine.draw();
+    for (int sprite = 0; sprite < 100; ++sprite)
+        addSprite();
+    const AllocationCounter drawing;
+    const GpuStats cost = costOfAFrame();
+    EXPECT_EQ(drawing.count(), 0);
+    EXPECT_EQ(cost.triangles, 2 * 101);
+}
+
 TEST_F(DrawCostTest, WhatCannotBeSeenIsNotDrawn) {
     addSprite()->setVisible(false);
     addSprite()->setAlpha(0);

@@ -1,7 +1,9 @@
 #include "scenes/termite/termiti/Choir.h"
 
+#include "assets/registry/Registries.h"
 #include "game/core/camera/Camera.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/termite/TermiteTypes.h"
 #include "scenes/termite/termiti/Layout.h"
 
 namespace q3::termiti {
@@ -32,6 +34,11 @@ termite::TermitiCesta& Choir::initTermitCesta(Container& layer, int pathId) {
     layer.addChild(walker);
     mTermitiCesty.push_back(walker);
     return *walker;
+}
+
+void Choir::expectEveryAnimation() const {
+    assets().registries().expectAtOnce(termite::allAnimationTimelines(),
+                                       static_cast<int>(mTermitiCesty.size()));
 }
 
 void Choir::fadeOut() const {

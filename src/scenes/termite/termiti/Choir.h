@@ -17,6 +17,8 @@ public:
 
     /// A termite on that route, on top of `layer`; the angel comes to the layer of the first.
     termite::TermitiCesta& initTermitCesta(Container& layer, int pathId);
+    /// Any walker may take any animation at any time, so each is made now as often as there are walkers.
+    void expectEveryAnimation() const;
     /// He leaves: the choir fades out with the scene.
     void fadeOut() const;
 

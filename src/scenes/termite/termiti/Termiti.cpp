@@ -112,6 +112,7 @@ void Termiti::onInit() {
     addImage(skull, "Termiti/Termiti2/Krytka2C", {{0, 568}});
     choir.initTermitCesta(skull, 9);
     choir.initTermitCesta(skull, 7);
+    choir.expectEveryAnimation();
     addImage(skull, "Termiti/Termiti2/Krytka2B", {{435, 723}});
     addImage(skull, "Termiti/Termiti2/Krytka2A", {{0, 725}});
     addImage(skull, "Termiti/Termiti2/Krytka1", {{12, 757}});
