@@ -11,7 +11,7 @@ namespace q3 {
 
 namespace {
 
-/// Of one object; a timeline that breeds beyond it is refused when it is built.
+/// Of one object made ahead; more are still made when they are asked for.
 constexpr long long kMostReserved = 1000;
 
 bool isPlanetPack(std::string_view name) {
