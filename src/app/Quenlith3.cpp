@@ -1,6 +1,7 @@
 #include "app/Quenlith3.h"
 
 #include "assets/Assets.h"
+#include "assets/registry/Registries.h"
 #include "engine/core/Log.h"
 #include "engine/display/Discard.h"
 #include "engine/input/TouchEvent.h"
@@ -108,6 +109,7 @@ void Quenlith3::onLevelRead() {
         global().setCurrentLevel({});
         return loadLevel(wanted);
     }
+    assets().registries().makeAhead();
     log("[Q3] loadScene start: {}", level);
     // A load hides the menu, which is the only way out of a scene that fails to build.
     guarded([this] { placeScene()->onInit(); });

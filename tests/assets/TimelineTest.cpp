@@ -1,4 +1,5 @@
 #include "assets/AssetsTest.h"
+#include "assets/registry/Registries.h"
 #include "probe/AllocationCounter.h"
 #include "support/TestSounds.h"
 
@@ -369,7 +370,7 @@ TEST_F(TimelineTest, AChildPlacedEveryRoundSendsItsLabelsToTheGameWithoutAllocat
     EXPECT_GE(labels - before, 3);
 }
 
-TEST_F(TimelineTest, WhatAMovieShowsForTheFirstTimeAllocatesNothingOnceItsLevelIsRead) {
+TEST_F(TimelineTest, WhatAMovieShowsForTheFirstTimeAllocatesNothingOnceItsLevelIsMadeAhead) {
     assets().hooks.playSoundLong.clear();
     // Its second frame holds two inner movies, each with a bar inside, and a bar of its own.
     Records records;
@@ -377,6 +378,7 @@ TEST_F(TimelineTest, WhatAMovieShowsForTheFirstTimeAllocatesNothingOnceItsLevelI
     records.place(kTimeline, kInner, 1).place(kTimeline, kInner, 2).place(kImage, kBar, 3).show();
     mFile.timeline(600, "Outer", records).timeline(602, "Other", Records().show(2));
     load();
+    assets().registries().makeAhead();
     // The scheduler makes room for three movies, as a running scene has.
     for (int round = 0; round < 3; ++round)
         onStage(assets().getMovie("Other"));

@@ -125,7 +125,6 @@ void AssetReader::onPreloadFinished() {
     log("[ASSETS] all files are read");
     mFrames.cancel();
     mRegistries.timelines.disposeAbandoned();
-    mRegistries.fillPools();
     mHooks.removeLoaderHouba();
     if (std::exchange(mRecovering, false)) {
         engine().setStageRunning(true);

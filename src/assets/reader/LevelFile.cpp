@@ -195,9 +195,7 @@ void LevelFile::readSound() {
     std::string key = keyOf(mReader.text());
     const int id = mReader.s16();
     const ByteView mp3 = sizedBytes();
-    const auto sound = make<Sound>(Bytes(mp3.begin(), mp3.end()));
-    sound->countFramesAhead();
-    mRegistries.sounds.define(std::move(key), id, sound);
+    mRegistries.sounds.define(std::move(key), id, make<Sound>(Bytes(mp3.begin(), mp3.end())));
 }
 
 void LevelFile::readRawBlock() {

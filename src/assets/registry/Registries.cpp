@@ -58,6 +58,11 @@ void Registries::expectAtOnce(std::span<const std::string> names, int count) {
     fillPools();
 }
 
+void Registries::makeAhead() {
+    fillPools();
+    sounds.countFramesAhead();
+}
+
 void Registries::fillPools() {
     // Every timeline shown once, and all at once: each object as many times as its users hold it.
     std::map<TimelineCensus::Placed, std::vector<std::pair<int, int>>> users;

@@ -22,6 +22,9 @@ struct Registries {
     /// shown once and at the same time, so that showing one for the first time allocates nothing. What is
     /// there already counts.
     void fillPools();
+    /// Before a level's scene is built: the pools are filled and the sounds counted, so that what the scene
+    /// shows or plays for the first time allocates nothing. Reading a level leaves this to its user.
+    void makeAhead();
     /// A scene shows that many of each timeline at once: their pools, and those of what they hold, are
     /// filled for them now, and after every read until their level is unloaded.
     void expectAtOnce(std::span<const std::string> timelines, int count);

@@ -16,6 +16,11 @@ void SoundRegistry::define(std::string name, int id, Ref<Sound> sound) {
     mSoundNameIDs.insert_or_assign(std::move(name), id);
 }
 
+void SoundRegistry::countFramesAhead() const {
+    for (const auto& [id, sound] : mSounds)
+        sound->countFramesAhead();
+}
+
 std::string_view SoundRegistry::keptName(std::string_view name) const {
     const auto found = mSoundNameIDs.find(name);
     return found == mSoundNameIDs.end() ? std::string_view{} : std::string_view{found->first};

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] double getSoundGroupVolumeByName(std::string_view name) const;
     void setSoundGroupVolume(std::string_view name, double volume);
 
+    /// Counts the frames of every sound now, so that none of them counts at its first play.
+    void countFramesAhead() const;
+
     void unloadFrom(int firstId) { mSounds.erase(mSounds.lower_bound(firstId), mSounds.end()); }
 
 private:
